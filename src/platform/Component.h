@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+// A piece of a scene's logic. The scene runs every component's Awake, then every
+// component's Start, then Update once per frame.
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+};
+
+}  // namespace platform

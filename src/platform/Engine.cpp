@@ -1,0 +1,35 @@
+#include "platform/Engine.h"
+
+namespace platform {
+
+namespace {
+EngineOptions Resolved(EngineOptions o) {
+    if (o.dataDir.empty()) o.dataDir = DataFolder::DefaultPath();
+    if (o.prefsPath.empty() && !o.memoryPrefs) o.prefsPath = Preferences::DefaultPath();
+    return o;
+}
+}  // namespace
+
+Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
+    : data(Resolved(options).dataDir),
+      prefs(Resolved(options).prefsPath, &log),
+      cosmetic(options.seed ^ 0xC05E71Cull),
+      links(std::make_unique<XdgLinkOpener>()),
+      random_(random ? std::move(random) : std::make_unique<SeededRandom>(options.seed)) {
+    log.echo = options.verbose;
+    video = std::make_unique<LocalRewardedVideo>(*this);
+    scenes.onSceneLeft = [this] { delayed.Clear(); };
+}
+
+void Engine::Frame(float seconds) {
+    clock.Advance(seconds);
+    scenes.UpdateCurrent();
+    delayed.RunDue(clock.time);
+    scenes.CarryOutLoad();
+}
+
+void Engine::Invoke(float seconds, std::function<void()> call) {
+    delayed.Schedule(clock.time, seconds, std::move(call));
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// The engine services one game process runs on. Owns no game state: that lives in the
+// scenes' components and in the application context above this layer.
+#include <memory>
+#include <string>
+
+#include "platform/DataFolder.h"
+#include "platform/DebugLog.h"
+#include "platform/DelayedCalls.h"
+#include "platform/FrameClock.h"
+#include "platform/Links.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/RewardedVideo.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+struct EngineOptions {
+    std::string dataDir;       // empty: the default private data folder
+    std::string prefsPath;     // empty: the default preferences file
+    bool memoryPrefs = false;  // keep preferences in memory only (tests)
+    uint64_t seed = 0;
+    bool verbose = false;
+};
+
+class Engine {
+public:
+    // `random` replaces the seeded source (tests pass a scripted one).
+    Engine(const EngineOptions& options, std::unique_ptr<Random> random = nullptr);
+
+    DebugLog log;
+    FrameClock clock;
+    DelayedCalls delayed;
+    DataFolder data;
+    Preferences prefs;
+    SceneManager scenes;
+    Random& random() { return *random_; }
+    // For what only looks random; never decides an outcome.
+    SeededRandom cosmetic;
+    std::unique_ptr<LinkOpener> links;
+    std::unique_ptr<RewardedVideo> video;
+
+    // One frame: time advances, the scene's frame steps run, then the delayed calls that
+    // are due, then a requested scene load.
+    void Frame(float seconds);
+    // Runs `call` once, between frames, after `seconds` of game time.
+    void Invoke(float seconds, std::function<void()> call);
+
+    void Quit() { quitRequested = true; }
+    bool quitRequested = false;
+
+private:
+    std::unique_ptr<Random> random_;
+};
+
+}  // namespace platform

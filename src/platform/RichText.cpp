@@ -1,0 +1,120 @@
+#include "platform/RichText.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+struct Named {
+    const char* name;
+    Color color;
+};
+constexpr Named kNames[] = {
+    {"black", {0, 0, 0, 255}},        {"blue", {0, 0, 255, 255}},
+    {"green", {0, 128, 0, 255}},      {"orange", {255, 165, 0, 255}},
+    {"purple", {128, 0, 128, 255}},   {"red", {255, 0, 0, 255}},
+    {"white", {255, 255, 255, 255}},  {"yellow", {255, 255, 0, 255}},
+    {"cyan", {0, 255, 255, 255}},     {"magenta", {255, 0, 255, 255}},
+    {"grey", {128, 128, 128, 255}},   {"gray", {128, 128, 128, 255}},
+    {"lime", {0, 255, 0, 255}},       {"brown", {165, 42, 42, 255}},
+    {"aqua", {0, 255, 255, 255}},     {"darkblue", {0, 0, 160, 255}},
+    {"lightblue", {173, 216, 230, 255}}, {"maroon", {128, 0, 0, 255}},
+    {"navy", {0, 0, 128, 255}},       {"olive", {128, 128, 0, 255}},
+    {"silver", {192, 192, 192, 255}}, {"teal", {0, 128, 128, 255}},
+};
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+}  // namespace
+
+bool ParseColorValue(const std::string& value, Color& out) {
+    std::string v = value;
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    if (!v.empty() && v[0] == '#') {
+        if (v.size() != 7 && v.size() != 9) return false;
+        uint8_t ch[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i + 1 < v.size(); i += 2) {
+            int hi = Hex(v[i + 1]), lo = i + 2 < v.size() ? Hex(v[i + 2]) : -1;
+            if (hi < 0 || lo < 0) return false;
+            ch[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
+        }
+        out = {ch[0], ch[1], ch[2], ch[3]};
+        return true;
+    }
+    std::string lower;
+    for (char c : v) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& n : kNames)
+        if (lower == n.name) {
+            out = n.color;
+            return true;
+        }
+    return false;
+}
+
+std::vector<RichLine> ParseRichText(const std::string& text, Color base) {
+    std::vector<RichLine> lines(1);
+    std::vector<Color> stack{base};
+    auto emit = [&](const std::string& s) {
+        if (s.empty()) return;
+        RichLine& line = lines.back();
+        if (!line.empty() && line.back().color == stack.back()) line.back().text += s;
+        else line.push_back({s, stack.back()});
+    };
+    std::string pending;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\n') {
+            emit(pending);
+            pending.clear();
+            lines.emplace_back();
+            ++i;
+            continue;
+        }
+        if (c == '<') {
+            const size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                const std::string tag = text.substr(i + 1, close - i - 1);
+                Color col;
+                if (tag.size() > 6 && strncasecmp(tag.c_str(), "color=", 6) == 0 &&
+                    ParseColorValue(tag.substr(6), col)) {
+                    emit(pending);
+                    pending.clear();
+                    col.a = static_cast<uint8_t>(col.a * stack.back().a / 255);
+                    stack.push_back(col);
+                    i = close + 1;
+                    continue;
+                }
+                if (strcasecmp(tag.c_str(), "/color") == 0 && stack.size() > 1) {
+                    emit(pending);
+                    pending.clear();
+                    stack.pop_back();
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        pending += c;
+        ++i;
+    }
+    emit(pending);
+    return lines;
+}
+
+std::string StripRichText(const std::string& text) {
+    std::string out;
+    const auto lines = ParseRichText(text, {});
+    for (size_t l = 0; l < lines.size(); ++l) {
+        if (l) out += '\n';
+        for (const auto& run : lines[l]) out += run.text;
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The labels' mark-up: <color=#RRGGBB>, <color=#RRGGBBAA> and colour names
+// (case-insensitive), closed by </color>, and line breaks. A tag that cannot be read is
+// drawn as literal text.
+#include <string>
+#include <vector>
+
+#include "platform/UiObject.h"
+
+namespace platform {
+
+struct TextRun {
+    std::string text;
+    Color color;
+};
+
+// One line of runs per line of text.
+using RichLine = std::vector<TextRun>;
+
+std::vector<RichLine> ParseRichText(const std::string& text, Color base);
+bool ParseColorValue(const std::string& value, Color& out);
+// The text without mark-up, as a player reads it.
+std::string StripRichText(const std::string& text);
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/UiObject.h"
+
+#include <algorithm>
+
+namespace platform {
+
+UiObject::UiObject(std::string name_) : name(std::move(name_)) {}
+
+UiObject& UiObject::AddChild(std::string childName) {
+    children_.push_back(std::make_unique<UiObject>(std::move(childName)));
+    children_.back()->parent_ = this;
+    return *children_.back();
+}
+
+void UiObject::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& p) { return p.get() == this; });
+    std::rotate(it, it + 1, siblings.end());
+}
+
+void UiObject::SetParent(UiObject& newParent) {
+    if (parent_ == &newParent) return;
+    for (const UiObject* a = &newParent; a; a = a->parent_)
+        if (a == this) return;  // would make a cycle
+    std::unique_ptr<UiObject> self;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [this](const auto& p) { return p.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    }
+    if (!self) return;  // a root object owns itself elsewhere
+    parent_ = &newParent;
+    newParent.children_.push_back(std::move(self));
+}
+
+int UiObject::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+bool UiObject::ActiveInHierarchy() const {
+    for (const UiObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf) return false;
+    return true;
+}
+
+float UiObject::EffectiveAlpha() const {
+    float a = 1;
+    for (const UiObject* o = this; o; o = o->parent_) a *= o->groupAlpha;
+    return a;
+}
+
+UiObject* UiObject::Find(const std::string& childName) {
+    if (name == childName) return this;
+    for (auto& c : children_)
+        if (UiObject* hit = c->Find(childName)) return hit;
+    return nullptr;
+}
+
+void UiObject::WorldCenter(float& x, float& y) const {
+    x = 0;
+    y = 0;
+    for (const UiObject* o = this; o; o = o->parent_) {
+        x += o->rect.x;
+        y += o->rect.y;
+    }
+}
+
+int Utf8Length(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+void UiObject::AppendInput(const std::string& utf8) {
+    // Add whole code points while the limit allows.
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t len = 1;
+        while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80)
+            ++len;
+        if (characterLimit > 0 && Utf8Length(text) >= characterLimit) return;
+        text.append(utf8, i, len);
+        i += len;
+    }
+}
+
+void UiObject::BackspaceInput() {
+    while (!text.empty()) {
+        unsigned char c = static_cast<unsigned char>(text.back());
+        text.pop_back();
+        if ((c & 0xC0) != 0x80) return;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#pragma once
+// One node of the interface tree. The logic sets these fields; the front end draws the
+// tree as it finds it each frame, and tests read the same tree.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Color {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color&) const = default;
+};
+
+// Position of the centre relative to the parent's centre, y up; size in canvas units.
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+enum class TextAlign { Center, Left, Right };
+
+class UiObject {
+public:
+    explicit UiObject(std::string name = {});
+    UiObject(const UiObject&) = delete;
+    UiObject& operator=(const UiObject&) = delete;
+
+    std::string name;
+    bool activeSelf = true;
+    Rect rect;
+
+    // Panel fill; alpha 0 draws nothing.
+    Color background{0, 0, 0, 0};
+
+    // Label.
+    std::string text;
+    Color textColor{255, 255, 255, 255};
+    float fontSize = 40;
+    TextAlign align = TextAlign::Center;
+
+    // Picture: a sprite id, tinted by its colour; empty draws no picture.
+    std::string sprite;
+    Color spriteColor{255, 255, 255, 255};
+    // Horizontal fill from the left, 0..1, for bars.
+    float fillAmount = 1;
+
+    // Opacity of this object and everything below it.
+    float groupAlpha = 1;
+
+    // Accepts presses (a button that is not interactable ignores them).
+    bool interactable = true;
+    // Takes pointer hits, so nothing beneath it receives them.
+    bool raycastTarget = false;
+
+    // Boolean animation flags, such as "isWalking".
+    std::map<std::string, bool> animFlags;
+
+    // Button: bound actions, run in order on a press.
+    std::vector<std::function<void()>> onClick;
+    bool IsButton() const { return !onClick.empty(); }
+
+    // Drag and drop. Handlers receive the pointer's movement in canvas units.
+    std::function<void()> onBeginDrag;
+    std::function<void(float dx, float dy)> onDrag;
+    std::function<void()> onEndDrag;
+    // Drop target: receives the object being dragged.
+    std::function<void(UiObject& dragged)> onDrop;
+    bool IsDraggable() const { return static_cast<bool>(onBeginDrag); }
+
+    // Text input field.
+    bool isInputField = false;
+    std::string placeholder;
+    int characterLimit = 0;  // in characters (code points); 0 means no limit
+    std::function<void(const std::string&)> onEndEdit;
+
+    // Tree.
+    UiObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<UiObject>>& children() const { return children_; }
+    UiObject& AddChild(std::string childName);
+    // Moves this object to the end of its parent's children: drawn last, on top.
+    void SetAsLastSibling();
+    void SetParent(UiObject& newParent);
+    int SiblingIndex() const;
+
+    // Shown in the hierarchy: this and every ancestor are shown.
+    bool ActiveInHierarchy() const;
+    // Alpha after the ancestors' group opacity.
+    float EffectiveAlpha() const;
+    // Depth-first search by name below (and including) this object.
+    UiObject* Find(const std::string& childName);
+    // Position of the centre in canvas coordinates (origin at the canvas centre).
+    void WorldCenter(float& x, float& y) const;
+
+    // Inserts text into an input field, keeping the character limit.
+    void AppendInput(const std::string& utf8);
+    void BackspaceInput();
+
+private:
+    UiObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<UiObject>> children_;
+};
+
+// Number of UTF-8 code points in a string.
+int Utf8Length(const std::string& s);
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// The application context: what outlives scenes. The engine's services, and the
+// process-level state of the profile and the text tables, which the first profile and
+// text components register and later ones only refresh.
+#include "platform/Engine.h"
+
+struct Game {
+    explicit Game(platform::Engine& engine) : engine(engine) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    platform::Engine& engine;
+};
