@@ -1,0 +1,200 @@
+#include "frontend/sdl/Renderer.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/RichText.h"
+
+namespace sdlfront {
+
+using platform::Color;
+using platform::UiObject;
+
+std::string FindDefaultFont() {
+    std::string path;
+    if (!FcInit()) return path;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            path = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return path;
+}
+
+Renderer::Renderer(SDL_Renderer* sdl, std::string fontPath) : sdl_(sdl), fontPath_(std::move(fontPath)) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, t] : cache_) SDL_DestroyTexture(t.texture);
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* Renderer::Font(int size) const {
+    auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = fontPath_.empty() ? nullptr : TTF_OpenFont(fontPath_.c_str(), size);
+    if (f) fonts_[size] = f;
+    return f;
+}
+
+void Renderer::Draw(UiObject& root, const UiObject* focused) {
+    ++frame_;
+    caretOn_ = (SDL_GetTicks() / 500) % 2 == 0;
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    DrawObject(root, 0, 0, 1, focused);
+    if (frame_ % 60 == 0) Evict();
+}
+
+void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha, const UiObject* focused) {
+    if (!o.activeSelf) return;
+    alpha *= o.groupAlpha;
+    const float cx = parentX + o.rect.x, cy = parentY + o.rect.y;
+    if (alpha > 0.001f) {
+        const SDL_FRect box{kCanvasW / 2.0f + cx - o.rect.w / 2, kCanvasH / 2.0f - cy - o.rect.h / 2, o.rect.w,
+                            o.rect.h};
+        auto fill = [&](Color c, float widthShare) {
+            const float a = c.a * alpha;
+            if (a < 1) return;
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, static_cast<Uint8>(a));
+            SDL_FRect r = box;
+            r.w *= widthShare;
+            SDL_RenderFillRectF(sdl_, &r);
+        };
+        fill(o.background, 1);
+        if (!o.sprite.empty()) {
+            const float share = o.fillAmount < 0 ? 0 : (o.fillAmount > 1 ? 1 : o.fillAmount);
+            fill(o.spriteColor, share);
+        }
+        if (o.isInputField) {
+            const bool editing = &o == focused;
+            std::string shown = o.text;
+            Color color = o.textColor;
+            if (shown.empty() && !editing) {
+                shown = o.placeholder;
+                color.a = static_cast<Uint8>(color.a / 2);
+            }
+            if (editing && caretOn_) shown += "|";
+            if (!shown.empty()) DrawText(o, shown, color, box, alpha);
+        } else if (!o.text.empty()) {
+            DrawText(o, o.text, o.textColor, box, alpha);
+        }
+    }
+    for (auto& child : o.children()) DrawObject(*child, cx, cy, alpha, focused);
+}
+
+void Renderer::DrawText(const UiObject& o, const std::string& text, Color color, const SDL_FRect& box,
+                        float alpha) {
+    const int size = std::max(8, static_cast<int>(std::lround(o.fontSize)));
+    CachedText* t = Text(text, size, static_cast<int>(box.w), color, o.align);
+    if (!t || !t->texture) return;
+    SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(255 * alpha));
+    SDL_FRect dst{box.x, box.y + (box.h - t->h) / 2, static_cast<float>(t->w), static_cast<float>(t->h)};
+    if (o.align == platform::TextAlign::Center) dst.x = box.x + (box.w - t->w) / 2;
+    else if (o.align == platform::TextAlign::Right) dst.x = box.x + box.w - t->w;
+    SDL_RenderCopyF(sdl_, t->texture, nullptr, &dst);
+}
+
+Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrapWidth, Color base,
+                                     platform::TextAlign align) {
+    std::string key = text;
+    key += '\x1f' + std::to_string(static_cast<int>(align)) + ',' + std::to_string(size) + ',' + std::to_string(wrapWidth) + ',' + std::to_string(base.r) + ',' +
+           std::to_string(base.g) + ',' + std::to_string(base.b) + ',' + std::to_string(base.a);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(size);
+    if (!font) return nullptr;
+
+    // Lay the runs out in words, wrapping at the box's width.
+    struct Piece {
+        std::string text;
+        Color color;
+        int x;
+    };
+    std::vector<std::vector<Piece>> lines;
+    std::vector<int> widths;
+    auto measure = [&](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+    for (const auto& richLine : platform::ParseRichText(text, base)) {
+        lines.emplace_back();
+        int x = 0;
+        for (const auto& run : richLine) {
+            size_t start = 0;
+            while (start < run.text.size()) {
+                size_t end = run.text.find(' ', start);
+                end = end == std::string::npos ? run.text.size() : end + 1;
+                std::string word = run.text.substr(start, end - start);
+                const int w = measure(word);
+                if (x > 0 && x + w > wrapWidth && wrapWidth > 0) {
+                    widths.push_back(x);
+                    lines.emplace_back();
+                    x = 0;
+                }
+                lines.back().push_back({word, run.color, x});
+                x += w;
+                start = end;
+            }
+        }
+        widths.push_back(x);
+    }
+    int maxW = 1;
+    for (int w : widths) maxW = std::max(maxW, w);
+    const int lineSkip = TTF_FontLineSkip(font);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, maxW, std::max(1, lineSkip * static_cast<int>(lines.size())), 32,
+                                       SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    for (size_t l = 0; l < lines.size(); ++l) {
+        int offset = 0;
+        if (align == platform::TextAlign::Center) offset = (maxW - widths[l]) / 2;
+        else if (align == platform::TextAlign::Right) offset = maxW - widths[l];
+        for (const auto& p : lines[l]) {
+            if (p.text.empty() || p.text == " ") continue;
+            SDL_Color c{p.color.r, p.color.g, p.color.b, p.color.a};
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), c);
+            if (!s) continue;
+            SDL_SetSurfaceAlphaMod(s, p.color.a);
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{p.x + offset, static_cast<int>(l) * lineSkip, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, surface, &dst);
+            SDL_FreeSurface(s);
+        }
+    }
+    CachedText t;
+    t.texture = SDL_CreateTextureFromSurface(sdl_, surface);
+    t.w = surface->w;
+    t.h = surface->h;
+    t.lastUsed = frame_;
+    SDL_FreeSurface(surface);
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return &cache_.emplace(std::move(key), t).first->second;
+}
+
+void Renderer::Evict() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > 120) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,53 @@
+#pragma once
+// Draws an interface tree onto an SDL renderer with a logical canvas of 1080 x 1920.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/UiObject.h"
+
+namespace sdlfront {
+
+constexpr int kCanvasW = 1080;
+constexpr int kCanvasH = 1920;
+
+// Finds the default font (DejaVu Sans) through fontconfig; empty when there is none.
+std::string FindDefaultFont();
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* sdl, std::string fontPath);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool FontLoaded() const { return !fonts_.empty() || Font(40) != nullptr; }
+    void Draw(platform::UiObject& root, const platform::UiObject* focused);
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        unsigned long lastUsed = 0;
+    };
+    void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
+                    const platform::UiObject* focused);
+    void DrawText(const platform::UiObject& o, const std::string& text, platform::Color color,
+                  const SDL_FRect& box, float alpha);
+    CachedText* Text(const std::string& text, int size, int wrapWidth, platform::Color base,
+                     platform::TextAlign align);
+    TTF_Font* Font(int size) const;
+    void Evict();
+
+    SDL_Renderer* sdl_;
+    std::string fontPath_;
+    mutable std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, CachedText> cache_;
+    unsigned long frame_ = 0;
+    bool caretOn_ = true;
+};
+
+}  // namespace sdlfront

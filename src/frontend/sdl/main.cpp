@@ -1,0 +1,176 @@
+// drevan: the game in a window, or headless to a PNG.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "frontend/sdl/Renderer.h"
+#include "platform/Engine.h"
+#include "platform/PointerInput.h"
+#include "scenes/Scenes.h"
+#include "shell/CommandLine.h"
+#include "shell/Game.h"
+
+namespace {
+
+using sdlfront::kCanvasH;
+using sdlfront::kCanvasW;
+
+platform::EngineOptions EngineOptionsFrom(const CommandLine& c) {
+    platform::EngineOptions o;
+    o.dataDir = c.dataDir;
+    if (o.dataDir.empty()) {
+        const char* env = std::getenv("DREVAN_DATA_DIR");
+        if (env && *env) o.dataDir = env;
+    }
+    o.seed = c.hasSeed ? c.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    o.verbose = c.verbose;
+    return o;
+}
+
+// Canvas coordinates (origin at the centre, y up) from logical pixels.
+float CanvasX(float px) { return px - kCanvasW / 2.0f; }
+float CanvasY(float py) { return kCanvasH / 2.0f - py; }
+
+int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::string& font) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!sdl) {
+        std::fprintf(stderr, "drevan: cannot create the software renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    {
+        sdlfront::Renderer renderer(sdl, font);
+        for (int i = 0; i < c.frames && !engine.quitRequested; ++i) {
+            engine.Frame(1.0f / 60);
+            if (engine.scenes.Current()) renderer.Draw(engine.scenes.Current()->root, nullptr);
+        }
+        SDL_RenderPresent(sdl);
+        if (!c.screenshot.empty() && IMG_SavePNG(surface, c.screenshot.c_str()) != 0) {
+            std::fprintf(stderr, "drevan: cannot write %s: %s\n", c.screenshot.c_str(), IMG_GetError());
+            status = 1;
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    return status;
+}
+
+int RunWindow(platform::Engine& engine, const std::string& font) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "drevan: no video available: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Drevan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "drevan: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        std::fprintf(stderr, "drevan: cannot create a renderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    SDL_RenderSetLogicalSize(sdl, kCanvasW, kCanvasH);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    {
+        sdlfront::Renderer renderer(sdl, font);
+        platform::PointerInput input;
+        const platform::Scene* shownScene = engine.scenes.Current();
+        bool paused = false;
+        Uint64 last = SDL_GetPerformanceCounter();
+        SDL_StartTextInput();
+        while (!engine.quitRequested) {
+            SDL_Event e;
+            const bool got = paused ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
+            for (bool more = got; more; more = SDL_PollEvent(&e)) {
+                platform::Scene* scene = engine.scenes.Current();
+                if (!scene) break;
+                platform::UiObject& root = scene->root;
+                switch (e.type) {
+                    case SDL_QUIT: engine.Quit(); break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused = true;
+                        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                            e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                            paused = false;
+                            last = SDL_GetPerformanceCounter();
+                        }
+                        break;
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (e.button.button == SDL_BUTTON_LEFT) input.Down(root, CanvasX(e.button.x), CanvasY(e.button.y));
+                        break;
+                    case SDL_MOUSEMOTION: input.Move(root, CanvasX(e.motion.x), CanvasY(e.motion.y)); break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (e.button.button == SDL_BUTTON_LEFT) input.Up(root, CanvasX(e.button.x), CanvasY(e.button.y));
+                        break;
+                    case SDL_TEXTINPUT: input.Text(e.text.text); break;
+                    case SDL_KEYDOWN:
+                        if (e.key.keysym.sym == SDLK_ESCAPE) input.Escape(root);
+                        else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
+                        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
+                        break;
+                    default: break;
+                }
+            }
+            if (paused) continue;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            last = now;
+            engine.Frame(dt);
+            if (engine.scenes.Current() != shownScene) {
+                input.Reset();
+                shownScene = engine.scenes.Current();
+            }
+            if (shownScene) renderer.Draw(engine.scenes.Current()->root, input.Focused());
+            SDL_RenderPresent(sdl);
+            if (dt < 1.0f / 120) SDL_Delay(4);  // no vsync: don't spin
+        }
+        SDL_StopTextInput();
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine c = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!c.error.empty()) {
+        std::fprintf(stderr, "drevan: %s\n%s", c.error.c_str(), CommandLineUsage());
+        return 2;
+    }
+    if (c.help) {
+        std::fputs(CommandLineUsage(), stdout);
+        return 0;
+    }
+
+    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+        std::fprintf(stderr, "drevan: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    const std::string font = c.font.empty() ? sdlfront::FindDefaultFont() : c.font;
+    if (font.empty()) std::fprintf(stderr, "drevan: no font found (try --font PATH); text is not drawn\n");
+
+    int status;
+    {
+        platform::Engine engine(EngineOptionsFrom(c));
+        Game game(engine);
+        RegisterScenes(game);
+        engine.scenes.LoadScene("Menu");
+        engine.scenes.CarryOutLoad();
+        status = c.headless ? RunHeadless(engine, c, font) : RunWindow(engine, font);
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}

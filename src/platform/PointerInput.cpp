@@ -1,0 +1,133 @@
+#include "platform/PointerInput.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+bool TakesHits(const UiObject& o) {
+    return o.raycastTarget || o.IsButton() || o.IsDraggable() || o.onDrop || o.isInputField;
+}
+
+bool Contains(const UiObject& o, float x, float y) {
+    float cx, cy;
+    o.WorldCenter(cx, cy);
+    return std::fabs(x - cx) <= o.rect.w / 2 && std::fabs(y - cy) <= o.rect.h / 2;
+}
+
+template <class Pred>
+UiObject* NearestUp(UiObject* o, Pred pred) {
+    for (; o; o = o->parent())
+        if (pred(*o)) return o;
+    return nullptr;
+}
+
+bool IsWithin(const UiObject* o, const UiObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+void CollectCloseButton(UiObject& o, UiObject*& found) {
+    if (!o.activeSelf) return;
+    const std::string& n = o.name;
+    if (o.IsButton() && o.interactable && n.size() >= 5 && n.compare(n.size() - 5, 5, "Close") == 0)
+        found = &o;  // later in drawing order wins
+    for (auto& c : o.children()) CollectCloseButton(*c, found);
+}
+}  // namespace
+
+UiObject* HitTest(UiObject& o, float x, float y, const UiObject* skip) {
+    if (!o.activeSelf || &o == skip) return nullptr;
+    const auto& kids = o.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (UiObject* hit = HitTest(**it, x, y, skip)) return hit;
+    if (TakesHits(o) && Contains(o, x, y)) return &o;
+    return nullptr;
+}
+
+void PointerInput::Reset() {
+    pressed_ = dragItem_ = focused_ = nullptr;
+    dragging_ = false;
+}
+
+void PointerInput::Down(UiObject& root, float x, float y) {
+    UiObject* hit = HitTest(root, x, y);
+    if (focused_ && hit != focused_) EndEdit();
+    pressed_ = NearestUp(hit, [](const UiObject& o) { return o.IsButton() || o.isInputField; });
+    dragItem_ = NearestUp(hit, [](const UiObject& o) { return o.IsDraggable(); });
+    dragging_ = false;
+    downX_ = lastX_ = x;
+    downY_ = lastY_ = y;
+}
+
+void PointerInput::Move(UiObject&, float x, float y) {
+    if (!dragItem_) return;
+    if (!dragging_) {
+        if (std::hypot(x - downX_, y - downY_) < kDragThreshold) return;
+        if (!dragItem_->ActiveInHierarchy()) {
+            dragItem_ = nullptr;
+            return;
+        }
+        dragging_ = true;
+        pressed_ = nullptr;
+        dragItem_->onBeginDrag();
+    }
+    if (dragItem_->onDrag) dragItem_->onDrag(x - lastX_, y - lastY_);
+    lastX_ = x;
+    lastY_ = y;
+}
+
+void PointerInput::Up(UiObject& root, float x, float y) {
+    if (dragging_ && dragItem_) {
+        UiObject* item = dragItem_;
+        dragItem_ = nullptr;
+        dragging_ = false;
+        UiObject* hit = HitTest(root, x, y, item);
+        UiObject* target = NearestUp(hit, [](const UiObject& o) { return static_cast<bool>(o.onDrop); });
+        if (target && target->ActiveInHierarchy()) target->onDrop(*item);
+        if (item->onEndDrag) item->onEndDrag();
+        return;
+    }
+    dragItem_ = nullptr;
+    UiObject* pressed = pressed_;
+    pressed_ = nullptr;
+    if (!pressed || !IsWithin(HitTest(root, x, y), pressed)) return;
+    if (!pressed->ActiveInHierarchy() || !pressed->interactable) return;
+    if (pressed->isInputField) {
+        focused_ = pressed;
+        return;
+    }
+    const auto actions = pressed->onClick;  // an action may rebind the button
+    for (const auto& a : actions) a();
+}
+
+void PointerInput::Text(const std::string& utf8) {
+    if (focused_) focused_->AppendInput(utf8);
+}
+
+void PointerInput::Backspace() {
+    if (focused_) focused_->BackspaceInput();
+}
+
+void PointerInput::Enter() { EndEdit(); }
+
+void PointerInput::EndEdit() {
+    UiObject* field = focused_;
+    focused_ = nullptr;
+    if (field && field->onEndEdit) field->onEndEdit(field->text);
+}
+
+void PointerInput::Escape(UiObject& root) {
+    if (focused_) {
+        EndEdit();
+        return;
+    }
+    UiObject* close = nullptr;
+    CollectCloseButton(root, close);
+    if (!close) return;
+    const auto actions = close->onClick;
+    for (const auto& a : actions) a();
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Turns pointer and key events, in canvas coordinates (origin at the centre, y up), into
+// presses, drags and text input on the interface tree. Hits are tested against what is
+// drawn: the last-drawn shown object under the pointer that takes hits wins.
+#include <string>
+
+#include "platform/UiObject.h"
+
+namespace platform {
+
+// The topmost object under (x, y) that takes pointer hits; `skip` and its children are
+// passed over (the object being dragged).
+UiObject* HitTest(UiObject& root, float x, float y, const UiObject* skip = nullptr);
+
+class PointerInput {
+public:
+    // Distance in canvas units the pointer must move before a press becomes a drag.
+    static constexpr float kDragThreshold = 12;
+
+    void Down(UiObject& root, float x, float y);
+    void Move(UiObject& root, float x, float y);
+    void Up(UiObject& root, float x, float y);
+
+    void Text(const std::string& utf8);
+    void Backspace();
+    void Enter();
+    // Ends an edit, or presses the topmost shown button named "...Close".
+    void Escape(UiObject& root);
+
+    UiObject* Focused() const { return focused_; }
+    // Must be called when the tree is replaced (a scene change).
+    void Reset();
+
+private:
+    void EndEdit();
+    UiObject* pressed_ = nullptr;
+    UiObject* dragItem_ = nullptr;
+    UiObject* focused_ = nullptr;
+    bool dragging_ = false;
+    float downX_ = 0, downY_ = 0, lastX_ = 0, lastY_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "shell/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                c.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") c.help = true;
+        else if (a == "--headless") c.headless = true;
+        else if (a == "--verbose") c.verbose = true;
+        else if (a == "--dev") c.dev = true;
+        else if (a == "--screenshot") value(c.screenshot);
+        else if (a == "--data-dir") value(c.dataDir);
+        else if (a == "--font") value(c.font);
+        else if (a == "--print-texts") value(c.printTexts);
+        else if (a == "--frames") {
+            if (value(v) && (!ParseNumber(v, c.frames) || c.frames < 1))
+                c.error = "--frames takes a whole number of 1 or more";
+        } else if (a == "--seed") {
+            if (value(v) && !ParseNumber(v, c.seed)) c.error = "--seed takes a whole number";
+            c.hasSeed = true;
+        } else {
+            c.error = "unknown option: " + a;
+        }
+        if (!c.error.empty()) return c;
+    }
+    if (!c.screenshot.empty() && !c.headless) c.error = "--screenshot needs --headless";
+    return c;
+}
+
+const char* CommandLineUsage() {
+    return "usage: drevan [options]\n"
+           "  --headless            run without a window (software rendering)\n"
+           "  --screenshot FILE     with --headless: write the screen to FILE (PNG) and quit\n"
+           "  --frames N            frames to run before the screenshot (default 5)\n"
+           "  --seed N              fix the random seed\n"
+           "  --data-dir DIR        keep the game's files in DIR (also DREVAN_DATA_DIR)\n"
+           "  --font PATH           draw text with this font file\n"
+           "  --dev                 show the developer shortcuts\n"
+           "  --print-texts LANG    print the text table of en_US or ru_RU and quit\n"
+           "  --verbose             print the debug log to stderr\n"
+           "  --help                show this help\n";
+}

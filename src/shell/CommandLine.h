@@ -1,0 +1,23 @@
+#pragma once
+// The options of `drevan`.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::string screenshot;  // PNG to write (with --headless)
+    int frames = 5;          // frames to run before the screenshot
+    bool hasSeed = false;
+    uint64_t seed = 0;
+    std::string dataDir;  // empty: DREVAN_DATA_DIR, then the default folder
+    bool verbose = false;
+    std::string font;
+    bool dev = false;
+    std::string printTexts;  // language whose table to print
+    std::string error;       // set when the arguments cannot be used
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* CommandLineUsage();
