@@ -2,6 +2,7 @@
 // The application context: what outlives scenes. The engine's services, and the
 // process-level state of the profile and the text tables, which the first profile and
 // text components register and later ones only refresh.
+#include "persistence/ProfileState.h"
 #include "platform/Engine.h"
 
 struct Game {
@@ -10,4 +11,6 @@ struct Game {
     Game& operator=(const Game&) = delete;
 
     platform::Engine& engine;
+    // The profile's fields (APlayer owns their meaning, load and save).
+    ProfileState profile;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// What the game remembers about the player across runs: one set per process, kept in the
+// application context and shared by both scenes. The profile component loads and saves it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct ProfileState {
+    std::string Pname;
+    int32_t DCount = 0;
+    float Zlo = 0;
+    int32_t NewPlayer = 0;
+    int32_t Tutorial = 0;
+    std::array<int32_t, 100> StageType{};
+    std::array<bool, 100> StageObs{};
+    int32_t CStage = 0;
+    int32_t MaxStage = 0;
+    bool FirstStart = false;
+    int32_t LastVersion = 0;
+    std::array<bool, 10> DrevanNotes{};
+    std::array<int32_t, 10> MyDrevanNotes{};
+    std::array<bool, 10> BossDied{};
+};
