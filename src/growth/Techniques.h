@@ -1,0 +1,38 @@
+#pragma once
+// The ten techniques, five parts each, learned from ability tablets; their levels drive
+// chance and power effects across the run.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+
+struct Game;
+class PlayerSkills;
+class PlayerActions;
+
+namespace platform {
+class UiObject;
+}
+
+class Techniques : public platform::Component {
+public:
+    explicit Techniques(Game& game);
+
+    // References, supplied by the scene.
+    PlayerSkills* PS = nullptr;
+    PlayerActions* PA = nullptr;
+    platform::UiObject* DText = nullptr;
+
+    // Self control fired: insanity and obsession do not force a way.
+    bool SControl = false;
+    std::array<platform::UiObject*, 10> AbilityWindows{};
+    // Level 0..5 of each technique, derived from MyTec.
+    std::array<int32_t, 10> Abilities{};
+    std::array<std::string, 4> ASymbol;
+    // MyTec[i][k]: part k of technique i is learned.
+    std::array<std::array<bool, 5>, 10> MyTec{};
+
+private:
+    Game& game;
+};

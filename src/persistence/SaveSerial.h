@@ -1,0 +1,46 @@
+#pragma once
+// The run's save: writes the run and the profile, restores the run when the game scene
+// starts, or begins a new run.
+#include <cstdint>
+
+#include "platform/Component.h"
+
+struct Game;
+class CardGame;
+class PlayerPoints;
+class PlayerSkills;
+class PlayerActions;
+class Techniques;
+class Tutorial;
+class EvoScript;
+class ZloiScript;
+class Inventory;
+class Resume;
+
+class SaveSerial : public platform::Component {
+public:
+    explicit SaveSerial(Game& game);
+
+    void SaveGame();
+    void LoadGame();
+    void StartNewGame();
+    // Deletes the run save.
+    void ResetData();
+
+    // References, supplied by the scene.
+    ::CardGame* CardGame = nullptr;
+    PlayerPoints* PP = nullptr;
+    PlayerSkills* PS = nullptr;
+    PlayerActions* PA = nullptr;
+    Techniques* Tech = nullptr;
+    ::Tutorial* Tutorial = nullptr;
+    EvoScript* ES = nullptr;
+    ZloiScript* ZS = nullptr;
+    ::Inventory* Inventory = nullptr;
+    ::Resume* Resume = nullptr;
+
+    int32_t RRR = 0;  // number of starting food items
+
+private:
+    Game& game;
+};
