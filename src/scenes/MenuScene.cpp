@@ -3,6 +3,7 @@
 #include "shell/Game.h"
 
 void BuildMenuScene(platform::Scene& scene, Game& game) {
+    scene.Add<LManager>(game);
     platform::UiObject& root = scene.root;
     root.rect = {0, 0, 1080, 1920};
     root.background = {18, 14, 22, 255};

@@ -4,6 +4,7 @@
 // text components register and later ones only refresh.
 #include "persistence/ProfileState.h"
 #include "platform/Engine.h"
+#include "shell/LManager.h"
 
 struct Game {
     explicit Game(platform::Engine& engine) : engine(engine) {}
@@ -11,6 +12,7 @@ struct Game {
     Game& operator=(const Game&) = delete;
 
     platform::Engine& engine;
+    TextTables texts;
     // The profile's fields (APlayer owns their meaning, load and save).
     ProfileState profile;
 };

@@ -1,0 +1,207 @@
+#include "shell/LManager.h"
+
+#include <map>
+#include <ostream>
+#include <tuple>
+
+#include "platform/Embedded.h"
+#include "platform/SystemLanguage.h"
+#include "shell/Game.h"
+
+namespace {
+
+template <class A>
+constexpr std::size_t SizeOf = std::tuple_size_v<A>;
+
+bool KnownLanguage(const std::string& lang) { return lang == "en_US" || lang == "ru_RU"; }
+
+// The file's escapes: \n a line break, \\ a backslash. False for any other escape.
+bool Unescape(std::string_view raw, std::string& text) {
+    text.clear();
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\') {
+            text += raw[i];
+            continue;
+        }
+        if (++i == raw.size()) return false;
+        if (raw[i] == 'n') text += '\n';
+        else if (raw[i] == '\\') text += '\\';
+        else return false;
+    }
+    return true;
+}
+
+std::string Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\\') out += "\\\\";
+        else out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::array<LManager::ArrayShape, 18> LManager::kArrays = {{
+    {"ButtonText", SizeOf<decltype(TextTables::ButtonText)>},
+    {"InsanityText", SizeOf<decltype(TextTables::InsanityText)>},
+    {"PAText", SizeOf<decltype(TextTables::PAText)>},
+    {"ILText", SizeOf<decltype(TextTables::ILText)>},
+    {"EvoText", SizeOf<decltype(TextTables::EvoText)>},
+    {"SkillsText", SizeOf<decltype(TextTables::SkillsText)>},
+    {"EatText", SizeOf<decltype(TextTables::EatText)>},
+    {"OtherText", SizeOf<decltype(TextTables::OtherText)>},
+    {"DText", SizeOf<decltype(TextTables::DText)>},
+    {"ZSText", SizeOf<decltype(TextTables::ZSText)>},
+    {"StageAppraisal", SizeOf<decltype(TextTables::StageAppraisal)>},
+    {"BossFraza", SizeOf<decltype(TextTables::BossFraza)>},
+    {"BossInfo", SizeOf<decltype(TextTables::BossInfo)>},
+    {"CardLog", SizeOf<decltype(TextTables::CardLog)>},
+    {"CardGameText", SizeOf<decltype(TextTables::CardGameText)>},
+    {"TutorialText", SizeOf<decltype(TextTables::TutorialText)>},
+    {"NotesText", SizeOf<decltype(TextTables::NotesText)>},
+    {"TechniquesText", SizeOf<decltype(TextTables::TechniquesText)>},
+}};
+
+TextTables::TextTables() : systemLanguage([] { return platform::SystemLanguage(); }) {}
+
+std::span<std::string> TextTables::Array(std::string_view name) {
+    if (name == "ButtonText") return ButtonText;
+    if (name == "InsanityText") return InsanityText;
+    if (name == "PAText") return PAText;
+    if (name == "ILText") return ILText;
+    if (name == "EvoText") return EvoText;
+    if (name == "SkillsText") return SkillsText;
+    if (name == "EatText") return EatText;
+    if (name == "OtherText") return OtherText;
+    if (name == "DText") return DText;
+    if (name == "ZSText") return ZSText;
+    if (name == "StageAppraisal") return StageAppraisal;
+    if (name == "BossFraza") return BossFraza;
+    if (name == "BossInfo") return BossInfo;
+    if (name == "CardLog") return CardLog;
+    if (name == "CardGameText") return CardGameText;
+    if (name == "TutorialText") return TutorialText;
+    if (name == "NotesText") return NotesText;
+    if (name == "TechniquesText") return TechniquesText;
+    return {};
+}
+
+LManager::LManager(Game& game) : game(game) {}
+
+void LManager::Awake() {
+    platform::Preferences& prefs = game.engine.prefs;
+    // Only the start-up and ChangeLang write the key, but the preferences file is plain
+    // text: a value that names neither language is chosen again as on a first start.
+    if (!KnownLanguage(prefs.GetString("Language"))) {
+        if (prefs.HasKey("Language"))
+            game.engine.log.Log("Language \"" + prefs.GetString("Language") + "\" unknown, chosen again");
+        const std::string system = game.texts.systemLanguage ? game.texts.systemLanguage() : "en";
+        const bool russian = system == "ru" || system == "uk" || system == "be";
+        prefs.SetString("Language", russian ? "ru_RU" : "en_US");
+    }
+    CLanguage = prefs.GetString("Language");
+    LLText();
+    // The first component stays registered; a later one has done its part and is discarded.
+    if (!game.texts.instance) game.texts.instance = std::make_unique<LManager>(*this);
+}
+
+void LManager::ChangeLang(int Lang) {
+    game.engine.prefs.SetString("Language", Lang == 1 ? "ru_RU" : "en_US");
+    CLanguage = game.engine.prefs.GetString("Language");
+    LLText();
+}
+
+void LManager::LLText() {
+    if (!KnownLanguage(CLanguage)) return;
+    const std::string_view file = TextFile(CLanguage);
+    if (file.empty()) {
+        game.engine.log.Log("Texts " + CLanguage + " missing from this build");
+        return;
+    }
+    std::vector<std::string> errors;
+    for (const Entry& e : ParseTexts(file, errors)) game.texts.Array(e.array)[e.index] = e.text;
+    for (const std::string& e : errors) game.engine.log.Log("Texts " + CLanguage + ", " + e);
+}
+
+std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::vector<std::string>& errors) {
+    std::vector<Entry> entries;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < file.size()) {
+        std::size_t end = file.find('\n', pos);
+        if (end == std::string_view::npos) end = file.size();
+        std::string_view line = file.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t") == std::string_view::npos) continue;
+
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const std::size_t tab1 = line.find('\t');
+        const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+        if (tab2 == std::string_view::npos) {
+            errors.push_back(where + "not Array<TAB>index<TAB>text");
+            continue;
+        }
+        const std::string_view name = line.substr(0, tab1);
+        const std::string_view number = line.substr(tab1 + 1, tab2 - tab1 - 1);
+        const std::string_view raw = line.substr(tab2 + 1);
+
+        const ArrayShape* shape = nullptr;
+        for (const ArrayShape& a : kArrays)
+            if (a.name == name) shape = &a;
+        if (!shape) {
+            errors.push_back(where + "unknown array \"" + std::string(name) + "\"");
+            continue;
+        }
+        std::size_t index = 0;
+        bool digits = !number.empty() && number.size() <= 4;
+        for (char c : number) {
+            if (c < '0' || c > '9') digits = false;
+            else index = index * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (!digits || index >= shape->size) {
+            errors.push_back(where + "index \"" + std::string(number) + "\" outside " + std::string(name) + "[" +
+                             std::to_string(shape->size) + "]");
+            continue;
+        }
+        Entry entry{std::string(name), static_cast<int>(index), {}};
+        if (raw.find('\t') != std::string_view::npos || !Unescape(raw, entry.text)) {
+            errors.push_back(where + "a tab or an escape other than \\n and \\\\ in the text");
+            continue;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string_view LManager::TextFile(const std::string& lang) {
+    if (!KnownLanguage(lang)) return {};
+    return platform::EmbeddedFile("text/" + lang + ".txt");
+}
+
+int LManager::PrintTexts(const std::string& lang, std::ostream& out, std::ostream& err) {
+    if (!KnownLanguage(lang)) {
+        err << "unknown language \"" << lang << "\": en_US or ru_RU\n";
+        return 2;
+    }
+    const std::string_view file = TextFile(lang);
+    if (file.empty()) {
+        err << "no " << lang << " texts in this build\n";
+        return 1;
+    }
+    std::vector<std::string> errors;
+    // By table order and index; a later line for the same entry wins, as it does in a fill.
+    std::map<std::pair<std::size_t, int>, std::string> ordered;
+    for (Entry& e : ParseTexts(file, errors)) {
+        std::size_t order = 0;
+        while (kArrays[order].name != e.array) ++order;
+        ordered[{order, e.index}] = std::move(e.text);
+    }
+    for (const auto& [key, text] : ordered)
+        out << kArrays[key.first].name << '\t' << key.second << '\t' << Escape(text) << '\n';
+    for (const std::string& e : errors) err << lang << ", " << e << '\n';
+    return errors.empty() ? 0 : 1;
+}

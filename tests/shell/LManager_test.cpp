@@ -1,0 +1,162 @@
+#include "shell/LManager.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/Game.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// Every entry of every table, for comparing two fills.
+std::vector<std::string> AllEntries(TextTables& texts) {
+    std::vector<std::string> all;
+    for (const LManager::ArrayShape& a : LManager::kArrays)
+        for (const std::string& s : texts.Array(a.name)) all.push_back(s);
+    return all;
+}
+
+// The text a language's file gives an entry.
+std::string FileText(const std::string& lang, const std::string& array, int index) {
+    std::vector<std::string> errors;
+    std::string text;
+    for (const LManager::Entry& e : LManager::ParseTexts(LManager::TextFile(lang), errors))
+        if (e.array == array && e.index == index) text = e.text;
+    return text;
+}
+
+// Starts the menu scene with the system language set to `system`.
+void StartMenu(Harness& h, const std::string& system) {
+    h.GameContext().texts.systemLanguage = [system] { return system; };
+    h.LoadGameScene("Menu");
+}
+
+TEST(LManagerStart, FirstStartFollowsTheSystemLanguage) {
+    const struct {
+        std::string system;
+        std::string stored;
+    } cases[] = {
+        {"ru", "ru_RU"}, {"uk", "ru_RU"}, {"be", "ru_RU"}, {"en", "en_US"},
+        {"de", "en_US"}, {"kk", "en_US"}, {"", "en_US"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("system language \"" + c.system + "\"");
+        Harness h;
+        StartMenu(h, c.system);
+        EXPECT_EQ(h.Engine().prefs.GetString("Language"), c.stored);
+        ASSERT_TRUE(h.GameContext().texts.instance);
+        EXPECT_EQ(h.GameContext().texts.instance->CLanguage, c.stored);
+        EXPECT_EQ(h.GameContext().texts.ButtonText[0], FileText(c.stored, "ButtonText", 0));
+        EXPECT_FALSE(h.GameContext().texts.ButtonText[0].empty());
+    }
+}
+
+TEST(LManagerStart, StoredChoiceWinsOverTheSystemLanguage) {
+    Harness h;
+    h.Engine().prefs.SetString("Language", "en_US");
+    StartMenu(h, "ru");
+    EXPECT_EQ(h.Engine().prefs.GetString("Language"), "en_US");
+    EXPECT_EQ(h.GameContext().texts.PAText[42], "Floor: ");
+}
+
+TEST(LManagerStart, UnknownStoredValueIsChosenAgain) {
+    Harness h;
+    h.Engine().prefs.SetString("Language", "de_DE");
+    StartMenu(h, "uk");
+    EXPECT_EQ(h.Engine().prefs.GetString("Language"), "ru_RU");
+    EXPECT_FALSE(h.GameContext().texts.PAText[42].empty());
+    EXPECT_TRUE(h.Engine().log.Contains("de_DE"));
+}
+
+TEST(LManagerStart, MenuFillsTheTablesBeforeAnyOtherComponent) {
+    Harness h;
+    StartMenu(h, "en");
+    ASSERT_FALSE(h.Scene().Components().empty());
+    EXPECT_NE(dynamic_cast<LManager*>(h.Scene().Components().front().get()), nullptr);
+    EXPECT_EQ(h.GameContext().texts.DText[0], "Play");
+}
+
+TEST(LManagerStart, LaterStartRefillsAndLeavesTheFirstRegistered) {
+    Harness h;
+    StartMenu(h, "en");
+    LManager* first = h.GameContext().texts.instance.get();
+    ASSERT_NE(first, nullptr);
+
+    // Another menu start after the stored choice changed behind the tables' back.
+    h.Engine().prefs.SetString("Language", "ru_RU");
+    h.LoadGameScene("Menu");
+
+    EXPECT_EQ(h.GameContext().texts.instance.get(), first);
+    EXPECT_EQ(first->CLanguage, "en_US");
+    auto* later = dynamic_cast<LManager*>(h.Scene().Components().front().get());
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->CLanguage, "ru_RU");
+    EXPECT_EQ(h.GameContext().texts.DText[0], FileText("ru_RU", "DText", 0));
+}
+
+TEST(LManagerStart, IndependentGamesKeepTheirOwnTables) {
+    Harness english, russian;
+    StartMenu(english, "en");
+    StartMenu(russian, "ru");
+    EXPECT_EQ(english.GameContext().texts.DText[1], "Exit");
+    EXPECT_EQ(russian.GameContext().texts.DText[1], FileText("ru_RU", "DText", 1));
+    EXPECT_NE(russian.GameContext().texts.DText[1], "Exit");
+}
+
+TEST(LManagerChangeLang, OnlyOneSelectsRussian) {
+    const struct {
+        int lang;
+        std::string stored;
+    } cases[] = {{0, "en_US"}, {1, "ru_RU"}, {2, "en_US"}, {-1, "en_US"}, {100, "en_US"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ChangeLang(" + std::to_string(c.lang) + ")");
+        Harness h;
+        StartMenu(h, c.stored == "ru_RU" ? "en" : "ru");  // start in the other language
+        LManager& lm = *h.GameContext().texts.instance;
+        lm.ChangeLang(c.lang);
+        EXPECT_EQ(h.Engine().prefs.GetString("Language"), c.stored);
+        EXPECT_EQ(lm.CLanguage, c.stored);
+        EXPECT_EQ(h.GameContext().texts.ButtonText[6], FileText(c.stored, "ButtonText", 6));
+        EXPECT_FALSE(h.GameContext().texts.ButtonText[6].empty());
+    }
+}
+
+TEST(LManagerChangeLang, SwitchThereAndBackRestoresEveryEntry) {
+    for (const char* system : {"en", "ru"}) {
+        SCOPED_TRACE(std::string("starting from system language ") + system);
+        Harness h;
+        StartMenu(h, system);
+        TextTables& texts = h.GameContext().texts;
+        LManager& lm = *texts.instance;
+        const bool russian = lm.CLanguage == "ru_RU";
+        const std::vector<std::string> before = AllEntries(texts);
+
+        lm.ChangeLang(russian ? 0 : 1);
+        const std::vector<std::string> other = AllEntries(texts);
+        lm.ChangeLang(russian ? 1 : 0);
+
+        EXPECT_NE(other, before);
+        EXPECT_EQ(AllEntries(texts), before);
+    }
+}
+
+TEST(LManagerLLText, OtherCodeWritesNothing) {
+    Harness h;
+    StartMenu(h, "en");
+    TextTables& texts = h.GameContext().texts;
+    const std::vector<std::string> before = AllEntries(texts);
+    LManager& lm = *texts.instance;
+    lm.CLanguage = "fr_FR";
+    lm.LLText();
+    EXPECT_EQ(AllEntries(texts), before);
+}
+
+TEST(LManagerLLText, TablesStayEmptyUntilTheMenuStarts) {
+    Harness h;
+    std::vector<std::string> all = AllEntries(h.GameContext().texts);
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::string()), static_cast<long>(all.size()));
+    EXPECT_FALSE(h.GameContext().texts.instance);
+}
+
+}  // namespace
