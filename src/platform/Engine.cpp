@@ -12,13 +12,17 @@ EngineOptions Resolved(EngineOptions o) {
 
 Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
     : data(Resolved(options).dataDir),
+      files(data, log),
       prefs(Resolved(options).prefsPath, &log),
       cosmetic(options.seed ^ 0xC05E71Cull),
       links(std::make_unique<XdgLinkOpener>()),
       random_(random ? std::move(random) : std::make_unique<SeededRandom>(options.seed)) {
     log.echo = options.verbose;
     video = std::make_unique<LocalRewardedVideo>(*this);
-    scenes.onSceneLeft = [this] { delayed.Clear(); };
+    scenes.onSceneLeft = [this] {
+        delayed.Clear();
+        files.Flush();
+    };
 }
 
 void Engine::Frame(float seconds) {
@@ -26,6 +30,7 @@ void Engine::Frame(float seconds) {
     scenes.UpdateCurrent();
     delayed.RunDue(clock.time);
     scenes.CarryOutLoad();
+    files.ReportFailures();
 }
 
 void Engine::Invoke(float seconds, std::function<void()> call) {

@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/RewardedVideo.h"
+#include "platform/SaveWriter.h"
 #include "platform/Scene.h"
 
 namespace platform {
@@ -33,6 +34,9 @@ public:
     FrameClock clock;
     DelayedCalls delayed;
     DataFolder data;
+    // The game's files go through this writer: written off the game thread, read back
+    // as last written. Flushed when a scene is left and when the engine goes.
+    SaveWriter files;
     Preferences prefs;
     SceneManager scenes;
     Random& random() { return *random_; }
