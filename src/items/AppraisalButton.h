@@ -1,0 +1,20 @@
+#pragma once
+// Drop target: the appraisal button: an item dropped here is described, as far as the Appraisal grade allows.
+#include "platform/Component.h"
+
+struct Game;
+
+namespace platform {
+class UiObject;
+}
+
+class AppraisalButton : public platform::Component {
+public:
+    explicit AppraisalButton(Game& game);
+
+    // Drop handler: `dragged` is the object being dragged.
+    void OnDrop(platform::UiObject& dragged);
+
+private:
+    Game& game;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Drop target: the hero's mouth: an item dropped here is eaten.
+#include "platform/Component.h"
+
+struct Game;
+
+namespace platform {
+class UiObject;
+}
+
+class EatButton : public platform::Component {
+public:
+    explicit EatButton(Game& game);
+
+    // Drop handler: `dragged` is the object being dragged.
+    void OnDrop(platform::UiObject& dragged);
+
+private:
+    Game& game;
+};

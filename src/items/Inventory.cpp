@@ -1,0 +1,75 @@
+#include "items/Inventory.h"
+
+#include <string>
+
+#include "items/ItemList.h"
+#include "items/UIItem.h"
+#include "items/UISlot.h"
+#include "platform/UiObject.h"
+#include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
+#include "shell/Game.h"
+
+Inventory::Inventory(Game& game) : game(game) {}
+
+int Inventory::OwnKind(int slotId) { return slotId >= kOrdinarySlots && slotId < kSlots ? slotId + 14 : -1; }
+
+UIItem* Inventory::FindItem(const platform::UiObject& object) const {
+    for (UIItem* item : ItemContainer)
+        if (item && &item->Object() == &object) return item;
+    return nullptr;
+}
+
+void Inventory::NewItem(int ItemId) {
+    if (ItemId < 0 || ItemId >= ItemList::kItemKinds) {
+        game.engine.log.Log("NewItem: no item kind " + std::to_string(ItemId));
+        return;
+    }
+    if (ItemCount > 9) {
+        PA->UpdatePlayerLog(game.texts.OtherText[1]);
+        return;
+    }
+    UISlot* slot = nullptr;
+    for (int i = 0; i < kOrdinarySlots && !slot; ++i)
+        if (ISlots[i]->ItemInSlot == -1) slot = ISlots[i];
+    UIItem* item = nullptr;
+    for (int j = 0; j < kContainers && !item; ++j)
+        if (ItemContainer[j]->CurrentSlot == -1) item = ItemContainer[j];
+    // Only a count that disagrees with the slots gets here; the item is lost all the same,
+    // so the player is told.
+    if (!slot || !item) {
+        PA->UpdatePlayerLog(game.texts.OtherText[1]);
+        return;
+    }
+
+    item->IId = ItemId;
+    item->NewItemType(ItemId);
+    if (IsEquipment(ItemId)) item->EquipPower = game.engine.random().Range(0.0f, 150.0f) * PP->StageMultiplier;
+    const Item& entry = IList->items[ItemId];
+    item->Picture().sprite = entry.img;
+    item->Picture().spriteColor = entry.imgColor;
+    item->Object().SetParent(slot->Object());
+    item->Object().rect.x = 0;
+    item->Object().rect.y = 0;
+    item->CurrentSlot = slot->SlotId;
+    slot->ItemInSlot = item->ItemNumber;
+    LastNewItem = item;
+    ++ItemCount;
+}
+
+void Inventory::RemoveItem(UIItem& item) {
+    const int s = item.CurrentSlot;
+    if (s < 0 || s >= kSlots) return;
+    if (s >= kOrdinarySlots) {
+        // A power that outlived its item would keep raising the hero.
+        PP->EquipPower -= item.EquipPower;
+        if (item.IId == kSword) PP->SwordPower -= item.EquipPower;
+    } else {
+        --ItemCount;
+    }
+    ISlots[s]->ItemInSlot = -1;
+    item.CurrentSlot = -1;
+    item.Object().SetParent(*Holder);
+    item.Object().rect.x = 0;
+    item.Object().rect.y = 0;
+}

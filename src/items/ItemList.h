@@ -1,0 +1,26 @@
+#pragma once
+// The catalogue of the 31 item kinds; entry k describes item id k.
+#include <vector>
+
+#include "items/Item.h"
+#include "platform/Component.h"
+
+struct Game;
+
+class ItemList : public platform::Component {
+public:
+    static constexpr int kItemKinds = 31;
+
+    explicit ItemList(Game& game);
+
+    // The catalogue's start-up: the texts in the current language.
+    void Awake() override;
+
+    // Writes the names and descriptions of entries 0..30; ids and pictures stay.
+    void UpdateList();
+
+    std::vector<Item> items;
+
+private:
+    Game& game;
+};

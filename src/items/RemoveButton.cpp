@@ -1,0 +1,9 @@
+#include "items/RemoveButton.h"
+
+#include "platform/UiObject.h"
+
+RemoveButton::RemoveButton(Game& game) : game(game) {}
+
+void RemoveButton::OnDrop(platform::UiObject&) {
+    // Throwing away comes later; until then the item goes back to its slot.
+}

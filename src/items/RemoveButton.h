@@ -1,0 +1,20 @@
+#pragma once
+// Drop target: the discard button: an item dropped here is thrown away.
+#include "platform/Component.h"
+
+struct Game;
+
+namespace platform {
+class UiObject;
+}
+
+class RemoveButton : public platform::Component {
+public:
+    explicit RemoveButton(Game& game);
+
+    // Drop handler: `dragged` is the object being dragged.
+    void OnDrop(platform::UiObject& dragged);
+
+private:
+    Game& game;
+};

@@ -1,0 +1,52 @@
+#include "items/UIItem.h"
+
+#include "platform/UiObject.h"
+#include "shell/Game.h"
+
+UIItem::UIItem(Game& game, platform::UiObject& container, int32_t itemNumber)
+    : ItemNumber(itemNumber), game(game), _rectTransform(&container) {}
+
+platform::UiObject& UIItem::Picture() const { return *_rectTransform->children().front(); }
+
+void UIItem::NewItemType(int id) {
+    const TextTables& t = game.texts;
+    if (id < 0 || id > 30) return;
+    if (id <= 9) {
+        ItemType = 0;
+        ItemTypeName = t.OtherText[2];
+    } else if (id <= 16) {
+        ItemType = 1;
+        ItemTypeName = t.OtherText[3];
+    } else if (id <= 23) {
+        ItemType = 2;
+        ItemTypeName = t.OtherText[4];
+    } else if (id <= 28) {
+        ItemType = 3;
+        ItemTypeName = t.OtherText[5];
+    } else if (id == 29) {
+        ItemType = 4;
+        ItemTypeName = t.OtherText[15];
+    } else {
+        ItemType = 5;
+        ItemTypeName = t.ILText[69];
+    }
+}
+
+void UIItem::OnBeginDrag() {
+    // The slot holding the item is drawn last, so the item passes over every other slot.
+    // The pointer input passes over the dragged object itself when it looks for the drop
+    // target, so the item needs no change to let the drop through.
+    if (platform::UiObject* slot = _rectTransform->parent()) slot->SetAsLastSibling();
+}
+
+void UIItem::OnDrag(float dx, float dy) {
+    // The movement comes in canvas units: the canvas scale factor is 1 here.
+    _rectTransform->rect.x += dx;
+    _rectTransform->rect.y += dy;
+}
+
+void UIItem::OnEndDrag() {
+    // After an accepted drop the parent is already the new slot; otherwise the old one.
+    _rectTransform->rect.x = 0;
+    _rectTransform->rect.y = 0;
+}

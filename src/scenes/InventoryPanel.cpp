@@ -1,0 +1,168 @@
+#include "scenes/InventoryPanel.h"
+
+#include <array>
+#include <string>
+
+#include "growth/PlayerSkills.h"
+#include "items/AppraisalButton.h"
+#include "items/EatButton.h"
+#include "items/Inventory.h"
+#include "items/ItemList.h"
+#include "items/RemoveButton.h"
+#include "items/UIItem.h"
+#include "items/UISlot.h"
+#include "platform/Scene.h"
+#include "platform/UiObject.h"
+#include "shell/Game.h"
+
+namespace {
+
+// The items' picture colours by id; until there is art each picture is drawn as a square
+// of its colour. The sprite id of item k is "item-k".
+const std::array<platform::Color, ItemList::kItemKinds> kPictureColors = {{
+    // books 0..9
+    {125, 122, 255, 255}, {90, 150, 255, 255}, {210, 180, 60, 255}, {150, 60, 170, 255}, {180, 50, 60, 255},
+    {200, 200, 130, 255}, {230, 80, 210, 255}, {80, 200, 200, 255}, {255, 200, 230, 255}, {130, 105, 80, 255},
+    // food 10..16
+    {230, 120, 60, 255}, {255, 186, 0, 255}, {130, 255, 130, 255}, {235, 230, 210, 255}, {240, 230, 170, 255},
+    {150, 10, 25, 255}, {60, 200, 80, 255},
+    // trash 17..23
+    {150, 150, 165, 255}, {95, 75, 125, 255}, {125, 125, 140, 255}, {165, 165, 175, 255}, {140, 100, 60, 255},
+    {110, 115, 130, 255}, {180, 180, 190, 255},
+    // sword, hat, cloak, panties, slippers; the note; the tablet
+    {255, 103, 103, 255}, {200, 60, 60, 255}, {160, 40, 85, 255}, {255, 150, 185, 255}, {220, 125, 120, 255},
+    {212, 212, 212, 255}, {110, 110, 155, 255},
+}};
+
+std::string ItemSprite(int id) { return "item-" + std::to_string(id); }
+
+constexpr float kSlotSize = 170;
+constexpr float kSlotStep = 200;
+
+platform::UiObject& DropTarget(platform::UiObject& panel, const char* name, const char* sprite,
+                               platform::Color color, float x) {
+    platform::UiObject& o = panel.AddChild(name);
+    o.rect = {x, -560, 280, 200};
+    o.sprite = sprite;
+    o.spriteColor = color;
+    return o;
+}
+
+}  // namespace
+
+InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform::UiObject& parent,
+                                   platform::UiObject& openButton, PlayerActions& PA, PlayerPoints& PP,
+                                   PlayerSkills& PS) {
+    const TextTables& texts = game.texts;
+    InventoryParts parts;
+
+    platform::UiObject& panel = parent.AddChild("InventoryPanel");
+    panel.rect = {0, 60, 1040, 1500};
+    panel.background = {24, 20, 30, 245};
+    panel.raycastTarget = true;
+    panel.activeSelf = false;
+    parts.Panel = &panel;
+
+    platform::UiObject& title = panel.AddChild("InventoryTitle");
+    title.rect = {0, 680, 760, 90};
+    title.fontSize = 56;
+    title.text = texts.DText[6];
+    parts.Title = &title;
+
+    platform::UiObject& close = panel.AddChild("InventoryClose");
+    close.rect = {450, 680, 110, 110};
+    close.background = {90, 30, 40, 255};
+    close.text = "X";
+    close.fontSize = 56;
+    close.onClick.push_back([&panel] { panel.activeSelf = false; });
+
+    // The drop targets come before the slots, so that a dragged item is drawn over them.
+    platform::UiObject& eat = DropTarget(panel, "EatButton", "button-eat", {90, 190, 100, 255}, -330);
+    platform::UiObject& remove = DropTarget(panel, "RemoveButton", "button-discard", {190, 70, 60, 255}, 0);
+    platform::UiObject& appraisal =
+        DropTarget(panel, "AppraisalButton", "button-appraisal", {93, 140, 255, 255}, 330);
+    platform::UiObject& appraisalText = appraisal.AddChild("AppraisalText");
+    appraisalText.rect = {0, 0, 280, 200};
+    appraisalText.fontSize = 36;
+    appraisalText.text = texts.DText[7];
+    parts.AppraisalText = &appraisalText;
+
+    ItemList& list = scene.Add<ItemList>(game);
+    for (int id = 0; id < ItemList::kItemKinds; ++id) {
+        Item entry;
+        entry.id = id;
+        entry.img = ItemSprite(id);
+        entry.imgColor = kPictureColors[id];
+        list.items.push_back(entry);
+    }
+    parts.IList = &list;
+
+    Inventory& inventory = scene.Add<Inventory>(game);
+    inventory.IList = &list;
+    inventory.PA = &PA;
+    inventory.PP = &PP;
+    parts.Inventory = &inventory;
+
+    // Slots 10..14 (the equipment, hidden until Intelligence reveals them) in the top row,
+    // then two rows of five ordinary slots; one parent, so a dragged item's slot can be
+    // drawn over all the others.
+    platform::UiObject& grid = panel.AddChild("InventorySlots");
+    grid.rect = {0, 20, 1000, 700};
+    for (int k = 0; k < Inventory::kSlots; ++k) {
+        platform::UiObject& o = grid.AddChild("Slot" + std::to_string(k));
+        const bool equipment = k >= Inventory::kOrdinarySlots;
+        const int column = equipment ? k - Inventory::kOrdinarySlots : k % 5;
+        const float row = equipment ? 0 : 1 + k / 5;
+        o.rect = {(column - 2) * kSlotStep, 240 - row * (kSlotStep + 20), kSlotSize, kSlotSize};
+        o.background = equipment ? platform::Color{70, 45, 45, 255} : platform::Color{50, 50, 62, 255};
+        if (equipment) {
+            // A faint picture of the slot's own kind shows what belongs there.
+            platform::UiObject& hint = o.AddChild(o.name + "Hint");
+            hint.rect = {0, 0, 130, 130};
+            hint.sprite = ItemSprite(Inventory::OwnKind(k));
+            hint.spriteColor = kPictureColors[Inventory::OwnKind(k)];
+            hint.groupAlpha = 0.25f;
+            o.activeSelf = false;
+            PS.SEquip[k - Inventory::kOrdinarySlots] = &o;
+        }
+        UISlot& slot = scene.Add<UISlot>(game, o, k);
+        slot.Inventory = &inventory;
+        slot.PP = &PP;
+        o.onDrop = [&slot](platform::UiObject& dragged) { slot.OnDrop(dragged); };
+        inventory.ISlots[k] = &slot;
+    }
+
+    platform::UiObject& holder = panel.AddChild("ItemContainer");
+    holder.activeSelf = false;
+    inventory.Holder = &holder;
+    for (int k = 0; k < Inventory::kContainers; ++k) {
+        platform::UiObject& o = holder.AddChild("Item" + std::to_string(k));
+        o.rect = {0, 0, 150, 150};
+        platform::UiObject& picture = o.AddChild(o.name + "Picture");
+        picture.rect = {0, 0, 130, 130};
+        UIItem& item = scene.Add<UIItem>(game, o, k);
+        o.onBeginDrag = [&item] { item.OnBeginDrag(); };
+        o.onDrag = [&item](float dx, float dy) { item.OnDrag(dx, dy); };
+        o.onEndDrag = [&item] { item.OnEndDrag(); };
+        inventory.ItemContainer[k] = &item;
+    }
+    inventory.LastNewItem = inventory.ItemContainer[0];
+
+    EatButton& eatButton = scene.Add<EatButton>(game);
+    eat.onDrop = [&eatButton](platform::UiObject& dragged) { eatButton.OnDrop(dragged); };
+    RemoveButton& removeButton = scene.Add<RemoveButton>(game);
+    remove.onDrop = [&removeButton](platform::UiObject& dragged) { removeButton.OnDrop(dragged); };
+    AppraisalButton& appraisalButton = scene.Add<AppraisalButton>(game);
+    appraisal.onDrop = [&appraisalButton](platform::UiObject& dragged) { appraisalButton.OnDrop(dragged); };
+    parts.Eat = &eatButton;
+    parts.Remove = &removeButton;
+    parts.Appraisal = &appraisalButton;
+
+    // Opening shows one equipment slot per Intelligence grade; a slot once shown stays.
+    openButton.onClick.push_back([&panel, &PS] {
+        panel.activeSelf = true;
+        for (int k = 0; k < 5; ++k)
+            if (PS.Intelligence > k) PS.SEquip[k]->activeSelf = true;
+    });
+    return parts;
+}

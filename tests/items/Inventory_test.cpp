@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ItemsFixture.h"
+#include "platform/PointerInput.h"
+
+namespace {
+
+constexpr int kBook = 3, kFood = 12, kHelmet = 17, kBreastplate = 23, kSword = 24, kHat = 25;
+
+class InventoryTest : public ItemsFixture {
+protected:
+    // What a refused drop must leave exactly as it was.
+    struct State {
+        std::array<int32_t, Inventory::kSlots> inSlot;
+        int32_t count;
+        float equip, sword;
+        bool operator==(const State&) const = default;
+    };
+    State Snapshot() {
+        State s{};
+        for (int k = 0; k < Inventory::kSlots; ++k) s.inSlot[k] = Slot(k).ItemInSlot;
+        s.count = inv->ItemCount;
+        s.equip = PP->EquipPower;
+        s.sword = PP->SwordPower;
+        return s;
+    }
+    void ExpectRefused(UIItem& item, int target) {
+        const State before = Snapshot();
+        const int from = item.CurrentSlot;
+        Drag(item, target);
+        EXPECT_TRUE(Snapshot() == before);
+        EXPECT_EQ(item.CurrentSlot, from);
+        EXPECT_EQ(item.Object().parent(), &Slot(from).Object());
+        EXPECT_EQ(item.Object().rect.x, 0);
+        EXPECT_EQ(item.Object().rect.y, 0);
+        ExpectConsistent();
+    }
+};
+
+TEST_F(InventoryTest, NewItemFillsTheFirstFreeSlotAndDrawsPowerOnlyForEquipment) {
+    PP->StageMultiplier = 2.5f;
+    UIItem& book = Add(kBook);
+    EXPECT_EQ(book.ItemNumber, 0);
+    EXPECT_EQ(book.CurrentSlot, 0);
+    EXPECT_EQ(book.IId, kBook);
+    EXPECT_EQ(book.ItemTypeName, "Book");
+    EXPECT_EQ(book.Picture().sprite, "item-3");
+
+    UIItem& sword = Add(kSword, 40);
+    EXPECT_EQ(sword.ItemNumber, 1);
+    EXPECT_EQ(sword.CurrentSlot, 1);
+    EXPECT_FLOAT_EQ(sword.EquipPower, 100);
+    EXPECT_EQ(inv->LastNewItem, &sword);
+    EXPECT_EQ(inv->ItemCount, 2);
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    ExpectConsistent();
+}
+
+TEST_F(InventoryTest, UnknownItemIdAddsNothing) {
+    inv->NewItem(31);
+    inv->NewItem(-1);
+    EXPECT_EQ(inv->ItemCount, 0);
+    EXPECT_EQ(PA->LogLength, 0);
+    EXPECT_EQ(h.DebugLines().back(), "NewItem: no item kind -1");
+    ExpectConsistent();
+}
+
+TEST_F(InventoryTest, FullInventoryLosesOnlyTheNewItemAndRecoversWhenAnItemIsWorn) {
+    for (int k = 0; k < 9; ++k) Add(kBook);
+    UIItem& sword = Add(kSword, 50);
+    ASSERT_EQ(inv->ItemCount, 10);
+    ASSERT_EQ(sword.CurrentSlot, 9);
+
+    const int logLines = PA->LogLength;
+    inv->NewItem(kHat);  // no power is drawn for an item that is lost
+    inv->NewItem(kFood);
+    EXPECT_EQ(PA->LogLength, logLines + 2);
+    EXPECT_EQ(LastLog(), "Inventory is full.");
+    EXPECT_EQ(inv->ItemCount, 10);
+    EXPECT_EQ(inv->LastNewItem, &sword);
+    EXPECT_EQ(inv->ItemContainer[10]->CurrentSlot, -1);
+    ExpectConsistent();
+
+    Drag(sword, 10);
+    EXPECT_EQ(inv->ItemCount, 9);
+    inv->NewItem(kFood);
+    EXPECT_EQ(inv->LastNewItem->ItemNumber, 10);
+    EXPECT_EQ(inv->LastNewItem->CurrentSlot, 9);
+    EXPECT_EQ(inv->ItemCount, 10);
+    ExpectConsistent();
+}
+
+TEST_F(InventoryTest, SwordKeepsItsPowerThroughMovesAndSwaps) {
+    UIItem& a = Add(kSword, 86.5f);
+    UIItem& b = Add(kSword, 40);
+    Add(kBook);
+
+    Drag(a, 5);
+    EXPECT_EQ(a.CurrentSlot, 5);
+    EXPECT_EQ(PP->EquipPower, 0);
+    EXPECT_EQ(PP->SwordPower, 0);
+    ExpectConsistent();
+
+    Drag(a, 10);
+    EXPECT_EQ(PP->EquipPower, 86.5f);
+    EXPECT_EQ(PP->SwordPower, 86.5f);
+    EXPECT_EQ(inv->ItemCount, 2);
+    ExpectConsistent();
+
+    // Put on the other sword: the worn one goes back where the new one lay.
+    Drag(b, 10);
+    EXPECT_EQ(b.CurrentSlot, 10);
+    EXPECT_EQ(a.CurrentSlot, 1);
+    EXPECT_EQ(PP->EquipPower, 40);
+    EXPECT_EQ(PP->SwordPower, 40);
+    EXPECT_EQ(a.EquipPower, 86.5f);
+    EXPECT_EQ(inv->ItemCount, 2);
+    ExpectConsistent();
+
+    // A worn sword is not swapped onto an occupied ordinary slot, even for a sword.
+    ExpectRefused(b, 1);
+
+    Drag(b, 6);
+    EXPECT_EQ(PP->EquipPower, 0);
+    EXPECT_EQ(PP->SwordPower, 0);
+    EXPECT_EQ(b.EquipPower, 40);
+    EXPECT_EQ(inv->ItemCount, 3);
+    ExpectConsistent();
+
+    // Swapping two ordinary slots, and back onto the own slot, change nothing.
+    Drag(a, 6);
+    EXPECT_EQ(a.CurrentSlot, 6);
+    EXPECT_EQ(b.CurrentSlot, 1);
+    ExpectRefused(a, 6);
+}
+
+TEST_F(InventoryTest, DropsAgainstTheSlotRulesAreRefused) {
+    UIItem& hat = Add(kHat, 10);
+    UIItem& plate = Add(kBreastplate, 30);
+    UIItem& book = Add(kBook);
+    UIItem& sword = Add(kSword, 70);
+    Drag(sword, 10);
+    ASSERT_EQ(sword.CurrentSlot, 10);
+
+    ExpectRefused(hat, 10);   // the sword slot holds a sword
+    ExpectRefused(hat, 12);   // the cloak slot, empty
+    for (int k = 11; k <= 14; ++k) ExpectRefused(plate, k);
+    ExpectRefused(book, 11);
+    ExpectRefused(sword, 0);  // worn, onto an occupied ordinary slot
+    ExpectRefused(sword, 10);
+}
+
+TEST_F(InventoryTest, IngeniousSkeletonWearsTrashAnywhereButKeepsNiceStuffInItsOwnSlot) {
+    PP->TreeEvo[22] = 1;
+    UIItem& plate = Add(kBreastplate, 30);
+    UIItem& helmet = Add(kHelmet, 20);
+    UIItem& book = Add(kBook);
+    UIItem& sword = Add(kSword, 70);
+    UIItem& hat = Add(kHat, 5);
+    Drag(sword, 10);
+    Drag(hat, 11);
+    ASSERT_EQ(PP->EquipPower, 75);
+
+    Drag(plate, 12);
+    EXPECT_EQ(plate.CurrentSlot, 12);
+    EXPECT_EQ(PP->EquipPower, 105);
+    ExpectConsistent();
+
+    ExpectRefused(book, 13);
+    ExpectRefused(sword, 12);  // would put the sword into the cloak slot
+    ExpectRefused(plate, 11);  // would put the hat into the cloak slot
+
+    // The worn trash is swapped with trash from an ordinary slot.
+    Drag(plate, helmet.CurrentSlot);
+    EXPECT_EQ(helmet.CurrentSlot, 12);
+    EXPECT_EQ(plate.CurrentSlot, 1);
+    EXPECT_EQ(PP->EquipPower, 95);
+    EXPECT_EQ(PP->SwordPower, 70);
+    ExpectConsistent();
+}
+
+TEST_F(InventoryTest, SwordPowerFollowsOnlyASwordInTheSwordSlot) {
+    PP->TreeEvo[22] = 1;
+    UIItem& sword = Add(kSword, 60);
+    UIItem& helmet = Add(kHelmet, 20);
+    Drag(sword, 10);
+    ASSERT_EQ(PP->SwordPower, 60);
+
+    Drag(helmet, 10);  // the helmet replaces the worn sword
+    EXPECT_EQ(sword.CurrentSlot, 1);
+    EXPECT_EQ(PP->EquipPower, 20);
+    EXPECT_EQ(PP->SwordPower, 0);
+
+    Drag(helmet, 5);
+    EXPECT_EQ(PP->EquipPower, 0);
+    EXPECT_EQ(PP->SwordPower, 0);
+
+    Drag(helmet, 10);
+    Drag(sword, 10);  // and the sword replaces the worn helmet
+    EXPECT_EQ(PP->EquipPower, 60);
+    EXPECT_EQ(PP->SwordPower, 60);
+    ExpectConsistent();
+}
+
+TEST_F(InventoryTest, RemovingAnItemFreesItsContainerAndTakesWornPowerOff) {
+    UIItem& sword = Add(kSword, 45);
+    UIItem& book = Add(kBook);
+    Drag(sword, 10);
+    ASSERT_EQ(inv->ItemCount, 1);
+
+    inv->RemoveItem(sword);
+    EXPECT_EQ(PP->EquipPower, 0);
+    EXPECT_EQ(PP->SwordPower, 0);
+    EXPECT_EQ(inv->ItemCount, 1);
+    EXPECT_EQ(sword.CurrentSlot, -1);
+    EXPECT_EQ(Slot(10).ItemInSlot, -1);
+    EXPECT_FALSE(sword.Object().ActiveInHierarchy());
+    ExpectConsistent();
+
+    inv->RemoveItem(book);
+    EXPECT_EQ(inv->ItemCount, 0);
+    ExpectConsistent();
+
+    // The freed container is reused; food draws no power and the old value stays unread.
+    inv->NewItem(kFood);
+    EXPECT_EQ(inv->LastNewItem, &sword);
+    EXPECT_EQ(sword.CurrentSlot, 0);
+    EXPECT_EQ(sword.EquipPower, 45);
+    ExpectConsistent();
+}
+
+TEST_F(InventoryTest, PanelOpensClosesAndShowsOneEquipmentSlotPerIntelligenceGrade) {
+    platform::UiObject& panel = h.Object("InventoryPanel");
+    EXPECT_FALSE(panel.activeSelf);
+    ASSERT_TRUE(h.Press("InventoryButton"));
+    EXPECT_TRUE(panel.activeSelf);
+    for (int k = 10; k < 15; ++k) EXPECT_FALSE(Slot(k).Object().activeSelf) << k;
+    ASSERT_TRUE(h.Press("InventoryClose"));
+    EXPECT_FALSE(panel.activeSelf);
+
+    PS->Intelligence = 2;
+    h.Press("InventoryButton");
+    for (int k = 10; k < 15; ++k) EXPECT_EQ(Slot(k).Object().activeSelf, k < 12) << k;
+
+    platform::PointerInput input;
+    input.Escape(h.Scene().root);
+    EXPECT_FALSE(panel.activeSelf);
+}
+
+TEST_F(InventoryTest, PointerDragMovesAnItemOntoTheSlotUnderThePointer) {
+    h.Press("InventoryButton");
+    UIItem& book = Add(kBook);
+    float x, y, tx, ty;
+    book.Object().WorldCenter(x, y);
+    Slot(7).Object().WorldCenter(tx, ty);
+
+    platform::UiObject& root = h.Scene().root;
+    platform::PointerInput input;
+    input.Down(root, x, y);
+    input.Move(root, x + 20, y);
+    // The dragged item's slot is drawn last, over the other slots.
+    EXPECT_EQ(Slot(0).Object().SiblingIndex(), Inventory::kSlots - 1);
+    input.Move(root, tx, ty);
+    input.Up(root, tx, ty);
+    EXPECT_EQ(book.CurrentSlot, 7);
+    EXPECT_EQ(book.Object().rect.x, 0);
+    EXPECT_EQ(book.Object().rect.y, 0);
+    ExpectConsistent();
+}
+
+TEST_F(InventoryTest, DropTargetsTakeDropsAndLeaveTheItemInItsSlot) {
+    UIItem& book = Add(kBook);
+    for (const char* target : {"EatButton", "RemoveButton", "AppraisalButton"}) {
+        SCOPED_TRACE(target);
+        platform::UiObject& o = h.Object(target);
+        ASSERT_TRUE(o.onDrop);
+        h.Drag(book.Object(), o);
+        EXPECT_EQ(book.CurrentSlot, 0);
+        EXPECT_EQ(book.Object().parent(), &Slot(0).Object());
+        EXPECT_EQ(book.Object().rect.x, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// A small scene with the inventory panel and the components it talks to, texts in English
+// and a scripted random source, so every draw a test does not expect fails it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "growth/PlayerSkills.h"
+#include "items/Inventory.h"
+#include "items/ItemList.h"
+#include "items/UIItem.h"
+#include "items/UISlot.h"
+#include "platform/Scene.h"
+#include "platform/UiObject.h"
+#include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
+#include "scenes/InventoryPanel.h"
+#include "shell/LManager.h"
+#include "support/Harness.h"
+
+class ItemsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLanguage("en_US");
+        h.Load("Items", [this](platform::Scene& scene, Game& game) {
+            PA = &scene.Add<PlayerActions>(game);
+            PP = &scene.Add<PlayerPoints>(game);
+            PS = &scene.Add<PlayerSkills>(game);
+            for (int i = 0; i < 15; ++i) PA->PlayerLog[i] = &scene.root.AddChild("Log" + std::to_string(i));
+            platform::UiObject& open = scene.root.AddChild("InventoryButton");
+            parts = BuildInventoryPanel(scene, game, scene.root, open, *PA, *PP, *PS);
+            inv = parts.Inventory;
+        });
+        PP->StageMultiplier = 1;
+    }
+
+    // Fills the text tables in a language, as the menu does before the game scene starts.
+    void SetLanguage(const std::string& language) {
+        LManager texts(h.GameContext());
+        texts.CLanguage = language;
+        texts.LLText();
+    }
+
+    // Adds an item; equipment draws its power, so the test queues that draw.
+    UIItem& Add(int id, float power = 0) {
+        if (Inventory::IsEquipment(id)) h.Script().Real(power);
+        inv->NewItem(id);
+        return *inv->LastNewItem;
+    }
+
+    UISlot& Slot(int k) { return *inv->ISlots[k]; }
+    void Drag(UIItem& item, int slot) { h.Drag(item.Object(), Slot(slot).Object()); }
+    std::string LastLog() const { return PA->LogLength ? PA->PlayerLog[PA->LogLength - 1]->text : ""; }
+
+    // The invariants every step must keep: slots and containers agree both ways, the count
+    // matches the ordinary slots, a container lies where its object is, and only equipment
+    // is worn (without the evolution, only the slot's own kind).
+    void ExpectConsistent() {
+        int ordinary = 0;
+        for (int k = 0; k < Inventory::kSlots; ++k) {
+            const int n = Slot(k).ItemInSlot;
+            if (n < 0) continue;
+            ASSERT_LT(n, Inventory::kContainers);
+            const UIItem& item = *inv->ItemContainer[n];
+            EXPECT_EQ(item.CurrentSlot, k) << "slot " << k;
+            EXPECT_EQ(item.Object().parent(), &Slot(k).Object()) << "slot " << k;
+            if (k < Inventory::kOrdinarySlots) {
+                ++ordinary;
+            } else {
+                EXPECT_TRUE(Inventory::IsEquipment(item.IId)) << "slot " << k;
+                if (PP->TreeEvo[22] != 1) {
+                    EXPECT_EQ(item.IId, Inventory::OwnKind(k)) << "slot " << k;
+                }
+            }
+        }
+        for (const UIItem* item : inv->ItemContainer) {
+            if (item->CurrentSlot >= 0) {
+                EXPECT_EQ(Slot(item->CurrentSlot).ItemInSlot, item->ItemNumber);
+            }
+        }
+        EXPECT_EQ(inv->ItemCount, ordinary);
+    }
+
+    testing_support::Harness h{{.scripted = true, .seed = 1, .dataDir = {}}};
+    PlayerActions* PA = nullptr;
+    PlayerPoints* PP = nullptr;
+    PlayerSkills* PS = nullptr;
+    Inventory* inv = nullptr;
+    InventoryParts parts;
+};
