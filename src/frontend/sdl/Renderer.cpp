@@ -2,10 +2,13 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/RichText.h"
+#include "platform/Sprite.h"
 
 namespace sdlfront {
 
@@ -35,7 +38,33 @@ Renderer::Renderer(SDL_Renderer* sdl, std::string fontPath) : sdl_(sdl), fontPat
 
 Renderer::~Renderer() {
     for (auto& [key, t] : cache_) SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : sprites_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+}
+
+const Renderer::SpriteTexture* Renderer::Sprite(const std::string& id) {
+    auto it = sprites_.find(id);
+    if (it == sprites_.end()) {
+        SpriteTexture t;
+        const std::string_view text = platform::SpriteText(id);
+        if (!text.empty()) {
+            auto image = platform::ParseSprite(text);
+            if (!image) {
+                std::fprintf(stderr, "drevan: picture %s: %s\n", id.c_str(), image.error().c_str());
+            } else {
+                SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                                     image->width, image->height);
+                if (tex) {
+                    SDL_UpdateTexture(tex, nullptr, image->pixels.data(), image->width * 4);
+                    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                    t = {tex, image->width, image->height};
+                }
+            }
+        }
+        it = sprites_.emplace(id, t).first;
+    }
+    return it->second.texture ? &it->second : nullptr;
 }
 
 TTF_Font* Renderer::Font(int size) const {
@@ -73,7 +102,17 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
         fill(o.background, 1);
         if (!o.sprite.empty()) {
             const float share = o.fillAmount < 0 ? 0 : (o.fillAmount > 1 ? 1 : o.fillAmount);
-            fill(o.spriteColor, share);
+            if (const SpriteTexture* t = Sprite(o.sprite)) {
+                const Color c = o.spriteColor;
+                SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(c.a * alpha));
+                const SDL_Rect src{0, 0, std::max(0, static_cast<int>(std::lround(t->w * share))), t->h};
+                SDL_FRect dst = box;
+                dst.w *= share;
+                if (src.w > 0) SDL_RenderCopyF(sdl_, t->texture, &src, &dst);
+            } else {
+                fill(o.spriteColor, share);
+            }
         }
         if (o.isInputField) {
             const bool editing = &o == focused;

@@ -33,6 +33,12 @@ private:
         int w = 0, h = 0;
         unsigned long lastUsed = 0;
     };
+    struct SpriteTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    // The picture of a sprite id, made once; null when there is no picture of that id.
+    const SpriteTexture* Sprite(const std::string& id);
     void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
                     const platform::UiObject* focused);
     void DrawText(const platform::UiObject& o, const std::string& text, platform::Color color,
@@ -46,6 +52,7 @@ private:
     std::string fontPath_;
     mutable std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, CachedText> cache_;
+    std::unordered_map<std::string, SpriteTexture> sprites_;
     unsigned long frame_ = 0;
     bool caretOn_ = true;
 };
