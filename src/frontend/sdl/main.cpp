@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLineUsage(), stdout);
         return 0;
     }
+    if (!c.printTexts.empty()) return LManager::PrintTexts(c.printTexts, std::cout, std::cerr);
 
     if (SDL_Init(0) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "drevan: cannot start SDL: %s\n", SDL_GetError());
