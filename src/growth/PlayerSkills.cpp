@@ -22,7 +22,7 @@ int32_t& PlayerSkills::Skill(int index) {
     }
 }
 
-// The effects below come with the skills issue.
+// The effects below come later, with the skills.
 void PlayerSkills::AGreed() {}
 void PlayerSkills::AGrudge() {}
 void PlayerSkills::AVileness() {}

@@ -2,5 +2,5 @@
 
 ZloiScript::ZloiScript(Game& game) : game(game) {}
 
-// The stock comes with the evil shop issue.
+// The stock comes later, with the shop.
 void ZloiScript::UpdateEvilShop() {}

@@ -2,5 +2,5 @@
 
 Tutorial::Tutorial(Game& game) : game(game) {}
 
-// The pages and the panel come with the tutorial issue.
+// The pages and the panel come later.
 void Tutorial::ShowTutorial() {}

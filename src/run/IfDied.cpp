@@ -1,0 +1,7 @@
+#include "run/IfDied.h"
+
+#include "shell/Game.h"
+
+IfDied::IfDied(Game& game) : game(game) {}
+
+void IfDied::YouDied() { game.engine.scenes.LoadScene("Menu"); }

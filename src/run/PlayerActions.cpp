@@ -1,0 +1,171 @@
+#include "run/PlayerActions.h"
+
+#include <cmath>
+
+#include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
+#include "persistence/SaveSerial.h"
+#include "platform/NumberFormat.h"
+#include "platform/UiObject.h"
+#include "run/PlayerPoints.h"
+#include "run/Resume.h"
+#include "shell/Game.h"
+
+namespace {
+
+struct WayRound {
+    float length;
+    int32_t blocks;
+    int32_t chance;
+};
+
+// Round length, walking blocks and monster chance of the ways 1 to 7.
+constexpr WayRound kWayRounds[7] = {{30, 5, 10}, {30, 5, 10}, {30, 5, 10}, {30, 5, 10},
+                                    {30, 5, 30}, {30, 5, 10}, {60, 11, 10}};
+
+// Tint of each stage type, at the alpha of the tint panel.
+constexpr platform::Color kStageTints[11] = {
+    {0, 0, 0, 0},      {255, 0, 0, 11},  {0, 0, 0, 11},   {0, 255, 151, 11},
+    {0, 169, 255, 11}, {255, 82, 0, 11}, {68, 0, 255, 11}, {0, 0, 0, 11},
+    {43, 255, 0, 11},  {208, 0, 255, 11}, {255, 186, 0, 11}};
+
+bool Shown(const platform::UiObject* o) { return o && o->activeSelf; }
+
+}  // namespace
+
+PlayerActions::PlayerActions(Game& game) : game(game) {}
+
+int32_t PlayerActions::StageTypeNow() const {
+    const int32_t stage = game.profile.CStage;
+    if (stage < 0 || stage >= static_cast<int32_t>(game.profile.StageType.size())) return 0;
+    return game.profile.StageType[stage];
+}
+
+void PlayerActions::Update() {
+    if (!Shown(Resume) && !Shown(FightButton) && !Shown(ResumeS->Button1) && !Shown(ResumeS->Button2) &&
+        !Shown(ResumeS->Button3) && !Shown(DPanel) && !Shown(TimerBar))
+        TimerBar->activeSelf = true;
+    if (!TimerBar->activeSelf) return;
+    if (TheWay != 15) BGanim->animFlags["isWalking"] = true;
+
+    TimeLeft -= game.engine.clock.deltaTime * TimeSpeed;
+    if (TimeLeft <= 0) {
+        TimerEnd();
+        return;
+    }
+
+    // A frame that passes several marks walks once: only the count of blocks left matters.
+    TAct[1] = static_cast<int32_t>(platform::RoundHalfEven(TimeLeft - std::fmod(TimeLeft, 5.0f))) / 5;
+    if (TAct[1] < TAct[0]) {
+        Walking();
+        TAct[0] = TAct[1];
+    }
+
+    TimerBar->children()[0]->fillAmount = Timer > 0 ? 1 - TimeLeft / Timer : 1;
+    TimerBar->children()[1]->text = platform::FormatHash(TimeLeft);
+}
+
+void PlayerActions::TimerEnd() {
+    TimerBar->activeSelf = false;
+    if (TheWay == 7) {
+        AGoDown();
+        PS->MadFactor = 1;
+        PS->OFactor = 1;
+        BGanim->animFlags["isWalking"] = false;
+    } else if (TheWay == 15) {
+        UpdatePlayerLog(game.texts.ZSText[24]);
+        ResumeS->Button1->activeSelf = Sleep[0];
+        ResumeS->Button2->activeSelf = Sleep[1];
+        ResumeS->Button3->activeSelf = Sleep[2];
+        Resume->activeSelf = Sleep[3];
+    } else {
+        Resume->activeSelf = true;
+        PS->MadFactor = 1;
+        PS->OFactor = 1;
+        BGanim->animFlags["isWalking"] = false;
+    }
+
+    if (SpeedTimer > 0) SpeedTimer -= Timer;
+    if (SpeedTimer <= 0) {
+        TimerBar->children()[0]->spriteColor = {255, 0, 0, 255};
+        TimeSpeed = 1;
+    }
+    if (PP->LPoints >= 1) SS->SaveGame();
+}
+
+void PlayerActions::GoForward(int aWay) {
+    Way = aWay;
+    MPanel->activeSelf = false;
+    ResumeS->Button1->activeSelf = false;
+    ResumeS->Button2->activeSelf = false;
+    ResumeS->Button3->activeSelf = false;
+
+    if (Way == 1) TheWay = ResumeS->BInt1;
+    else if (Way == 2) TheWay = ResumeS->BInt2;
+    else if (Way == 3) TheWay = ResumeS->BInt3;
+
+    if (PS->OWay != 0) PS->ifObsession();
+
+    if (TheWay >= 1 && TheWay <= 7) {
+        const WayRound& round = kWayRounds[TheWay - 1];
+        TimeLeft = round.length;
+        Timer = round.length;
+        TAct = {round.blocks, round.blocks};
+        MChance = round.chance;
+        TimerBar->activeSelf = true;
+    } else if (TheWay >= 8 && TheWay <= 10) {
+        BattleRewards(TheWay);
+        TimerBar->activeSelf = true;
+    }
+
+    if (StageTypeNow() == 1) MChance *= TheWay == 5 ? 2 : 3;
+    if (PP->LPoints >= 1) SS->SaveGame();
+}
+
+void PlayerActions::Walking() {
+    if (Tech->Abilities[1] >= 1) PP->DSteps += 0.03f * Tech->Abilities[1];
+
+    platform::Random& random = game.engine.random();
+    const int32_t stage = StageTypeNow();
+    if (random.Range(0, 100) <= MChance) {
+        if ((TheWay == 4 || stage == 5) && random.Range(0, 3) == 0 && BFight == 0) BFight = 1;
+        if (TheWay <= 7) {
+            BGanim->animFlags["isWalking"] = false;
+            TimerBar->activeSelf = false;
+            StartFight();
+        }
+    } else if ((TheWay == 2 || stage == 3) && random.Range(0, 5) == 0) {
+        ASanctuary();
+    } else if ((TheWay == 3 || stage == 4) && random.Range(0, 5) == 0) {
+        ASpring();
+    } else if (TheWay == 6 && random.Range(0, 5) == 0) {
+        ASRoom();
+    } else if (TheWay == 15) {
+        ASleep();
+    } else if (random.Range(0, 5) != 0) {
+        Thinkings();
+    } else {
+        BattleRewards(1);
+    }
+    PP->MyLifes();
+}
+
+void PlayerActions::SetStageType() {
+    const int32_t type = StageTypeNow();
+    game.engine.log.Log("Stage - " + std::to_string(game.profile.CStage) + " StageType=" + std::to_string(type));
+    const bool tinted = type >= 1 && type <= 10;
+    StageTypePanel->activeSelf = tinted;
+    if (tinted) StageTypePanel->spriteColor = kStageTints[type];
+}
+
+void PlayerActions::UpdatePlayerLog(const std::string& Stroka) {
+    str.clear();
+    if (LogLength < 15) {
+        LogArray[LogLength] = Stroka;
+        LogLength += 1;
+    } else {
+        for (int i = 1; i < 15; ++i) LogArray[i - 1] = std::move(LogArray[i]);
+        LogArray[14] = Stroka;
+    }
+    for (int i = 0; i < 15; ++i) PlayerLog[i]->text = LogArray[i];
+}
