@@ -1,0 +1,107 @@
+#include "run/PlayerPoints.h"
+
+#include <algorithm>
+
+#include "growth/Techniques.h"
+#include "items/Inventory.h"
+#include "items/UIItem.h"
+#include "persistence/SaveSerial.h"
+#include "platform/NumberFormat.h"
+#include "platform/UiObject.h"
+#include "run/PlayerActions.h"
+#include "shell/Game.h"
+#include "shell/Tutorial.h"
+
+namespace {
+
+constexpr platform::Color kWhite{255, 255, 255, 255};
+constexpr platform::Color kCyan{0, 255, 255, 255};
+constexpr platform::Color kDarkGrey{41, 41, 41, 255};
+constexpr platform::Color kHidden{0, 0, 0, 0};
+
+// The three icons by number of lives: hidden, or the colour of the lives each one counts.
+constexpr platform::Color kLifeIcons[8][3] = {
+    {kHidden, kHidden, kHidden}, {kWhite, kHidden, kHidden}, {kWhite, kWhite, kHidden},
+    {kWhite, kWhite, kWhite},    {kCyan, kWhite, kWhite},    {kCyan, kCyan, kWhite},
+    {kCyan, kCyan, kCyan},       {kDarkGrey, kCyan, kCyan}};
+
+void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color color) {
+    icon.activeSelf = lives >= number;
+    if (icon.activeSelf) icon.spriteColor = color;
+}
+
+}  // namespace
+
+PlayerPoints::PlayerPoints(Game& game) : game(game) {}
+
+void PlayerPoints::Start() {
+    const auto& other = game.texts.OtherText;
+    MonsterName = {other[8], other[9], other[10], other[11], other[16],
+                   other[17], other[18], other[19], other[20], other[21]};
+    MonsterPower = {100, 250, 450, 650, 800, 950, 1150, 1300, 1600, 10000};
+}
+
+void PlayerPoints::MyLifes() {
+    if (LPoints > LMax) LPoints = LMax;
+
+    const int row = std::clamp(LPoints, 0, 7);
+    ShowIcon(*Life1, LPoints, 1, kLifeIcons[row][0]);
+    ShowIcon(*Life2, LPoints, 2, kLifeIcons[row][1]);
+    ShowIcon(*Life3, LPoints, 3, kLifeIcons[row][2]);
+
+    GenText->text = platform::FormatWhole(Gens);
+    ExpText->text = platform::FormatWhole(Exp);
+    ZloText->text = platform::FormatWhole(game.profile.Zlo);
+
+    if (!Tutorial->FirstLoseTutorial && (LPoints == 1 || LPoints == 2)) {
+        game.profile.Tutorial = 20;
+        Tutorial->ShowTutorial();
+        Tutorial->FirstLoseTutorial = true;
+        FroggyGift();
+    }
+    if (!Tutorial->FirstLastLifeTutorial && LPoints == 1) {
+        game.profile.Tutorial = 30;
+        Tutorial->ShowTutorial();
+        Tutorial->FirstLastLifeTutorial = true;
+        FroggyGift();
+    }
+
+    if (LPoints > 0) {
+        SS->SaveGame();
+        return;
+    }
+
+    // Out of lives. The rescues do not save: the next save point does.
+    platform::Random& random = game.engine.random();
+    if (!Tutorial->FirstDiedTutorial) {
+        game.profile.Tutorial = 40;
+        Tutorial->ShowTutorial();
+        Tutorial->FirstDiedTutorial = true;
+        FroggyGift();
+        LPoints = 1;
+        Life1->activeSelf = true;
+        Life1->spriteColor = kWhite;
+    } else if (Tech->Abilities[3] >= 1 && random.Range(0, 20) < Tech->Abilities[3]) {
+        PA->UpdatePlayerLog(game.texts.TechniquesText[42]);
+        LPoints = 1;
+    } else if (Tech->Abilities[9] >= 1 && random.Range(0, 100) < Tech->Abilities[9]) {
+        PA->UpdatePlayerLog(game.texts.TechniquesText[49]);
+        LPoints = 1;
+    } else {
+        PA->YouDied();
+    }
+}
+
+void PlayerPoints::FroggyGift() {
+    Inventory->NewItem(16);
+    PA->UpdatePlayerLog(game.texts.PAText[1] + Inventory->LastNewItem->ItemTypeName + "</color>.");
+}
+
+void PlayerPoints::NewEvilPrices() {
+    platform::Random& random = game.engine.random();
+    EPrice[0] = random.Range(50.0f, 750.0f);
+    EPrice[1] = random.Range(250.0f, 5000.0f);
+    EPrice[2] = random.Range(500.0f, 3000.0f);
+    for (int i = 0; i < 3; ++i)
+        if (ETPrice[i]) ETPrice[i]->text = platform::FormatWhole(EPrice[i]);
+}

@@ -1,0 +1,101 @@
+#include "run/Resume.h"
+
+#include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
+#include "persistence/SaveSerial.h"
+#include "platform/UiObject.h"
+#include "run/PlayerActions.h"
+#include "shell/Game.h"
+
+namespace {
+
+// Way codes of a two-way offer by the draw 0..8.
+constexpr int32_t kTwoWayCodes[9] = {1, 1, 1, 2, 2, 3, 3, 7, 7};
+
+struct Place {
+    float x, y;
+};
+// Button positions within the choice area, by number of ways offered.
+constexpr Place kPlaces[3][3] = {{{0, 0}, {0, 0}, {0, 0}},
+                                 {{-250, 0}, {250, 0}, {0, 0}},
+                                 {{-250, 75}, {250, 75}, {0, -165}}};
+
+}  // namespace
+
+Resume::Resume(Game& game) : game(game) {}
+
+void Resume::BackToActions() {
+    PA->Text1->text.clear();
+    PA->Text2->text.clear();
+    PA->Text3->text.clear();
+
+    platform::Random& random = game.engine.random();
+    const auto& names = game.texts.ButtonText;
+    Rint = random.Range(1, 11);
+    if (Rint <= 3) {
+        WCount = 1;
+        RR = random.Range(0, 10);
+        IArray[0] = RR <= 3 ? 7 : 1;
+    } else if (Rint <= 5) {
+        WCount = 2;
+        for (int i = 0; i < 2; ++i) {
+            RR = random.Range(0, 9);
+            IArray[i] = kTwoWayCodes[RR];
+        }
+    } else {
+        WCount = 3;
+        for (int i = 0; i < 3; ++i) {
+            RR = random.Range(1, 8);
+            IArray[i] = RR;
+        }
+    }
+
+    platform::UiObject* buttons[3] = {Button1, Button2, Button3};
+    platform::UiObject* labels[3] = {BText1, BText2, BText3};
+    for (int i = 0; i < WCount; ++i) {
+        SArray[i] = names[IArray[i] - 1];
+        buttons[i]->rect.x = kPlaces[WCount - 1][i].x;
+        buttons[i]->rect.y = kPlaces[WCount - 1][i].y;
+        buttons[i]->activeSelf = true;
+        labels[i]->text = SArray[i];
+    }
+    BInt1 = IArray[0];
+    if (WCount >= 2) BInt2 = IArray[1];
+    if (WCount == 3) BInt3 = IArray[2];
+
+    RF = random.Range(0.0f, 100.0f);
+    if (PS->Insanity >= 1 && RF < 5 * PS->Insanity) {
+        if (Tech->Abilities[6] >= 1 && random.Range(0, 5) < Tech->Abilities[6]) Tech->SControl = true;
+        PS->MadFactor = random.Range(0.0f, 5.0f);
+        WaitPanel(1);
+    }
+    if (PS->Obsession >= 1 && random.Range(0, 100) < 5 * PS->Obsession) PS->AObsession();
+    SS->SaveGame();
+}
+
+void Resume::WaitPanel(float timeToWait) {
+    // Delayed calls belong to the scene, so `this` outlives the call.
+    game.engine.Invoke(timeToWait, [this] { Madness(); });
+}
+
+// The insanity step, a second after the offer: the choice is taken away.
+void Resume::Madness() {
+    PA->MPanel->activeSelf = true;
+    platform::Random& random = game.engine.random();
+    if (!Tech->SControl) {
+        if (WCount == 2) {
+            if (random.Range(0, 2) == 1) Button1->activeSelf = false;
+            else Button2->activeSelf = false;
+        } else if (WCount == 3) {
+            const int32_t kept = random.Range(0, 3);
+            Button1->activeSelf = Button1->activeSelf && kept == 0;
+            Button2->activeSelf = Button2->activeSelf && kept == 1;
+            Button3->activeSelf = Button3->activeSelf && kept == 2;
+        }
+    }
+    str = game.texts.InsanityText[random.Range(0, 4)];
+    if (Tech->SControl) PA->UpdatePlayerLog(game.texts.TechniquesText[44]);
+    Tech->SControl = false;
+    PA->UpdatePlayerLog(str);
+    SS->SaveGame();
+}
