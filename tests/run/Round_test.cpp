@@ -1,0 +1,231 @@
+// The round timer: walking steps at the five-second marks, the round's end, taking a way,
+// the floor tint and the player log.
+#include <string>
+
+#include "run/RunFixture.h"
+
+namespace {
+
+// Under a chest's code with monster chance 100 every step is a fight step that starts no
+// fight, so each walking step draws exactly one number: the script counts the steps.
+constexpr int kChest = 9;
+
+struct RoundCase {
+    const char* name;
+    int code;
+    float seconds;
+    int blocks;
+    int steps;
+};
+
+}  // namespace
+
+class Round : public RunFixture {
+protected:
+    void SetUp() override { StartRun(); }
+
+    // Runs a round under `code` to its end at `fps` frames per second, `steps` steps expected.
+    void Walk(int code, float seconds, int blocks, int steps, float fps) {
+        SetRound(code, seconds, blocks, 100);
+        for (int i = 0; i < steps; ++i) h.Script().Int(50);
+        h.Advance(seconds + 1, fps);
+        EXPECT_EQ(h.Script().Pending(), 0u) << "fewer steps than expected";
+        EXPECT_FALSE(PA->TimerBar->activeSelf);
+    }
+};
+
+TEST_F(Round, WalksOnceAtEachFiveSecondMarkWhateverTheFrameRate) {
+    const RoundCase cases[] = {{"30 s round", kChest, 30, 5, 5},
+                               {"60 s round", kChest, 60, 11, 11},
+                               {"40 s sleep", 15, 40, 7, 7}};
+    // 4 fps lands exactly on every mark; the others fall between them.
+    for (const RoundCase& c : cases)
+        for (float fps : {4.0f, 7.0f, 30.0f, 60.0f, 144.0f}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(fps) + " fps");
+            PA->Sleep = {false, false, false, true};
+            Walk(c.code, c.seconds, c.blocks, c.steps, fps);
+            EXPECT_TRUE(PA->Resume->activeSelf);
+        }
+}
+
+TEST_F(Round, FrameThatPassesSeveralMarksWalksOnce) {
+    SetRound(kChest, 30, 5, 100);
+    PA->TimeSpeed = 50;
+    h.Script().Int(50);
+    h.Frame(0.25f);  // 12.5 s of round time: past 25 and 20
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_EQ(PA->TAct[0], 3);
+    EXPECT_EQ(PA->TAct[1], 3);
+    EXPECT_FLOAT_EQ(PA->TimeLeft, 17.5f);
+}
+
+TEST_F(Round, DoubleSpeedHalvesTheRoundAndKeepsItsSteps) {
+    SetRound(kChest, 30, 5, 100);
+    PA->TimeSpeed = 2;
+    PA->SpeedTimer = 100;
+    for (int i = 0; i < 5; ++i) h.Script().Int(50);
+    h.Advance(14.9f);
+    EXPECT_TRUE(PA->TimerBar->activeSelf) << "the round is not over before 15 s";
+    h.Advance(0.2f);
+    EXPECT_FALSE(PA->TimerBar->activeSelf);
+    EXPECT_TRUE(PA->Resume->activeSelf);
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    // Speed outlives the round while bought time is left.
+    EXPECT_FLOAT_EQ(PA->SpeedTimer, 70);
+    EXPECT_FLOAT_EQ(PA->TimeSpeed, 2);
+}
+
+TEST_F(Round, SpeedRunsOutAtTheRoundThatUsesItUp) {
+    PA->TimeSpeed = 3;
+    PA->SpeedTimer = 30;
+    PA->TimerBar->children()[0]->spriteColor = {0, 255, 0, 255};
+    Walk(kChest, 30, 5, 5, 60);
+    EXPECT_FLOAT_EQ(PA->TimeSpeed, 1);
+    EXPECT_EQ(PA->TimerBar->children()[0]->spriteColor, (platform::Color{255, 0, 0, 255}));
+}
+
+TEST_F(Round, TimerBarShowsFillAndWholeSecondsLeft) {
+    SetRound(kChest, 30, 5, 100);
+    h.Script().Int(50);
+    h.Advance(7.4f, 10);
+    const auto& bar = PA->TimerBar->children();
+    EXPECT_NEAR(bar[0]->fillAmount, 7.4f / 30, 1e-4);
+    EXPECT_EQ(bar[1]->text, "23");
+    EXPECT_TRUE(PA->BGanim->animFlags["isWalking"]);
+}
+
+TEST_F(Round, RoundEndShowsResumeAndStopsWalking) {
+    PS->MadFactor = 3;
+    PS->OFactor = 2;
+    Walk(kChest, 30, 5, 5, 60);
+    EXPECT_TRUE(PA->Resume->activeSelf);
+    EXPECT_FALSE(PA->BGanim->animFlags["isWalking"]);
+    EXPECT_FLOAT_EQ(PS->MadFactor, 1);
+    EXPECT_FLOAT_EQ(PS->OFactor, 1);
+    // Nothing runs while the round is over.
+    h.Advance(10);
+    EXPECT_FALSE(PA->TimerBar->activeSelf);
+}
+
+TEST_F(Round, SleepEndsWithWakingUpAndTheButtonsThatWereUp) {
+    PA->Sleep = {true, false, true, false};
+    PS->MadFactor = 3;
+    PA->BGanim->animFlags["isWalking"] = false;
+    Walk(15, 40, 7, 7, 30);
+    EXPECT_EQ(LastLog(), "You woke up.");
+    EXPECT_TRUE(ResumeS->Button1->activeSelf);
+    EXPECT_FALSE(ResumeS->Button2->activeSelf);
+    EXPECT_TRUE(ResumeS->Button3->activeSelf);
+    EXPECT_FALSE(PA->Resume->activeSelf);
+    EXPECT_FALSE(PA->BGanim->animFlags["isWalking"]) << "the hero sleeps, it does not walk";
+    EXPECT_FLOAT_EQ(PS->MadFactor, 3) << "sleep keeps the factors";
+}
+
+TEST_F(Round, FightStepAfterAChestStartsNoFightButMayTitleTheNextMonster) {
+    G().profile.StageType[0] = 5;  // commanders floor
+    SetRound(kChest, 30, 5, 100);
+    h.Script().Int(50).Int(0);  // fight step; the next monster is titled
+    h.Advance(5.1f);
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_EQ(PA->BFight, 1);
+    EXPECT_FALSE(PA->FightButton->activeSelf);
+    EXPECT_TRUE(PA->TimerBar->activeSelf);
+}
+
+TEST_F(Round, TimerStaysStoppedWhileTheDeathPanelIsUp) {
+    SetRound(kChest, 30, 5, 100);
+    PA->TimerBar->activeSelf = false;
+    PA->DPanel->activeSelf = true;
+    h.Advance(30);  // no step may draw
+    EXPECT_FALSE(PA->TimerBar->activeSelf);
+    EXPECT_FLOAT_EQ(PA->TimeLeft, 30);
+}
+
+TEST_F(Round, TimerResumesByItselfWhenNothingElseIsUp) {
+    SetRound(kChest, 30, 5, 100);
+    PA->TimerBar->activeSelf = false;
+    h.Frame(0.1f);
+    EXPECT_TRUE(PA->TimerBar->activeSelf);
+    EXPECT_NEAR(PA->TimeLeft, 29.9f, 1e-4);
+}
+
+TEST_F(Round, TakingAWaySetsUpItsRound) {
+    struct Case {
+        int code;
+        float seconds;
+        int blocks;
+        int chance;       // on an ordinary floor
+        int despair;      // on a floor of despair
+    };
+    const Case cases[] = {{1, 30, 5, 10, 30}, {2, 30, 5, 10, 30}, {3, 30, 5, 10, 30}, {4, 30, 5, 10, 30},
+                          {5, 30, 5, 30, 60}, {6, 30, 5, 10, 30}, {7, 60, 11, 10, 30}};
+    for (const Case& c : cases)
+        for (int stage : {0, 1}) {
+            SCOPED_TRACE("way " + std::to_string(c.code) + " on stage type " + std::to_string(stage));
+            G().profile.StageType[0] = stage;
+            ResumeS->Button2->activeSelf = true;
+            ResumeS->BInt2 = c.code;
+            PA->MPanel->activeSelf = true;
+            ASSERT_TRUE(h.Press(*ResumeS->Button2));
+            EXPECT_EQ(PA->Way, 2);
+            EXPECT_EQ(PA->TheWay, c.code);
+            EXPECT_FLOAT_EQ(PA->TimeLeft, c.seconds);
+            EXPECT_FLOAT_EQ(PA->Timer, c.seconds);
+            EXPECT_EQ(PA->TAct[0], c.blocks);
+            EXPECT_EQ(PA->TAct[1], c.blocks);
+            EXPECT_EQ(PA->MChance, stage == 1 ? c.despair : c.chance);
+            EXPECT_TRUE(PA->TimerBar->activeSelf);
+            EXPECT_FALSE(PA->MPanel->activeSelf);
+            EXPECT_FALSE(ResumeS->Button2->activeSelf);
+        }
+}
+
+TEST_F(Round, AWayNumberOutsideTheButtonsKeepsTheWayCode) {
+    SetRound(3, 12, 2, 10);
+    PA->GoForward(4);
+    EXPECT_EQ(PA->Way, 4);
+    EXPECT_EQ(PA->TheWay, 3);
+    EXPECT_FLOAT_EQ(PA->TimeLeft, 30);
+}
+
+TEST_F(Round, SixteenthLogLineDropsTheFirst) {
+    for (int i = 1; i <= 16; ++i) PA->UpdatePlayerLog("line " + std::to_string(i));
+    EXPECT_EQ(PA->LogLength, 15);
+    EXPECT_EQ(PA->PlayerLog[0]->text, "line 2");
+    EXPECT_EQ(PA->PlayerLog[14]->text, "line 16");
+    PA->UpdatePlayerLog("<color=red>line 17</color>");
+    EXPECT_EQ(PA->PlayerLog[0]->text, "line 3");
+    EXPECT_EQ(PA->PlayerLog[14]->text, "<color=red>line 17</color>");
+}
+
+TEST_F(Round, ShortLogLeavesTheLaterLinesEmpty) {
+    PA->UpdatePlayerLog("one");
+    PA->UpdatePlayerLog("two");
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"one", "two"}));
+    for (int i = 2; i < 15; ++i) EXPECT_EQ(PA->PlayerLog[i]->text, "");
+}
+
+TEST_F(Round, StageTintFollowsTheCurrentFloorsType) {
+    struct Case {
+        int type;
+        bool shown;
+        platform::Color color;
+    };
+    const Case cases[] = {{0, false, {}},
+                          {1, true, {255, 0, 0, 11}},
+                          {2, true, {0, 0, 0, 11}},
+                          {3, true, {0, 255, 151, 11}},
+                          {9, true, {208, 0, 255, 11}},
+                          {10, true, {255, 186, 0, 11}}};
+    G().profile.CStage = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage type " + std::to_string(c.type));
+        G().profile.StageType[4] = c.type;
+        PA->SetStageType();
+        EXPECT_EQ(PA->StageTypePanel->activeSelf, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(PA->StageTypePanel->spriteColor, c.color);
+        }
+        EXPECT_EQ(h.DebugLines().back(), "Stage - 4 StageType=" + std::to_string(c.type));
+    }
+}

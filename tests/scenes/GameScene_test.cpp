@@ -1,0 +1,152 @@
+// The "Game" scene: its start, its layout and its bindings.
+#include <string>
+#include <vector>
+
+#include "run/RunFixture.h"
+
+namespace {
+
+struct Box {
+    float left, right, bottom, top;
+};
+
+Box WorldBox(const platform::UiObject& o) {
+    float x, y;
+    o.WorldCenter(x, y);
+    return {x - o.rect.w / 2, x + o.rect.w / 2, y - o.rect.h / 2, y + o.rect.h / 2};
+}
+
+// A generous estimate of a one-line text's width: the font's letters, Cyrillic included,
+// average well under 0.62 of its size.
+float TextWidth(const std::string& text, float fontSize) { return platform::Utf8Length(text) * fontSize * 0.62f; }
+
+}  // namespace
+
+class GameScene : public RunFixture {
+protected:
+    void ExpectLabels(const char* floor, const char* fight, const char* resume, const char* died) {
+        EXPECT_EQ(PA->CFloor->text, floor);
+        EXPECT_EQ(PA->FightButton->children()[0]->text, fight);
+        EXPECT_EQ(PA->Resume->children()[0]->text, resume);
+        EXPECT_EQ(h.Object("DPanelText").text, died);
+        EXPECT_EQ(PP->PlayerEvo, G().texts.DText[20]);
+        EXPECT_EQ(h.DebugLines().back(), "Stage - 0 StageType=0");
+        EXPECT_FALSE(PA->StageTypePanel->activeSelf);
+    }
+};
+
+TEST_F(GameScene, StartLabelsTheInterfaceInEnglish) {
+    StartRun({1}, "en_US");
+    ExpectLabels("Floor: 1", "Fight", "Resume", "You died");
+    EXPECT_EQ(PP->PlayerEvo, "Weak and Fragile Skeleton");
+}
+
+TEST_F(GameScene, StartLabelsTheInterfaceInRussian) {
+    StartRun({1}, "ru_RU");
+    ExpectLabels("Этаж: 1", "В бой", "Дальше", "Вы умерли");
+}
+
+TEST_F(GameScene, NewRunWaitsOnItsFirstOffer) {
+    StartRun({1, 7});
+    EXPECT_TRUE(ResumeS->Button1->activeSelf);
+    EXPECT_TRUE(ResumeS->Button2->activeSelf);
+    EXPECT_EQ(ResumeS->BText2->text, "Go down");
+    EXPECT_EQ(PP->ZloText->text, "5000");
+    EXPECT_EQ(PP->LPoints, 3);
+    EXPECT_TRUE(PP->Life3->activeSelf);
+    h.Advance(10);
+    EXPECT_FALSE(PA->TimerBar->activeSelf) << "the timer waits for a way";
+    EXPECT_FLOAT_EQ(PA->TimeLeft, 0);
+}
+
+TEST_F(GameScene, ResumeButtonHidesItselfAndOffersWays) {
+    StartRun({1});
+    ResumeS->Button1->activeSelf = false;
+    PA->Resume->activeSelf = true;
+    QueueOffer({2, 3});
+    ASSERT_TRUE(h.Press("Resume"));
+    EXPECT_FALSE(PA->Resume->activeSelf);
+    EXPECT_EQ(ResumeS->WCount, 2);
+    EXPECT_TRUE(h.Object("Button2").activeSelf);
+    ASSERT_TRUE(h.Press("Button2"));
+    EXPECT_EQ(PA->TheWay, 3);
+}
+
+TEST_F(GameScene, DeathPanelButtonReturnsToTheMenu) {
+    StartRun();
+    PA->DPanel->activeSelf = true;
+    ASSERT_TRUE(h.Press("DeathButton"));
+    h.Frame(0.02f);
+    EXPECT_EQ(h.Scene().Name(), "Menu");
+}
+
+TEST_F(GameScene, SectionsRunTopToBottomWithoutOverlapping) {
+    StartRun();
+    const char* order[] = {"TopBar", "DungeonView", "TimerBar", "Text1", "Text3", "ChoiceArea", "PlayerLog",
+                           "PanelButtons"};
+    float above = 960;
+    for (const char* name : order) {
+        SCOPED_TRACE(name);
+        const Box b = WorldBox(h.Object(name));
+        EXPECT_LE(b.top, above);
+        EXPECT_GE(b.left, -540);
+        EXPECT_LE(b.right, 540);
+        above = b.bottom;
+    }
+    EXPECT_GE(above, -960);
+    // Hero and enemy lines stand side by side.
+    EXPECT_LE(WorldBox(h.Object("Text1")).right, WorldBox(h.Object("Text2")).left);
+
+    // The three-way places lie inside the choice area and apart.
+    const Box area = WorldBox(h.Object("ChoiceArea"));
+    const float places[3][2] = {{-250, 75}, {250, 75}, {0, -165}};
+    Box ways[3];
+    for (int i = 0; i < 3; ++i) {
+        platform::UiObject& b = h.Object("Button" + std::to_string(i + 1));
+        b.rect.x = places[i][0];
+        b.rect.y = places[i][1];
+        ways[i] = WorldBox(b);
+        EXPECT_GE(ways[i].left, area.left);
+        EXPECT_LE(ways[i].right, area.right);
+        EXPECT_GE(ways[i].bottom, area.bottom);
+        EXPECT_LE(ways[i].top, area.top);
+    }
+    EXPECT_LE(ways[0].right, ways[1].left);
+    EXPECT_LE(ways[2].top, ways[0].bottom);
+
+    // The log rows fill the log, newest at the bottom.
+    const Box log = WorldBox(h.Object("PlayerLog"));
+    EXPECT_FLOAT_EQ(WorldBox(*PA->PlayerLog[0]).top, log.top);
+    EXPECT_FLOAT_EQ(WorldBox(*PA->PlayerLog[14]).bottom, log.bottom);
+}
+
+TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
+    StartRun();
+    struct Need {
+        platform::UiObject* label;
+        std::vector<std::string> texts;
+    };
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        LManager lm(G());
+        lm.CLanguage = language;
+        lm.LLText();
+        const TextTables& t = G().texts;
+        std::vector<std::string> wayNames(t.ButtonText.begin(), t.ButtonText.end());
+        const Need needs[] = {
+            {ResumeS->BText1, wayNames},
+            {PA->CFloor, {t.PAText[42] + "100"}},
+            {PA->Resume->children()[0].get(), {t.DText[36]}},
+            {PA->FightButton->children()[0].get(), {t.DText[35]}},
+            {&h.Object("DPanelText"), {t.DText[3]}},
+            {&h.Object("DeathButtonText"), {t.DText[41]}},
+            {&h.Object("InventoryButtonText"), {t.DText[6]}},
+            {&h.Object("TimerSeconds"), {"60"}},
+            {PP->ZloText, {"9999999"}},
+            {PP->GenText, {"9999999"}},
+        };
+        for (const Need& n : needs)
+            for (const std::string& text : n.texts)
+                EXPECT_LE(TextWidth(text, n.label->fontSize), n.label->rect.w) << n.label->name << ": " << text;
+    }
+}
