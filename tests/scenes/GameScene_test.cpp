@@ -75,7 +75,10 @@ TEST_F(GameScene, ResumeButtonHidesItselfAndOffersWays) {
 TEST_F(GameScene, DeathPanelButtonReturnsToTheMenu) {
     StartRun();
     PA->DPanel->activeSelf = true;
+    // An empty stand-in: the menu's own start is not this test's.
+    h.Engine().scenes.Register("Menu", [](platform::Scene&) {});
     ASSERT_TRUE(h.Press("DeathButton"));
+    EXPECT_EQ(h.Scene().Name(), "Game") << "the load waits for the end of the frame";
     h.Frame(0.02f);
     EXPECT_EQ(h.Scene().Name(), "Menu");
 }
