@@ -93,13 +93,11 @@ void PointerInput::Up(UiObject& root, float x, float y) {
     UiObject* pressed = pressed_;
     pressed_ = nullptr;
     if (!pressed || !IsWithin(HitTest(root, x, y), pressed)) return;
-    if (!pressed->ActiveInHierarchy() || !pressed->interactable) return;
     if (pressed->isInputField) {
-        focused_ = pressed;
+        if (pressed->ActiveInHierarchy() && pressed->interactable) focused_ = pressed;
         return;
     }
-    const auto actions = pressed->onClick;  // an action may rebind the button
-    for (const auto& a : actions) a();
+    pressed->Press();
 }
 
 void PointerInput::Text(const std::string& utf8) {
@@ -125,9 +123,7 @@ void PointerInput::Escape(UiObject& root) {
     }
     UiObject* close = nullptr;
     CollectCloseButton(root, close);
-    if (!close) return;
-    const auto actions = close->onClick;
-    for (const auto& a : actions) a();
+    if (close) close->Press();
 }
 
 }  // namespace platform

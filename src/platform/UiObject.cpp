@@ -45,6 +45,13 @@ int UiObject::SiblingIndex() const {
     return 0;
 }
 
+bool UiObject::Press() {
+    if (!ActiveInHierarchy() || !interactable) return false;
+    const auto actions = onClick;  // a copy: an action may rebind the button
+    for (const auto& action : actions) action();
+    return !actions.empty();
+}
+
 bool UiObject::ActiveInHierarchy() const {
     for (const UiObject* o = this; o; o = o->parent_)
         if (!o->activeSelf) return false;

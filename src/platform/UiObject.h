@@ -61,6 +61,9 @@ public:
     // Button: bound actions, run in order on a press.
     std::vector<std::function<void()>> onClick;
     bool IsButton() const { return !onClick.empty(); }
+    // Runs the bound actions when the button is shown in the hierarchy and accepts
+    // presses; false when nothing ran.
+    bool Press();
 
     // Drag and drop. Handlers receive the pointer's movement in canvas units.
     std::function<void()> onBeginDrag;

@@ -31,6 +31,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--data-dir") value(c.dataDir);
         else if (a == "--font") value(c.font);
         else if (a == "--print-texts") value(c.printTexts);
+        else if (a == "--press") {
+            if (value(v)) c.presses.push_back(v);
+        }
         else if (a == "--frames") {
             if (value(v) && (!ParseNumber(v, c.frames) || c.frames < 1))
                 c.error = "--frames takes a whole number of 1 or more";
@@ -43,6 +46,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (!c.error.empty()) return c;
     }
     if (!c.screenshot.empty() && !c.headless) c.error = "--screenshot needs --headless";
+    if (!c.presses.empty() && !c.headless) c.error = "--press needs --headless";
     return c;
 }
 
@@ -51,6 +55,8 @@ const char* CommandLineUsage() {
            "  --headless            run without a window (software rendering)\n"
            "  --screenshot FILE     with --headless: write the screen to FILE (PNG) and quit\n"
            "  --frames N            frames to run before the screenshot (default 5)\n"
+           "  --press NAME          with --headless: press the button NAME, then run the frames\n"
+           "                        again (repeatable)\n"
            "  --seed N              fix the random seed\n"
            "  --data-dir DIR        keep the game's files in DIR (also DREVAN_DATA_DIR)\n"
            "  --font PATH           draw text with this font file\n"

@@ -16,6 +16,8 @@ struct CommandLine {
     std::string font;
     bool dev = false;
     std::string printTexts;  // language whose table to print
+    // With --headless: buttons to press by name, in order, each followed by `frames` frames.
+    std::vector<std::string> presses;
     std::string error;       // set when the arguments cannot be used
 };
 

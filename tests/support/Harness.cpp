@@ -96,13 +96,7 @@ platform::UiObject& Harness::Object(const std::string& objectName) {
 
 bool Harness::Press(const std::string& objectName) { return Press(Object(objectName)); }
 
-bool Harness::Press(platform::UiObject& object) {
-    if (!object.ActiveInHierarchy() || !object.interactable) return false;
-    // A copy: an action may rebind the button.
-    const auto actions = object.onClick;
-    for (const auto& action : actions) action();
-    return !actions.empty();
-}
+bool Harness::Press(platform::UiObject& object) { return object.Press(); }
 
 void Harness::Drag(platform::UiObject& item, platform::UiObject& target) {
     float ix, iy, tx, ty;

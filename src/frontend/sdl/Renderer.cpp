@@ -67,6 +67,18 @@ const Renderer::SpriteTexture* Renderer::Sprite(const std::string& id) {
     return it->second.texture ? &it->second : nullptr;
 }
 
+void Renderer::DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset) {
+    // The picture moves left by `offset` texture pixels and wraps around.
+    const float scale = box.w / t.w;
+    const SDL_Rect right{offset, 0, t.w - offset, t.h};
+    const SDL_FRect rightDst{box.x, box.y, right.w * scale, box.h};
+    SDL_RenderCopyF(sdl_, t.texture, &right, &rightDst);
+    if (offset == 0) return;
+    const SDL_Rect left{0, 0, offset, t.h};
+    const SDL_FRect leftDst{box.x + rightDst.w, box.y, offset * scale, box.h};
+    SDL_RenderCopyF(sdl_, t.texture, &left, &leftDst);
+}
+
 TTF_Font* Renderer::Font(int size) const {
     auto it = fonts_.find(size);
     if (it != fonts_.end()) return it->second;
@@ -75,8 +87,9 @@ TTF_Font* Renderer::Font(int size) const {
     return f;
 }
 
-void Renderer::Draw(UiObject& root, const UiObject* focused) {
+void Renderer::Draw(UiObject& root, const UiObject* focused, float frameSeconds) {
     ++frame_;
+    frameSeconds_ = frameSeconds;
     caretOn_ = (SDL_GetTicks() / 500) % 2 == 0;
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
@@ -106,10 +119,17 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
                 const Color c = o.spriteColor;
                 SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(c.a * alpha));
-                const SDL_Rect src{0, 0, std::max(0, static_cast<int>(std::lround(t->w * share))), t->h};
-                SDL_FRect dst = box;
-                dst.w *= share;
-                if (src.w > 0) SDL_RenderCopyF(sdl_, t->texture, &src, &dst);
+                auto walking = o.animFlags.find("isWalking");
+                if (walking != o.animFlags.end() && walking->second) {
+                    float& scroll = scroll_[&o];
+                    scroll = std::fmod(scroll + frameSeconds_ * kWalkSpeed, static_cast<float>(t->w));
+                    DrawScrolled(*t, box, static_cast<int>(scroll));
+                } else {
+                    const SDL_Rect src{0, 0, std::max(0, static_cast<int>(std::lround(t->w * share))), t->h};
+                    SDL_FRect dst = box;
+                    dst.w *= share;
+                    if (src.w > 0) SDL_RenderCopyF(sdl_, t->texture, &src, &dst);
+                }
             } else {
                 fill(o.spriteColor, share);
             }

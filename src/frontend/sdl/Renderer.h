@@ -25,7 +25,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool FontLoaded() const { return !fonts_.empty() || Font(40) != nullptr; }
-    void Draw(platform::UiObject& root, const platform::UiObject* focused);
+    // frameSeconds moves the walking pictures; it never reaches the game.
+    void Draw(platform::UiObject& root, const platform::UiObject* focused, float frameSeconds);
 
 private:
     struct CachedText {
@@ -39,6 +40,7 @@ private:
     };
     // The picture of a sprite id, made once; null when there is no picture of that id.
     const SpriteTexture* Sprite(const std::string& id);
+    void DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset);
     void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
                     const platform::UiObject* focused);
     void DrawText(const platform::UiObject& o, const std::string& text, platform::Color color,
@@ -54,6 +56,10 @@ private:
     std::unordered_map<std::string, CachedText> cache_;
     std::unordered_map<std::string, SpriteTexture> sprites_;
     unsigned long frame_ = 0;
+    float frameSeconds_ = 0;
+    static constexpr float kWalkSpeed = 12;  // texture pixels per second
+    // Scroll positions of walking pictures; a stale entry only shifts a picture.
+    std::unordered_map<const platform::UiObject*, float> scroll_;
     bool caretOn_ = true;
 };
 

@@ -46,12 +46,24 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
     int status = 0;
     {
         sdlfront::Renderer renderer(sdl, font);
-        for (int i = 0; i < c.frames && !engine.quitRequested; ++i) {
-            engine.Frame(1.0f / 60);
-            if (engine.scenes.Current()) renderer.Draw(engine.scenes.Current()->root, nullptr);
+        auto run = [&] {
+            for (int i = 0; i < c.frames && !engine.quitRequested; ++i) {
+                engine.Frame(1.0f / 60);
+                if (engine.scenes.Current()) renderer.Draw(engine.scenes.Current()->root, nullptr, 1.0f / 60);
+            }
+        };
+        run();
+        for (const std::string& name : c.presses) {
+            platform::UiObject* button = engine.scenes.Current() ? engine.scenes.Current()->root.Find(name) : nullptr;
+            if (!button || !button->Press()) {
+                std::fprintf(stderr, "drevan: no shown button named %s to press\n", name.c_str());
+                status = 1;
+                break;
+            }
+            run();
         }
         SDL_RenderPresent(sdl);
-        if (!c.screenshot.empty() && IMG_SavePNG(surface, c.screenshot.c_str()) != 0) {
+        if (status == 0 && !c.screenshot.empty() && IMG_SavePNG(surface, c.screenshot.c_str()) != 0) {
             std::fprintf(stderr, "drevan: cannot write %s: %s\n", c.screenshot.c_str(), IMG_GetError());
             status = 1;
         }
@@ -130,7 +142,7 @@ int RunWindow(platform::Engine& engine, const std::string& font) {
                 input.Reset();
                 shownScene = engine.scenes.Current();
             }
-            if (shownScene) renderer.Draw(engine.scenes.Current()->root, input.Focused());
+            if (shownScene) renderer.Draw(engine.scenes.Current()->root, input.Focused(), dt);
             SDL_RenderPresent(sdl);
             if (dt < 1.0f / 120) SDL_Delay(4);  // no vsync: don't spin
         }
