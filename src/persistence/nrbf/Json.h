@@ -1,0 +1,15 @@
+#pragma once
+// The record tree of a document as JSON, for people reading a save file: the header,
+// then the records in file order with their offsets and ids, class names, member names,
+// types and values. Records written in place appear as the value they stand for;
+// references show as {"ref": id}. TimeSpan and DateTime show their raw 64-bit values,
+// Decimal its text, and bytes that are not UTF-8 as U+FFFD.
+#include <string>
+
+#include "persistence/nrbf/Document.h"
+
+namespace nrbf {
+
+std::string ToJson(const Document& doc);
+
+}  // namespace nrbf

@@ -1,0 +1,177 @@
+#include "persistence/nrbf/Members.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace nrbf {
+
+namespace {
+
+bool IsNull(const Value& v) {
+    return v.kind == Value::Kind::Null || v.kind == Value::Kind::Nulls256 || v.kind == Value::Kind::Nulls;
+}
+
+bool IsPrimitive(const Value& v, PrimitiveType type) {
+    return (v.kind == Value::Kind::Primitive || v.kind == Value::Kind::TypedPrimitive) && v.primitive.type == type;
+}
+
+std::string Quoted(std::string_view name) { return "member \"" + std::string(name) + "\""; }
+
+}  // namespace
+
+Members::Members(const Document& doc, const Record& classRecord) : doc_(&doc), record_(&classRecord) {}
+
+Result<Members> Members::Root(const Document& doc) {
+    const Record* root = doc.Root();
+    if (!root) return platform::Error{"the stream has no root object"};
+    if (!root->IsClass()) return platform::Error{std::string("the root object is a ") + Name(root->type) + " record, not a class"};
+    return Members(doc, *root);
+}
+
+const Value* Members::Find(std::string_view name) const {
+    const std::vector<std::string>& names = Layout().memberNames;
+    const size_t n = std::min(names.size(), record_->values.size());
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (next_ + k) % n;
+        if (names[i] == name) {
+            next_ = i + 1;
+            return &record_->values[i];
+        }
+    }
+    return nullptr;
+}
+
+bool Members::Has(std::string_view name) const {
+    const Value* v = Find(name);
+    return v && !IsNull(*v);
+}
+
+const Record* Members::Target(const Value& v) const {
+    if (v.kind == Value::Kind::Record) return v.record < doc_->records.size() ? &doc_->records[v.record] : nullptr;
+    if (v.kind == Value::Kind::Reference) return doc_->Find(v.id);
+    return nullptr;
+}
+
+std::string Members::Describe(const Value& v) const {
+    if (v.kind == Value::Kind::Primitive || v.kind == Value::Kind::TypedPrimitive) return Name(v.primitive.type);
+    if (IsNull(v)) return "null";
+    const Record* r = Target(v);
+    if (!r) return "a reference to nothing";
+    if (r->type == RecordType::BinaryObjectString) return "a string";
+    if (r->IsClass()) return "an object of class " + doc_->LayoutOf(*r).name;
+    std::string element = r->element.type == BinaryType::Primitive ? Name(r->element.primitive) : Name(r->element.type);
+    if (r->lengths.size() == 1) return "an array of " + element;
+    return "an array of rank " + std::to_string(r->lengths.size()) + " of " + element;
+}
+
+platform::Error Members::WrongType(std::string_view name, const Value& v, const std::string& expected) const {
+    return platform::Error{Quoted(name) + " is " + Describe(v) + ", not " + expected};
+}
+
+Result<int32_t> Members::Int32(std::string_view name, int32_t fallback) const {
+    const Value* v = Find(name);
+    if (!v) return fallback;
+    if (!IsPrimitive(*v, PrimitiveType::Int32)) return WrongType(name, *v, "Int32");
+    return v->primitive.AsInt32();
+}
+
+Result<float> Members::Single(std::string_view name, float fallback) const {
+    const Value* v = Find(name);
+    if (!v) return fallback;
+    if (!IsPrimitive(*v, PrimitiveType::Single)) return WrongType(name, *v, "Single");
+    return v->primitive.AsSingle();
+}
+
+Result<bool> Members::Boolean(std::string_view name, bool fallback) const {
+    const Value* v = Find(name);
+    if (!v) return fallback;
+    if (!IsPrimitive(*v, PrimitiveType::Boolean)) return WrongType(name, *v, "Boolean");
+    return v->primitive.AsBoolean();
+}
+
+Result<std::string> Members::String(std::string_view name, std::string fallback) const {
+    const Value* v = Find(name);
+    if (!v || IsNull(*v)) return fallback;
+    const Record* r = Target(*v);
+    if (!r || r->type != RecordType::BinaryObjectString) return WrongType(name, *v, "a string");
+    return r->text;
+}
+
+Result<const Record*> Members::ArrayOf(std::string_view name, PrimitiveType type, size_t rank) const {
+    const Value* v = Find(name);
+    if (!v || IsNull(*v)) return nullptr;
+    const Record* r = Target(*v);
+    if (!r || !r->IsArray() || r->element.type != BinaryType::Primitive || r->element.primitive != type ||
+        r->lengths.size() != rank) {
+        std::string expected = rank == 1 ? "an array of " : "an array of rank " + std::to_string(rank) + " of ";
+        return WrongType(name, *v, expected + Name(type));
+    }
+    return r;
+}
+
+Result<std::vector<int32_t>> Members::Int32Array(std::string_view name, std::vector<int32_t> fallback) const {
+    auto r = ArrayOf(name, PrimitiveType::Int32, 1);
+    if (!r) return platform::Error{r.error()};
+    if (!*r) return fallback;
+    std::vector<int32_t> out((*r)->raw.size() / 4);
+    if (!out.empty()) std::memcpy(out.data(), (*r)->raw.data(), out.size() * 4);
+    return out;
+}
+
+Result<std::vector<float>> Members::SingleArray(std::string_view name, std::vector<float> fallback) const {
+    auto r = ArrayOf(name, PrimitiveType::Single, 1);
+    if (!r) return platform::Error{r.error()};
+    if (!*r) return fallback;
+    std::vector<float> out((*r)->raw.size() / 4);
+    if (!out.empty()) std::memcpy(out.data(), (*r)->raw.data(), out.size() * 4);
+    return out;
+}
+
+Result<std::vector<bool>> Members::BooleanArray(std::string_view name, std::vector<bool> fallback) const {
+    auto r = ArrayOf(name, PrimitiveType::Boolean, 1);
+    if (!r) return platform::Error{r.error()};
+    if (!*r) return fallback;
+    std::vector<bool> out((*r)->raw.size());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = (*r)->raw[i] != 0;
+    return out;
+}
+
+Result<BoolGrid> Members::Boolean2D(std::string_view name, BoolGrid fallback) const {
+    auto r = ArrayOf(name, PrimitiveType::Boolean, 2);
+    if (!r) return platform::Error{r.error()};
+    if (!*r) return fallback;
+    BoolGrid grid;
+    grid.rows = (*r)->lengths[0];
+    grid.cols = (*r)->lengths[1];
+    grid.cells.resize((*r)->raw.size());
+    for (size_t i = 0; i < grid.cells.size(); ++i) grid.cells[i] = (*r)->raw[i] != 0;
+    return grid;
+}
+
+Result<std::vector<std::optional<std::string>>> Members::StringArray(
+    std::string_view name, std::vector<std::optional<std::string>> fallback) const {
+    const Value* v = Find(name);
+    if (!v || IsNull(*v)) return fallback;
+    const Record* r = Target(*v);
+    if (!r || !r->IsArray() || r->element.type != BinaryType::String || r->lengths.size() != 1)
+        return WrongType(name, *v, "an array of strings");
+    if (r->ElementCount() > kMaxStringArray)
+        return platform::Error{Quoted(name) + " has " + std::to_string(r->ElementCount()) + " strings, more than " +
+                               std::to_string(kMaxStringArray)};
+    std::vector<std::optional<std::string>> out;
+    out.reserve(static_cast<size_t>(r->ElementCount()));
+    for (const Value& e : r->values) {
+        if (IsNull(e)) {
+            out.insert(out.end(), static_cast<size_t>(e.Slots()), std::nullopt);
+            continue;
+        }
+        const Record* s = Target(e);
+        if (!s || s->type != RecordType::BinaryObjectString)
+            return platform::Error{Quoted(name) + " element " + std::to_string(out.size()) + " is " + Describe(e) +
+                                   ", not a string"};
+        out.emplace_back(s->text);
+    }
+    return out;
+}
+
+}  // namespace nrbf

@@ -1,0 +1,64 @@
+#pragma once
+// A class record's members by name, read as the types the game expects, so that a file
+// from another version of the game still loads: a missing member gives the fallback,
+// members the game does not know are never looked at, and a member of another type is
+// an error. A null string or array reads as missing. Arrays may be stored as any array
+// record of the right element type and rank.
+//
+//   auto root = nrbf::Members::Root(doc);              // Result<Members>
+//   auto lives = root->Int32("LPoints");               // Result<int32_t>
+//   if (root->Has("StageType")) stages = *root->Int32Array("StageType");
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/nrbf/Builder.h"
+#include "persistence/nrbf/Document.h"
+
+namespace nrbf {
+
+// String arrays longer than this are refused: runs of nulls make them cheap to claim.
+inline constexpr int64_t kMaxStringArray = 1 << 16;
+
+class Members {
+public:
+    Members(const Document& doc, const Record& classRecord);
+    // The document's root object, which must be a class record.
+    static Result<Members> Root(const Document& doc);
+
+    const std::string& ClassName() const { return Layout().name; }
+    const ClassLayout& Layout() const { return doc_->LayoutOf(*record_); }
+    // The member's value, or null when the record has no member of that name.
+    const Value* Find(std::string_view name) const;
+    // The member is there and not null.
+    bool Has(std::string_view name) const;
+    // What a value holds, for messages: "Int32", "null", "a string", "an Int32 array".
+    std::string Describe(const Value& v) const;
+
+    Result<int32_t> Int32(std::string_view name, int32_t fallback = 0) const;
+    Result<float> Single(std::string_view name, float fallback = 0) const;
+    Result<bool> Boolean(std::string_view name, bool fallback = false) const;
+    Result<std::string> String(std::string_view name, std::string fallback = {}) const;
+    Result<std::vector<int32_t>> Int32Array(std::string_view name, std::vector<int32_t> fallback = {}) const;
+    Result<std::vector<float>> SingleArray(std::string_view name, std::vector<float> fallback = {}) const;
+    Result<std::vector<bool>> BooleanArray(std::string_view name, std::vector<bool> fallback = {}) const;
+    Result<std::vector<std::optional<std::string>>> StringArray(
+        std::string_view name, std::vector<std::optional<std::string>> fallback = {}) const;
+    Result<BoolGrid> Boolean2D(std::string_view name, BoolGrid fallback = {}) const;
+
+private:
+    // The record a value stands for, when it is a record in place or a reference.
+    const Record* Target(const Value& v) const;
+    // Null when the member is missing or null; an error when it is not a primitive
+    // array of `type` with `rank` dimensions.
+    Result<const Record*> ArrayOf(std::string_view name, PrimitiveType type, size_t rank) const;
+    platform::Error WrongType(std::string_view name, const Value& v, const std::string& expected) const;
+
+    const Document* doc_;
+    const Record* record_;
+    mutable size_t next_ = 0;  // members are mostly read in their own order
+};
+
+}  // namespace nrbf
