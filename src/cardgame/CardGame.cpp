@@ -1,6 +1,33 @@
 #include "cardgame/CardGame.h"
 
+#include "persistence/SaveSerial.h"
+#include "platform/UiObject.h"
+#include "run/PlayerActions.h"
+#include "shell/Game.h"
+
 CardGame::CardGame(Game& game) : game(game) {}
 
-// The game itself comes with the card game issue.
+// The game itself (its panel, hands and rounds) comes later.
 void CardGame::StartCardGame() {}
+
+void CardGame::UpdateCardGame() {
+    // The cards on the panel come with the game itself; the result is settled here.
+    if (CardGameResult == 1) YouWin();
+    if (CardGameResult == -1) {
+        PA->YouDied();
+        return;
+    }
+    SS->SaveGame();
+}
+
+void CardGame::YouWin() {
+    PA->UpdatePlayerLog(game.texts.BossFraza[6]);
+    if (CurrentBoss >= 1 && CurrentBoss <= 4) game.profile.BossDied[CurrentBoss - 1] = true;
+    PA->BFight = 0;
+    PA->FightButton->activeSelf = false;
+    PA->Text1->text.clear();
+    PA->Text2->text.clear();
+    PA->Text3->text.clear();
+    SS->SaveGame();
+    PA->AGoDown();
+}

@@ -45,7 +45,8 @@ void PlayerActions::Update() {
     if (!Shown(Resume) && !Shown(FightButton) && !Shown(ResumeS->Button1) && !Shown(ResumeS->Button2) &&
         !Shown(ResumeS->Button3) && !Shown(DPanel) && !Shown(TimerBar))
         TimerBar->activeSelf = true;
-    if (!TimerBar->activeSelf) return;
+    // An end of the run inside a press (an awful chest) may leave the timer bar shown.
+    if (!TimerBar->activeSelf || Shown(DPanel)) return;
     if (TheWay != 15) BGanim->animFlags["isWalking"] = true;
 
     TimeLeft -= game.engine.clock.deltaTime * TimeSpeed;

@@ -128,6 +128,14 @@ public:
     int32_t NNN = 0;
 
 private:
+    // Draws shared by fights and rewards; each gives the amount added.
+    float KnowledgeGain(float x);
+    float EvilPayment(float x);
+    bool LootRoll();
+    void MagnificentLoot();
+    // Creates an item and gives the type name of what the inventory now holds last.
+    const std::string& NewItemName(int id);
+
     Game& game;
     std::array<std::string, 16> LogArray;
     float m = 0;  // title factor of a titled monster

@@ -1,23 +1,248 @@
 // Encounters and rewards of the run controller.
+#include <string>
+
+#include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
+#include "items/Inventory.h"
+#include "items/UIItem.h"
+#include "platform/NumberFormat.h"
+#include "platform/UiObject.h"
 #include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
+#include "run/Resume.h"
+#include "shell/Game.h"
+#include "shell/Tutorial.h"
 
-// Rewards come with the encounters issue.
-void PlayerActions::BattleRewards(int) {}
+namespace {
 
-// Item finds come with the encounters issue.
-void PlayerActions::GetReward(int) {}
+constexpr int32_t kEmptyFloor = 7;
+constexpr int32_t kMushroomFloor = 6;
+constexpr int32_t kKnowledgeFloor = 9;
+constexpr int32_t kEvilFloor = 10;
 
-// Springs come with the encounters issue.
-void PlayerActions::ASpring() {}
+// The way choice's three-way places, where the chests stand.
+constexpr float kChestPlaces[3][2] = {{-250, 75}, {250, 75}, {0, -165}};
 
-// Sanctuaries come with the encounters issue.
-void PlayerActions::ASanctuary() {}
+}  // namespace
 
-// Secret rooms come with the encounters issue.
-void PlayerActions::ASRoom() {}
+float PlayerActions::KnowledgeGain(float x) {
+    float gain = x * PP->StageExpMultiplier;
+    if (StageTypeNow() == kKnowledgeFloor) gain *= game.engine.random().Range(1.0f, 5.0f);
+    PP->Exp += gain;
+    return gain;
+}
 
-// Thoughts come with the encounters issue.
-void PlayerActions::Thinkings() {}
+float PlayerActions::EvilPayment(float x) {
+    float amount = x;
+    if (StageTypeNow() == kEvilFloor) amount *= game.engine.random().Range(1.0f, 5.0f);
+    game.profile.Zlo += amount;
+    return amount;
+}
 
-// Sleep steps come with the encounters issue.
-void PlayerActions::ASleep() {}
+bool PlayerActions::LootRoll() { return game.engine.random().Range(0, RLoot) == 0; }
+
+const std::string& PlayerActions::NewItemName(int id) {
+    Inventory->NewItem(id);
+    return Inventory->LastNewItem->ItemTypeName;
+}
+
+void PlayerActions::MagnificentLoot() {
+    if (StageTypeNow() == kEmptyFloor) return;
+    if (LootRoll()) GetReward(1);
+    GetReward(2);
+    if (LootRoll()) GetReward(2);
+    GetReward(3);
+    if (LootRoll()) GetReward(3);
+}
+
+void PlayerActions::BattleRewards(int Rew) {
+    platform::Random& random = game.engine.random();
+    const auto& pa = game.texts.PAText;
+    const auto& tt = game.texts.TechniquesText;
+    const bool empty = StageTypeNow() == kEmptyFloor;
+
+    if (!Tutorial->FirstItemDropTutorial) {
+        game.profile.Tutorial = 50;
+        Tutorial->ShowTutorial();
+        Tutorial->FirstItemDropTutorial = true;
+        GetReward(random.Range(1, 4));
+    }
+
+    auto knowledgeLine = [&](float gain) {
+        UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(gain) + pa[0]);
+    };
+
+    if (Rew == 1) {
+        knowledgeLine(KnowledgeGain(random.Range(1.0f, 10.0f)));
+        if (random.Range(0, 5) == 0) GetReward(4);
+        if (!empty) {
+            const int32_t q = (RLoot / 2) * 5;
+            if (random.Range(0, q) == 0) GetReward(2);
+            else if (random.Range(0, q) != 0) UpdatePlayerLog(pa[4]);
+            else GetReward(3);
+        }
+    } else if (Rew == 2 || Rew == 4) {
+        const float gain = KnowledgeGain(random.Range(0.0f, Rew == 2 ? 36.0f : 80.0f));
+        UpdatePlayerLog(pa[5]);
+        knowledgeLine(gain);
+        if (!empty) {
+            if (Rew == 4 || random.Range(0, 10) == 0) GetReward(1);
+            if (LootRoll()) GetReward(2);
+            if (LootRoll()) GetReward(3);
+        }
+        PS->GFactor = 1;
+        if (Rew == 4) BFight = 0;
+    } else if (Rew == 8) {
+        UpdatePlayerLog(pa[7]);
+        MagnificentLoot();
+    } else if (Rew == 9) {
+        UpdatePlayerLog(pa[8]);
+        const int32_t will = Tech->Abilities[9];
+        if (will >= 1 && random.Range(0, 100) < will) {
+            UpdatePlayerLog(tt[50]);
+            UpdatePlayerLog(tt[51]);
+            MagnificentLoot();
+        } else if (!empty) {
+            GetReward(2);
+            if (LootRoll()) GetReward(3);
+        }
+    } else if (Rew == 10) {
+        UpdatePlayerLog(pa[9]);
+        const int32_t vigilance = Tech->Abilities[7];
+        if (vigilance >= 1 && random.Range(0, 20) < vigilance) {
+            UpdatePlayerLog(tt[45]);
+        } else {
+            BR = random.Range(1, 3);
+            PP->LPoints -= BR;
+            UpdatePlayerLog(BR == 1 ? pa[10] : pa[11]);
+            const float amount = EvilPayment(random.Range(0.0f, 500.0f));
+            UpdatePlayerLog("<color=#FFBA00> " + platform::FormatWhole(amount) + pa[12]);
+            if (random.Range(0, 2) == 0 && !empty) {
+                const bool mushrooms = StageTypeNow() == kMushroomFloor;
+                const std::string& name = NewItemName(mushrooms ? random.Range(10, 13) : 13);
+                UpdatePlayerLog((mushrooms ? "<color=#88FF9C>" : "<color=#FFBA00>") + name + pa[6]);
+            }
+        }
+    }
+    PP->MyLifes();
+}
+
+void PlayerActions::GetReward(int Rew) {
+    platform::Random& random = game.engine.random();
+    const auto& pa = game.texts.PAText;
+    // On a mushroom floor every find but a note is a mushroom, drawn in place of its id.
+    const bool mushrooms = StageTypeNow() == kMushroomFloor;
+    auto mushroomOr = [&](int32_t id) { return mushrooms ? random.Range(10, 13) : id; };
+    auto find = [&](int32_t from, int32_t to) { return mushrooms ? random.Range(10, 13) : random.Range(from, to + 1); };
+
+    if (Rew == 1) {
+        BR = random.Range(0, 10);
+        const std::string colour = mushrooms ? "<color=#88FF9C>" : "<color=#7D7AFF>";
+        if (random.Range(0, 2) != 0) {
+            UpdatePlayerLog(colour + NewItemName(mushroomOr(BR)) + pa[6]);
+        } else {
+            const int32_t tablets = random.Range(1, 4);
+            for (int i = 0; i < tablets; ++i) UpdatePlayerLog(colour + NewItemName(mushroomOr(30)) + pa[6]);
+        }
+    } else if (Rew == 2) {
+        UpdatePlayerLog(pa[1] + NewItemName(find(10, 16)) + "</color>.");
+    } else if (Rew == 3) {
+        const int32_t id = find(17, 28);
+        const std::string& lead = mushrooms ? pa[1] : id <= 23 ? pa[2] : pa[3];
+        UpdatePlayerLog(lead + NewItemName(id) + "</color>.");
+    } else if (Rew == 4) {
+        UpdatePlayerLog(pa[2] + NewItemName(29) + "</color>.");
+    }
+}
+
+void PlayerActions::ASpring() {
+    platform::Random& random = game.engine.random();
+    const auto& pa = game.texts.PAText;
+    if (PP->TreeEvo[12] == 1) {
+        PP->LPoints = 5;  // MyLifes cuts it to the maximum
+        UpdatePlayerLog(pa[25]);
+    }
+    RRR = random.Range(0, 4);
+    PP->LPoints += RRR <= 2 ? 1 : -1;
+    UpdatePlayerLog(RRR <= 2 ? pa[26] : pa[27]);
+    if (PP->TreeEvo[18] == 1 && random.Range(0, 2) == 1) {
+        Inventory->NewItem(16);
+        UpdatePlayerLog(pa[70]);
+    }
+}
+
+void PlayerActions::ASanctuary() {
+    platform::Random& random = game.engine.random();
+    const auto& pa = game.texts.PAText;
+    const bool appraised = PS->Appraisal >= 4;
+    RRR = random.Range(0, 15);
+    if (RRR == 0) {
+        Blessing = 0;
+        Curse = 1;
+        UpdatePlayerLog(pa[28]);
+    } else if (RRR <= 9) {
+        SSS = random.Range(0.0f, 0.5f);
+        Blessing += SSS;
+        UpdatePlayerLog(pa[29]);
+        if (appraised) UpdatePlayerLog(pa[30] + platform::FormatWhole(Blessing * 100) + pa[31]);
+    } else if (PP->TreeEvo[8] == 1) {
+        Curse *= random.Range(1.0f, 1.5f);
+        UpdatePlayerLog(pa[32]);
+    } else {
+        Curse *= random.Range(0.5f, 1.0f);
+        UpdatePlayerLog(pa[33]);
+        if (appraised) UpdatePlayerLog(pa[34] + platform::FormatWhole(100 - Curse * 100) + pa[35]);
+    }
+}
+
+void PlayerActions::ASRoom() {
+    platform::Random& random = game.engine.random();
+    TimerBar->activeSelf = false;
+    BGanim->animFlags["isWalking"] = false;
+
+    platform::UiObject* buttons[3] = {ResumeS->Button1, ResumeS->Button2, ResumeS->Button3};
+    platform::UiObject* labels[3] = {ResumeS->BText1, ResumeS->BText2, ResumeS->BText3};
+    int32_t* codes[3] = {&ResumeS->BInt1, &ResumeS->BInt2, &ResumeS->BInt3};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->rect.x = kChestPlaces[i][0];
+        buttons[i]->rect.y = kChestPlaces[i][1];
+        buttons[i]->activeSelf = true;
+        labels[i]->text = game.texts.PAText[40] + " № " + std::to_string(i + 1);
+        *codes[i] = random.Range(8, 11);
+    }
+    PS->AIntuition();
+}
+
+void PlayerActions::Thinkings() {
+    platform::Random& random = game.engine.random();
+    if (random.Range(0, 4) != 0) return;
+    const int32_t k = random.Range(45, 57);
+    // The lines 51..56 speak for a skill, and only while it is not lost.
+    const int32_t speaker[6] = {PS->Intuition, PS->Greed, PS->Insanity, PS->Obsession, PS->Vanity, PS->Cowardice};
+    if (k >= 51 && speaker[k - 51] < 0) return;
+    UpdatePlayerLog(game.texts.PAText[k]);
+}
+
+void PlayerActions::ASleep() {
+    platform::Random& random = game.engine.random();
+    const auto& zs = game.texts.ZSText;
+    const int32_t r = random.Range(0, 100);
+    if (r <= 9) {
+        PP->LPoints += 1;
+        UpdatePlayerLog(zs[19]);
+    } else if (r <= 19) {
+        const float v = PP->StageMultiplier * random.Range(0, 50);
+        PP->PlayerPower += v;
+        UpdatePlayerLog(zs[20] + platform::FormatHash(v) + ".");
+    } else if (r <= 59) {
+        float v = PP->StageExpMultiplier * random.Range(0, 50);
+        if (StageTypeNow() == kKnowledgeFloor) v *= random.Range(1.0f, 5.0f);
+        PP->Exp += v;
+        UpdatePlayerLog(zs[21] + platform::FormatHash(v) + ".");
+    } else {
+        float v = static_cast<float>(random.Range(0, 250));
+        if (StageTypeNow() == kEvilFloor) v *= random.Range(1.0f, 5.0f);
+        game.profile.Zlo += v;
+        UpdatePlayerLog(zs[22] + platform::FormatHash(v) + ".");
+    }
+}

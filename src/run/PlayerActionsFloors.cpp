@@ -1,23 +1,113 @@
 // Floors, guardians and the end of a run.
+#include <string>
+
+#include "growth/PlayerSkills.h"
+#include "items/Inventory.h"
+#include "items/ZloiScript.h"
 #include "persistence/SaveSerial.h"
+#include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
 #include "shell/Game.h"
+#include "shell/Tutorial.h"
 
-// The floors issue completes the end of a run (the death count and the profile's save).
+namespace {
+
+// The guardian barring the way down from floor index d, 1 to 5; 0 for any other floor.
+int GuardianOf(int32_t d) { return d == 8 || d == 18 || d == 28 || d == 38 || d == 48 ? d / 10 + 1 : 0; }
+
+constexpr int32_t kLastFloor = 99;
+
+}  // namespace
+
 void PlayerActions::YouDied() {
     game.profile.CStage = 0;
     game.profile.DCount += 1;
+    // The profile is written here once its component is in.
     TimerBar->activeSelf = false;
     SS->ResetData();
     DPanel->activeSelf = true;
 }
 
-// The descent comes with the floors issue; until then the round ends as any other.
-void PlayerActions::AGoDown() { Resume->activeSelf = true; }
+void PlayerActions::AGoDown() {
+    platform::Random& random = game.engine.random();
+    const auto& pa = game.texts.PAText;
+    ProfileState& profile = game.profile;
+    const auto d = static_cast<int32_t>(platform::RoundHalfEven(PP->StageLevel));
 
-// Guardians come with the floors issue.
-void PlayerActions::BossCollision(int) {}
+    if (d <= 9 && !Tutorial->FirstNewStageTutorial) {
+        profile.Tutorial = 60;
+        Tutorial->ShowTutorial();
+        Tutorial->FirstNewStageTutorial = true;
+        UpdatePlayerLog("<color=#7D7AFF>" + NewItemName(random.Range(0, 10)) + pa[6]);
+        for (int i = 0; i < 2; ++i) UpdatePlayerLog(pa[1] + NewItemName(random.Range(10, 17)) + "</color>.");
+    }
 
-// The first guardian's taunts come with the floors issue.
-void PlayerActions::FrazaBossa(int) {}
+    const int g = GuardianOf(d);
+    const bool barred = (g >= 1 && g <= 3 && !profile.BossDied[g - 1]) || (g == 4 && Boss4Curse == 0) ||
+                        (g == 5 && Boss5Curse == 0);
+    if (barred) {
+        FightButton->activeSelf = true;
+        BossCollision(d);
+        return;
+    }
+
+    // The layout has a hundred floors and nothing below the last.
+    if (d < 0 || d >= kLastFloor) {
+        game.engine.log.Log("No floor below floor " + std::to_string(d + 1) + ": the descent is not made.");
+        Resume->activeSelf = true;
+        return;
+    }
+
+    if (PS->Vanity >= 1 && random.Range(0, 100) < 5 * PS->Vanity) UpdatePlayerLog(pa[41]);
+    if (random.Range(0, 2) == 0) EvilRew->activeSelf = true;
+    PP->StageLevel += 1;
+    profile.CStage = d + 1;
+    profile.StageObs[d + 1] = true;
+    if (profile.MaxStage < d + 1) profile.MaxStage = d + 1;
+    SetStageType();
+    PP->StageMultiplier += PP->StageMultiplier * random.Range(0.1f, 0.4f);
+    PP->StageExpMultiplier += PP->StageExpMultiplier * random.Range(0.1f, 0.4f);
+    PP->StageGenMultiplier += PP->StageGenMultiplier * random.Range(0.1f, 0.4f);
+    CFloor->text = pa[42] + platform::FormatWhole(PP->StageLevel + 1);
+    ZS->UpdateEvilShop();
+
+    const int32_t type = StageTypeNow();
+    UpdatePlayerLog(pa[43]);
+    UpdatePlayerLog(pa[44]);
+    UpdatePlayerLog(game.texts.StageAppraisal[type]);
+    Resume->activeSelf = true;
+
+    // The fourth guardian's sickness, on the descents from floors 40 to 49; the one made
+    // right after that guardian is spared.
+    if (d <= 48 && Boss4Curse == 1 && d != 38) {
+        const int32_t l = random.Range(0, 3);
+        PP->LPoints -= l;
+        const auto& cg = game.texts.CardGameText;
+        UpdatePlayerLog(cg[37] + std::to_string(l) + cg[38]);
+        PP->MyLifes();
+    }
+
+    game.engine.log.Log("PlayerCstage= " + std::to_string(profile.CStage));
+    game.engine.log.Log("StageType= " + std::to_string(type));
+}
+
+void PlayerActions::BossCollision(int floor) {
+    const int g = GuardianOf(floor);
+    if (g == 0) return;
+    if (g == 1 && !Tutorial->FirstLevelBossTutorial) {
+        game.profile.Tutorial = 70;
+        Tutorial->ShowTutorial();
+        Tutorial->FirstLevelBossTutorial = true;
+    }
+    NewLevelBossInAction->sprite = BossSprites[g - 1];
+    NewLevelBossInAction->activeSelf = true;
+    BFight = 10 * g;
+    StartFight();
+    UpdatePlayerLog(game.texts.BossInfo[2 * g - 1]);
+}
+
+void PlayerActions::FrazaBossa(int Boss) {
+    if (Boss == 1) UpdatePlayerLog(game.texts.BossFraza[game.engine.random().Range(0, 5)]);
+}

@@ -251,6 +251,9 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     ResumeS.Tech = &Tech;
     ResumeS.SS = &SS;
 
+    cardGame.PA = &PA;
+    cardGame.SS = &SS;
+
     SS.CardGame = &cardGame;
     SS.PP = &PP;
     SS.PS = &PS;

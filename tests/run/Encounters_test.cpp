@@ -1,0 +1,224 @@
+// Encounters and rewards: finds by the way, victories and chests on ordinary, empty and
+// mushroom floors, springs, sanctuaries, secret rooms, thoughts and sleep.
+#include <string>
+#include <vector>
+
+#include "run/DungeonFixture.h"
+
+class Encounters : public DungeonFixture {
+protected:
+    // The id of the item created last.
+    int LastId() const { return Inv->LastNewItem->IId; }
+};
+
+TEST_F(Encounters, FindByTheWayWithLootDivisorFour) {
+    struct Case {
+        const char* name;
+        std::vector<int> draws;  // after the knowledge and note draws
+        int items;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"food, 1 in 10", {0, 12}, 1, "You found <color=#88FF9C>Food</color>."},
+        {"equipment, 9 in 100", {3, 0, 24}, 1, "You found <color=#FF9999>Nice stuff</color>."},
+        {"trash", {9, 0, 17}, 1, "You found <color=#FFF767>Trash</color>."},
+        {"nothing", {1, 9}, 0, "Nothing seems to be here."},
+    };
+    ASSERT_EQ(PA->RLoot, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int items = Items();
+        h.Script().Real(4).Int(1);
+        for (int v : c.draws) h.Script().Int(v);
+        if (c.draws.back() >= 17) h.Script().Real(10);  // the power of new equipment
+        PA->BattleRewards(1);
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+        EXPECT_EQ(Items(), items + c.items);
+        EXPECT_EQ(LastLog(), c.line);
+    }
+    // The loot draws run over 0..9: (RLoot / 2) * 5.
+    EXPECT_NE(h.Script().History().find("int 0..9 -> 3; int 0..9 -> 0"), std::string::npos);
+    EXPECT_EQ(LogLines()[LogLines().size() - 2], "<color=#7D7AFF>4" + Texts(0));
+}
+
+TEST_F(Encounters, EmptyFloorGivesKnowledgeButNoItems) {
+    SetStageType(7);
+    const int items = Items();
+    h.Script().Real(30);
+    PA->BattleRewards(2);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_FLOAT_EQ(PP->Exp, 30);
+    EXPECT_EQ(LogLines()[LogLines().size() - 2], Texts(5));
+
+    // The awful chest's trap still bites, but leaves no skull.
+    h.Script().Int(1).Real(200).Int(0);
+    PA->BattleRewards(10);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(PP->LPoints, 2);
+    EXPECT_EQ(LastLog(), "<color=#FFBA00> 200" + Texts(12));
+    EXPECT_EQ(Items(), items);
+}
+
+TEST_F(Encounters, MushroomFloorTurnsEveryFindButNotesIntoMushrooms) {
+    SetStageType(6);
+    const std::string green = "<color=#88FF9C>";
+    // A book or tablets (kind 1): BR, the branch, then a mushroom for each item.
+    h.Script().Int(3).Int(1).Int(11);
+    PA->GetReward(1);
+    EXPECT_EQ(LastId(), 11);
+    EXPECT_EQ(LastLog(), green + "Food" + Texts(6));
+    h.Script().Int(3).Int(0).Int(2).Int(10).Int(12);
+    PA->GetReward(1);
+    EXPECT_EQ(LastId(), 12);
+    // Food and equipment.
+    h.Script().Int(10);
+    PA->GetReward(2);
+    EXPECT_EQ(LastId(), 10);
+    h.Script().Int(12);
+    PA->GetReward(3);
+    EXPECT_EQ(LastId(), 12);
+    EXPECT_EQ(LastLog(), "You found <color=#88FF9C>Food</color>.");
+    // A note stays a note.
+    PA->GetReward(4);
+    EXPECT_EQ(LastId(), 29);
+    // The awful chest's skull.
+    h.Script().Int(1).Real(0).Int(0).Int(11);
+    PA->BattleRewards(10);
+    EXPECT_EQ(LastId(), 11);
+    EXPECT_EQ(LastLog(), green + "Food" + Texts(6));
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+}
+
+TEST_F(Encounters, ChestsThroughTheWayButtons) {
+    // A secret room: three chests at the three-way places.
+    SetRound(6, 30, 5, 0);
+    h.Script().Int(50).Int(0).Int(8).Int(9).Int(10);  // no fight, the room, the chests
+    h.Advance(5.1f);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_FALSE(PA->TimerBar->activeSelf);
+    EXPECT_EQ(ResumeS->BText2->text, "Chest № 2");
+    EXPECT_EQ(ResumeS->BInt3, 10);
+    h.Advance(1);
+    EXPECT_FALSE(PA->TimerBar->activeSelf) << "the timer waits for a chest";
+
+    // The magnificent chest: every loot roll won.
+    const int items = Items();
+    const float left = PA->TimeLeft;
+    h.Script().Int(0).Int(1).Int(1).Int(14).Int(0).Int(15).Int(17).Real(5).Int(0).Int(18).Real(5);
+    ASSERT_TRUE(h.Press(*ResumeS->Button1));
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(Items(), items + 5);
+    EXPECT_TRUE(PA->TimerBar->activeSelf);
+    EXPECT_FLOAT_EQ(PA->TimeLeft, left) << "the round goes on where it stopped";
+    EXPECT_NE(h.Script().History().find("int 0..3"), std::string::npos) << "loot rolls of 1 in RLoot";
+}
+
+TEST_F(Encounters, OrdinaryChestAndRoyalWill) {
+    const int items = Items();
+    h.Script().Int(13).Int(0).Int(20).Real(3);  // food, a loot roll won, trash and its power
+    PA->BattleRewards(9);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(Items(), items + 2);
+
+    // Royal Will at 2 makes the chest magnificent below 2 in 100; every loot roll lost
+    // leaves the magnificent chest's two certain finds.
+    Tech->Abilities[9] = 2;
+    h.Script().Int(1).Int(1).Int(10).Int(1).Int(17).Real(7).Int(1);
+    PA->BattleRewards(9);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(Items(), items + 4);
+    const auto lines = LogLines();
+    EXPECT_EQ(lines[lines.size() - 4], G().texts.TechniquesText[50]);
+    EXPECT_EQ(lines[lines.size() - 3], G().texts.TechniquesText[51]);
+}
+
+TEST_F(Encounters, AwfulChestTrapAndConstantVigilance) {
+    Tech->Abilities[7] = 4;
+    h.Script().Int(3);
+    PA->BattleRewards(10);
+    EXPECT_EQ(LastLog(), G().texts.TechniquesText[45]);
+    EXPECT_EQ(PP->LPoints, 3);
+
+    const int items = Items();
+    h.Script().Int(4).Int(2).Real(100).Int(0);
+    PA->BattleRewards(10);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(PP->LPoints, 1);
+    EXPECT_TRUE(Logged(Texts(11)));
+    EXPECT_EQ(Items(), items + 1);
+    EXPECT_EQ(LastId(), 13);
+    EXPECT_EQ(LastLog(), "<color=#FFBA00>Food" + Texts(6));
+}
+
+TEST_F(Encounters, SpringsAndSanctuaries) {
+    h.Script().Int(2);
+    PA->ASpring();
+    EXPECT_EQ(PP->LPoints, 4) << "MyLifes cuts it later";
+    h.Script().Int(3);
+    PA->ASpring();
+    EXPECT_EQ(PP->LPoints, 3);
+    EXPECT_EQ(LastLog(), Texts(27));
+
+    // The Cursed Skeleton's boost is forgiven like any curse.
+    PP->TreeEvo[8] = 1;
+    h.Script().Int(12).Real(1.5f);
+    PA->ASanctuary();
+    EXPECT_FLOAT_EQ(PA->Curse, 1.5f);
+    h.Script().Int(5).Real(0.25f);
+    PA->ASanctuary();
+    EXPECT_FLOAT_EQ(PA->Blessing, 0.25f);
+    h.Script().Int(0);
+    PA->ASanctuary();
+    EXPECT_FLOAT_EQ(PA->Blessing, 0);
+    EXPECT_FLOAT_EQ(PA->Curse, 1);
+    EXPECT_EQ(LastLog(), Texts(28));
+
+    PP->TreeEvo[8] = 0;
+    PS->Appraisal = 4;
+    h.Script().Int(14).Real(0.75f);
+    PA->ASanctuary();
+    EXPECT_EQ(LastLog(), Texts(34) + "25" + Texts(35));
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+}
+
+TEST_F(Encounters, ThoughtsSpeakForSkillsNotLost) {
+    const int lines = PA->LogLength;
+    h.Script().Int(1);
+    PA->Thinkings();
+    h.Script().Int(0).Int(52);  // Greed is locked
+    PA->Thinkings();
+    EXPECT_EQ(PA->LogLength, lines);
+    PS->Greed = 0;
+    h.Script().Int(0).Int(52);
+    PA->Thinkings();
+    EXPECT_EQ(LastLog(), Texts(52));
+    h.Script().Int(0).Int(45);
+    PA->Thinkings();
+    EXPECT_EQ(LastLog(), Texts(45));
+}
+
+TEST_F(Encounters, SleepSteps) {
+    SetStageType(9);
+    struct Case {
+        int r;
+        std::vector<int> ints;
+        float factor;  // -1: none
+        const char* line;
+    };
+    const Case cases[] = {
+        {5, {}, -1, "<color=#AA04FF>Sleep:</color> You restored <color=#60FF76>1 life</color>. "},
+        {15, {10}, -1, "<color=#AA04FF>Sleep:</color> <color=#FFB4B4>Power</color> increased by 10."},
+        {40, {10}, 2.5f, "<color=#AA04FF>Sleep:</color> <color=#7D7AFF>Knowledge</color> increased by 25."},
+        {60, {0}, -1, "<color=#AA04FF>Sleep:</color> <color=#FFBA00>Wickedness</color> increased by ."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        h.Script().Int(c.r);
+        for (int v : c.ints) h.Script().Int(v);
+        if (c.factor >= 0) h.Script().Real(c.factor);
+        PA->ASleep();
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+        EXPECT_EQ(LastLog(), c.line);
+    }
+    EXPECT_FLOAT_EQ(PP->Exp, 25);
+}

@@ -1,0 +1,214 @@
+// Floors, guardians and death: the descent and its steps, the guardians' floors in this
+// run and the next, the card game's result, the last floor, the end of a run.
+#include <filesystem>
+#include <string>
+
+#include "cardgame/CardGame.h"
+#include "platform/PointerInput.h"
+#include "run/DungeonFixture.h"
+
+class Floors : public DungeonFixture {
+protected:
+    bool RunSaveExists() {
+        h.Engine().files.Flush();
+        return std::filesystem::exists(h.DataDir() + "/MySaveData.dat");
+    }
+};
+
+TEST_F(Floors, DescentRaisesTheFloorAndItsMultipliers) {
+    G().profile.StageType[1] = 8;
+    h.Script().Int(0).Real(0.1f).Real(0.25f).Real(0.4f);
+    PA->AGoDown();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_FLOAT_EQ(PP->StageLevel, 1);
+    EXPECT_EQ(G().profile.CStage, 1);
+    EXPECT_TRUE(G().profile.StageObs[1]);
+    EXPECT_EQ(G().profile.MaxStage, 1);
+    EXPECT_FLOAT_EQ(PP->StageMultiplier, 1.1f);
+    EXPECT_FLOAT_EQ(PP->StageExpMultiplier, 1.25f);
+    EXPECT_FLOAT_EQ(PP->StageGenMultiplier, 1.4f);
+    EXPECT_EQ(PA->CFloor->text, "Floor: 2");
+    EXPECT_TRUE(PA->EvilRew->activeSelf);
+    EXPECT_TRUE(PA->Resume->activeSelf);
+    const auto lines = LogLines();
+    EXPECT_EQ(lines[lines.size() - 3], Texts(43));
+    EXPECT_EQ(lines[lines.size() - 2], Texts(44));
+    EXPECT_EQ(lines.back(), G().texts.StageAppraisal[8]);
+    EXPECT_TRUE(h.Engine().log.Contains("PlayerCstage= 1"));
+    EXPECT_TRUE(h.Engine().log.Contains("StageType= 8"));
+}
+
+TEST_F(Floors, TenDescentsMultiplyByOnePointOneToOnePointFour) {
+    G().profile.BossDied[0] = true;  // so floor 9 lets the hero pass
+    for (float growth : {0.1f, 0.4f}) {
+        SCOPED_TRACE(growth);
+        PP->StageLevel = 0;
+        PP->StageMultiplier = PP->StageExpMultiplier = PP->StageGenMultiplier = 1;
+        for (int i = 0; i < 10; ++i) {
+            QueueDescent(growth);
+            PA->AGoDown();
+        }
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+        EXPECT_FLOAT_EQ(PP->StageLevel, 10);
+        EXPECT_NEAR(PP->StageMultiplier, growth < 0.2f ? 2.5937f : 28.925f, 0.001f);
+        EXPECT_FLOAT_EQ(PP->StageMultiplier, PP->StageGenMultiplier);
+    }
+}
+
+TEST_F(Floors, FirstDescentGivesTheTutorialGifts) {
+    Tut->FirstNewStageTutorial = false;
+    const int items = Items();
+    h.Script().Int(4).Int(10).Int(16);
+    QueueDescent();
+    PA->AGoDown();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(G().profile.Tutorial, 60);
+    EXPECT_EQ(Items(), items + 3);
+    EXPECT_TRUE(Logged("<color=#7D7AFF>Book" + Texts(6)));
+    EXPECT_TRUE(Logged("You found <color=#88FF9C>Food</color>."));
+}
+
+TEST_F(Floors, GuardianOfFloorNineThenTheFloorAfterAWonCardGame) {
+    PP->StageLevel = 8;
+    G().profile.CStage = 8;
+    PA->AGoDown();
+    EXPECT_EQ(h.Script().Pending(), 0u) << "a guardian floor draws nothing before the fight";
+    EXPECT_FLOAT_EQ(PP->StageLevel, 8) << "the descent waits for the guardian";
+    EXPECT_EQ(PA->BFight, 10);
+    EXPECT_TRUE(PA->FightButton->activeSelf);
+    EXPECT_FALSE(PA->Resume->activeSelf);
+
+    auto& cards = Get<CardGame>();
+    cards.CurrentBoss = 1;
+    cards.CardGameResult = 1;
+    QueueDescent();
+    cards.UpdateCardGame();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_TRUE(G().profile.BossDied[0]);
+    EXPECT_EQ(PA->BFight, 0);
+    EXPECT_FALSE(PA->FightButton->activeSelf);
+    EXPECT_EQ(PA->CFloor->text, "Floor: 10");
+    EXPECT_EQ(G().profile.CStage, 9);
+    EXPECT_TRUE(Logged(G().texts.BossFraza[6]));
+}
+
+TEST_F(Floors, LostCardGameEndsTheRun) {
+    PP->StageLevel = 18;
+    PA->AGoDown();
+    EXPECT_EQ(PA->BFight, 20);
+    auto& cards = Get<CardGame>();
+    cards.CurrentBoss = 2;
+    cards.CardGameResult = -1;
+    cards.UpdateCardGame();
+    EXPECT_TRUE(PA->DPanel->activeSelf);
+    EXPECT_EQ(G().profile.DCount, 1);
+    EXPECT_FALSE(G().profile.BossDied[1]);
+}
+
+TEST_F(Floors, GuardiansBarByProfileAndByCurse) {
+    // A later run of a profile that beat the first three: only the fourth and fifth bar.
+    G().profile.BossDied[0] = G().profile.BossDied[1] = G().profile.BossDied[2] = true;
+    struct Case {
+        float stage;
+        int boss4Curse;
+        int boss5Curse;
+        int fight;  // 0: the descent is made
+    };
+    const Case cases[] = {{8, 0, 0, 0},  {18, 0, 0, 0}, {28, 0, 0, 0}, {38, 0, 0, 40},
+                          {38, 2, 0, 0}, {48, 2, 0, 50}, {48, 2, 3, 0}, {47, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("StageLevel " + std::to_string(c.stage));
+        PP->StageLevel = c.stage;
+        PA->BFight = 0;
+        PA->Boss4Curse = c.boss4Curse;
+        PA->Boss5Curse = c.boss5Curse;
+        if (c.fight == 0) QueueDescent();
+        PA->AGoDown();
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+        EXPECT_EQ(PA->BFight, c.fight);
+        EXPECT_FLOAT_EQ(PP->StageLevel, c.fight ? c.stage : c.stage + 1);
+    }
+}
+
+TEST_F(Floors, FourthGuardiansSicknessOnTheFortiesButNotRightAfterIt) {
+    PA->Boss4Curse = 1;
+    PP->StageLevel = 38;
+    QueueDescent();
+    PA->AGoDown();
+    EXPECT_EQ(h.Script().Pending(), 0u) << "the descent right after the guardian is spared";
+    EXPECT_EQ(PP->LPoints, 3);
+
+    QueueDescent();
+    h.Script().Int(1);
+    PA->AGoDown();
+    EXPECT_EQ(PP->LPoints, 2);
+    EXPECT_EQ(LastLog(), G().texts.CardGameText[37] + "1" + G().texts.CardGameText[38]);
+
+    PP->StageLevel = 39;
+    QueueDescent();
+    h.Script().Int(2);
+    PA->AGoDown();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_TRUE(PA->DPanel->activeSelf) << "two lives of two: the run ends";
+}
+
+TEST_F(Floors, NoFloorBelowTheHundredth) {
+    PP->StageLevel = 99;
+    G().profile.CStage = 99;
+    PA->AGoDown();
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_FLOAT_EQ(PP->StageLevel, 99);
+    EXPECT_EQ(G().profile.CStage, 99);
+    EXPECT_TRUE(PA->Resume->activeSelf) << "the round ends as any other";
+    EXPECT_TRUE(h.Engine().log.Contains("No floor below floor 100"));
+
+    // The same through a "Go down" round.
+    PA->Resume->activeSelf = false;
+    SetRound(7, 0.5f, 0, 0);
+    h.Advance(1);
+    EXPECT_FLOAT_EQ(PP->StageLevel, 99);
+    EXPECT_TRUE(PA->Resume->activeSelf);
+}
+
+TEST_F(Floors, DeathIsCountedOnceAndLeavesNoRunSave) {
+    // An awful chest takes the last two lives.
+    PP->LPoints = 2;
+    ResumeS->BInt1 = 10;
+    ResumeS->Button1->activeSelf = true;
+    h.Script().Int(2).Real(0).Int(1);
+    ASSERT_TRUE(h.Press(*ResumeS->Button1));
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_TRUE(PA->DPanel->activeSelf);
+    EXPECT_EQ(G().profile.DCount, 1);
+    EXPECT_EQ(G().profile.CStage, 0);
+    EXPECT_FALSE(RunSaveExists());
+
+    // Nothing walks on behind the death panel: no draw, no second death, no save.
+    h.Advance(40);
+    EXPECT_EQ(G().profile.DCount, 1);
+    EXPECT_FALSE(RunSaveExists());
+    EXPECT_TRUE(h.Engine().log.Contains("Data reset complete!") || h.Engine().log.Contains("No save data to delete."));
+}
+
+TEST_F(Floors, DeathPanelBlocksTheRunsControls) {
+    PP->PlayerPower = 100;
+    MeetSkeleton(100);
+    PA->YouDied();
+    platform::UiObject& root = h.Scene().root;
+    float x, y;
+    PA->FightButton->WorldCenter(x, y);
+    EXPECT_EQ(platform::HitTest(root, x, y), PA->DPanel) << "the panel takes the press";
+    platform::PointerInput pointer;
+    pointer.Down(root, x, y);
+    pointer.Up(root, x, y);
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_TRUE(PA->FightButton->activeSelf) << "the fight was not pressed";
+    EXPECT_EQ(G().profile.DCount, 1);
+
+    // Its own button leads back to the menu.
+    platform::UiObject& button = h.Object("DeathButton");
+    button.WorldCenter(x, y);
+    pointer.Down(root, x, y);
+    pointer.Up(root, x, y);
+    EXPECT_TRUE(h.Engine().scenes.LoadPending());
+}
