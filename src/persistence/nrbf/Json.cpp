@@ -216,7 +216,6 @@ private:
     }
     void Object(size_t index, int level, const std::vector<size_t>& libraries = {}) {
         const Record& r = doc_.records[index];
-        next_ = index + 1;
         out_ += "{\"record\": ";
         Quote(out_, Name(r.type));
         Key("offset");
@@ -230,6 +229,8 @@ private:
             }
             out_ += ']';
         }
+        // After the libraries, which move it too: the records nested in this one come next.
+        next_ = index + 1;
         Key(r.type == RecordType::BinaryLibrary ? "libraryId" : "objectId");
         out_ += std::to_string(r.id);
         switch (r.type) {

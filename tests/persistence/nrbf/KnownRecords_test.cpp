@@ -1,0 +1,89 @@
+#include "persistence/nrbf/KnownRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "persistence/nrbf/Bytes.h"
+#include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/Samples.h"
+#include "persistence/nrbf/Writer.h"
+
+namespace nrbf {
+namespace {
+
+TEST(NrbfKnownRecords, TheGamesTwoRecordsPass) {
+    auto profile = CheckKnownRecord(samples::Profile());
+    ASSERT_TRUE(profile.ok()) << profile.error();
+    EXPECT_EQ((*profile)->className, "APlayer+PlayerData");
+    EXPECT_EQ((*profile)->members.size(), 14u);
+
+    auto run = CheckKnownRecord(samples::RunSave());
+    ASSERT_TRUE(run.ok()) << run.error();
+    EXPECT_EQ((*run)->className, "SaveData");
+    EXPECT_EQ((*run)->members.size(), 73u);
+}
+
+// The run save with its member list changed by `edit`.
+Document RunSaveWith(const std::function<void(std::vector<KnownMember>&)>& edit, std::string_view className = "SaveData") {
+    std::vector<KnownMember> members(RunSaveRecord().members.begin(), RunSaveRecord().members.end());
+    edit(members);
+    return samples::Filled(KnownRecord{className, members});
+}
+
+TEST(NrbfKnownRecords, ARecordThatDiffersIsRejectedWithTheReason) {
+    struct Case {
+        const char* name;
+        Document doc;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"another class", RunSaveWith([](auto&) {}, "PlayerData"),
+         "class \"PlayerData\" is neither APlayer+PlayerData nor SaveData"},
+        {"a member missing", RunSaveWith([](auto& m) { m.erase(m.begin() + 5); }),
+         "SaveData: no member \"StageExpMultiplier\""},
+        {"a member too many", RunSaveWith([](auto& m) { m.push_back({"Extra", MemberKind::Int32}); }),
+         "SaveData: unknown member \"Extra\""},
+        {"a member repeated", RunSaveWith([](auto& m) { m.push_back(m[0]); }), "SaveData: 74 members, expected 73"},
+        {"members in another order", RunSaveWith([](auto& m) { std::swap(m[0], m[1]); }),
+         "SaveData: member 1 is \"Gens\", expected \"LPoints\""},
+        {"a member of another type", RunSaveWith([](auto& m) { m[0].kind = MemberKind::Single; }),
+         "SaveData: member \"LPoints\" is declared Primitive Single, expected Primitive Int32"},
+        {"a flat bool array for MyTec", RunSaveWith([](auto& m) { m[39].kind = MemberKind::BooleanArray; }),
+         "SaveData: member \"MyTec\" is declared PrimitiveArray Boolean, expected SystemClass System.Boolean[,]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto checked = CheckKnownRecord(c.doc);
+        ASSERT_FALSE(checked.ok());
+        EXPECT_EQ(checked.error(), c.error);
+    }
+}
+
+TEST(NrbfKnownRecords, UntypedMembersAreCheckedByTheirValues) {
+    using test::Bytes;
+    // A profile whose class record states no member types; one value has the wrong type.
+    Bytes b = Bytes{}.Header().Library(2).U8(3).I32(1).Str("APlayer+PlayerData").I32(14);
+    for (const KnownMember& m : ProfileRecord().members) b.Str(m.name);
+    b.I32(2);
+    for (const KnownMember& m : ProfileRecord().members) {
+        if (m.name == "DCount")
+            b.U8(8).U8(11).I32(0);  // a Single where an Int32 belongs
+        else if (m.kind == MemberKind::Int32)
+            b.U8(8).U8(8).I32(1);
+        else if (m.kind == MemberKind::Single)
+            b.U8(8).U8(11).I32(0);
+        else if (m.kind == MemberKind::Boolean)
+            b.U8(8).U8(1).U8(0);
+        else
+            b.Null();
+    }
+    auto doc = Read(b.End().s);
+    ASSERT_TRUE(doc.ok()) << doc.error();
+    auto checked = CheckKnownRecord(*doc);
+    ASSERT_FALSE(checked.ok());
+    EXPECT_EQ(checked.error(), "APlayer+PlayerData: member \"DCount\" is Single, not Int32");
+}
+
+}  // namespace
+}  // namespace nrbf
