@@ -1,0 +1,233 @@
+#include "Bot.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "items/UIItem.h"
+#include "platform/Engine.h"
+#include "shell/Game.h"
+
+namespace {
+
+constexpr float kFrame = 0.25f;
+// Presses in a row that change nothing before a run counts as stuck.
+constexpr int kStuckPresses = 200;
+// Frames in a row with nothing to press: far longer than any round.
+constexpr int kStuckFrames = 20000;
+const char* const kFiles[2] = {"PlayerData.dat", "MySaveData.dat"};
+
+uint64_t Fnv(uint64_t h, const std::string& s) {
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// What the screen shows: hidden parts do not count.
+void HashShown(const platform::UiObject& o, uint64_t& h) {
+    h = Fnv(h, o.activeSelf ? "+" : "-");
+    if (!o.activeSelf) return;
+    h = Fnv(Fnv(h, o.text), o.sprite);
+    for (const auto& c : o.children()) HashShown(*c, h);
+}
+
+int32_t TrailingNumber(const std::string& s) {
+    size_t i = s.size();
+    while (i > 0 && std::isdigit(static_cast<unsigned char>(s[i - 1]))) --i;
+    return i == s.size() ? 0 : std::stoi(s.substr(i));
+}
+
+}  // namespace
+
+void Bot::Frame() {
+    const platform::Scene* before = game.engine.scenes.Current();
+    game.engine.Frame(kFrame);
+    if (game.engine.scenes.Current() != before) {
+        driver.SceneChanged();
+        shownLog.clear();
+    }
+}
+
+bool Bot::Press(platform::UiObject& object) {
+    const platform::Scene* before = game.engine.scenes.Current();
+    const bool reached = driver.Press(object);
+    if (game.engine.scenes.Current() != before) driver.SceneChanged();
+    return reached;
+}
+
+std::vector<std::string> Bot::NewLogLines() {
+    std::vector<std::string> now;
+    if (platform::UiObject* log = game.engine.scenes.Current()->Find("PlayerLog")) {
+        for (const auto& line : log->children()) now.push_back(line->text);
+        while (!now.empty() && now.back().empty()) now.pop_back();
+    }
+    // The log drops its oldest lines when full: find how far the old lines moved up.
+    const size_t a = shownLog.size();
+    size_t k = 0;
+    while (k < a && !(a - k <= now.size() && std::equal(shownLog.begin() + k, shownLog.end(), now.begin()))) ++k;
+    std::vector<std::string> added(now.begin() + std::min(a - k, now.size()), now.end());
+    shownLog = std::move(now);
+    if (trace)
+        for (const std::string& line : added) trace("log", line, result.rounds);
+    return added;
+}
+
+void Bot::TraceDebugAndSaves() {
+    if (trace) {
+        for (const std::string& line : game.engine.log.Lines()) trace("debug", line, result.rounds);
+        files.resize(2);
+        for (int i = 0; i < 2; ++i) {
+            auto bytes = game.engine.files.Read(kFiles[i]);
+            const uint64_t h = bytes ? Fnv(14695981039346656037ull, *bytes) | 1 : 0;
+            if (h == files[i]) continue;
+            files[i] = h;
+            std::string what = kFiles[i];
+            what += bytes ? ' ' + std::to_string(bytes->size()) + " bytes" : std::string(" deleted");
+            trace("save", what, result.rounds);
+        }
+    }
+    // Kept in memory otherwise, for the length of the process.
+    game.engine.log.Clear();
+}
+
+uint64_t Bot::Fingerprint() {
+    uint64_t h = 14695981039346656037ull;
+    HashShown(game.engine.scenes.Current()->root, h);
+    return h;
+}
+
+int32_t Bot::LivesShown() {
+    int32_t lives = 0;
+    for (const char* name : {"Life1", "Life2", "Life3"}) lives += driver.Shown(name) != nullptr;
+    return lives;
+}
+
+bool Bot::TendInventory() {
+    platform::Scene& scene = *game.engine.scenes.Current();
+    std::vector<UIItem*> items;
+    for (const auto& c : scene.Components())
+        if (auto* item = dynamic_cast<UIItem*>(c.get())) items.push_back(item);
+    platform::UiObject* open = driver.Shown("InventoryButton");
+    if (!open) return false;
+
+    platform::UiObject* target = nullptr;
+    UIItem* chosen = nullptr;
+    // A stronger piece of the slot's own kind, once per item and slot.
+    for (int k = 10; k < 15 && !chosen; ++k) {
+        platform::UiObject* slot = scene.Find("Slot" + std::to_string(k));
+        if (!slot || !slot->activeSelf) continue;
+        float worn = -1;
+        for (UIItem* item : items)
+            if (item->CurrentSlot == k) worn = item->EquipPower;
+        for (UIItem* item : items) {
+            const bool tried = std::count(triedWear.begin(), triedWear.end(), std::make_pair(item->ItemNumber, k));
+            if (item->CurrentSlot >= 0 && item->CurrentSlot < 10 && item->IId == k + 14 && !tried &&
+                item->EquipPower > worn && (!chosen || item->EquipPower > chosen->EquipPower))
+                chosen = item;
+        }
+        if (chosen) {
+            triedWear.emplace_back(chosen->ItemNumber, k);
+            target = slot;
+        }
+    }
+    // Food on the last life, once a round.
+    if (!chosen && LivesShown() <= 1 && eatTriedAt != result.rounds) {
+        for (UIItem* item : items)
+            if (!chosen && item->CurrentSlot >= 0 && item->CurrentSlot < 10 && item->ItemType == 1) chosen = item;
+        target = scene.Find("EatButton");
+        eatTriedAt = result.rounds;
+    }
+    if (!chosen || !target) return false;
+
+    Press(*open);
+    driver.Drag(chosen->Object(), *target);
+    if (platform::UiObject* close = driver.Shown("InventoryClose")) Press(*close);
+    return true;
+}
+
+void Bot::Abandon() {
+    // The player leaves the run unfinished; the next run starts anew.
+    game.engine.files.Delete(kFiles[1]);
+    game.engine.scenes.LoadScene("Menu");
+    Frame();
+    TraceDebugAndSaves();
+}
+
+RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
+    result = RunResult{};
+    result.seed = seed;
+    choices = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
+    triedWear.clear();
+    eatTriedAt = -1;
+
+    platform::UiObject* play = driver.Shown("PlayButton");
+    if (!play) {
+        result.end = "stuck";
+        return result;
+    }
+    Press(*play);
+    Frame();
+    if (game.engine.scenes.Current()->Name() != "Game") {
+        result.end = "stuck";
+        return result;
+    }
+
+    const std::string& victory = game.texts.PAText[5];
+    const std::string& beaten = game.texts.PAText[13];
+    const std::string& chest = game.texts.PAText[40];
+    int noChange = 0;
+    int idleFrames = 0;
+    while (true) {
+        NewLogLines();
+        TraceDebugAndSaves();
+        if (platform::UiObject* floor = driver.Shown("CFloor"))
+            result.floor = std::max(result.floor, TrailingNumber(floor->text));
+
+        if (driver.Shown("DPanel")) {
+            result.end = "death";
+            if (platform::UiObject* back = driver.Shown("DeathButton")) Press(*back);
+            Frame();
+            TraceDebugAndSaves();
+            break;
+        }
+        if (result.rounds >= maxRounds || noChange >= kStuckPresses || idleFrames >= kStuckFrames) {
+            result.end = result.rounds >= maxRounds ? "round-limit" : "stuck";
+            Abandon();
+            break;
+        }
+
+        const uint64_t before = Fingerprint();
+        bool pressed = true;
+        std::vector<platform::UiObject*> ways;
+        for (const char* name : {"Button1", "Button2", "Button3"})
+            if (platform::UiObject* b = driver.Shown(name)) ways.push_back(b);
+
+        if (TendInventory()) {
+        } else if (platform::UiObject* fight = driver.Shown("FightButton")) {
+            // A guardian's beating is no lost fight.
+            const bool guardian = driver.Shown("NewLevelBossInAction") != nullptr;
+            Press(*fight);
+            for (const std::string& line : NewLogLines()) {
+                if (guardian) continue;
+                if (line == victory) ++result.fightsWon;
+                if (line == beaten) ++result.fightsLost;
+            }
+        } else if (!ways.empty()) {
+            platform::UiObject& way = *ways[choices.Range(0, static_cast<int32_t>(ways.size()))];
+            if (way.children().empty() || way.children()[0]->text.rfind(chest, 0) != 0) ++result.rounds;
+            Press(way);
+        } else if (platform::UiObject* resume = driver.Shown("Resume")) {
+            Press(*resume);
+        } else {
+            pressed = false;
+            Frame();
+            ++idleFrames;
+        }
+        if (pressed) {
+            idleFrames = 0;
+            noChange = Fingerprint() == before ? noChange + 1 : 0;
+        }
+    }
+    return result;
+}

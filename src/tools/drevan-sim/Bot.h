@@ -1,0 +1,56 @@
+#pragma once
+// A plain player for the simulator: takes one of the shown ways, presses Resume and the
+// fight button, picks a chest, wears a stronger item, eats food when lives are low. It
+// looks at the screen and the inventory and acts only through presses and drags.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "platform/Random.h"
+
+struct Game;
+
+struct RunResult {
+    uint64_t seed = 0;
+    int32_t floor = 1;
+    int32_t rounds = 0;
+    int32_t fightsWon = 0;
+    int32_t fightsLost = 0;
+    std::string end;
+};
+
+class Bot {
+public:
+    // `trace` receives each line the run writes (player log, debug log, saves); may be empty.
+    using Trace = std::function<void(const std::string& kind, const std::string& text, int32_t round)>;
+
+    Bot(Game& game, Driver& driver, Trace trace) : game(game), driver(driver), trace(std::move(trace)) {}
+
+    // Plays one run from the menu to its end and back to the menu. `choices` draws the
+    // bot's own choices, never the game's.
+    RunResult Play(uint64_t seed, int32_t maxRounds);
+
+private:
+    void Frame();
+    bool Press(platform::UiObject& object);
+    // The lines the log gained since the last look; traced.
+    std::vector<std::string> NewLogLines();
+    void TraceDebugAndSaves();
+    // Wears a stronger item or eats food; gives whether it acted.
+    bool TendInventory();
+    uint64_t Fingerprint();
+    int32_t LivesShown();
+    void Abandon();
+
+    Game& game;
+    Driver& driver;
+    Trace trace;
+    platform::SeededRandom choices{1};
+    RunResult result;
+    std::vector<std::string> shownLog;
+    std::vector<uint64_t> files;
+    std::vector<std::pair<int, int>> triedWear;
+    int32_t eatTriedAt = -1;
+};

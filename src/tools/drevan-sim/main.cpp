@@ -1,0 +1,199 @@
+// drevan-sim: a bot plays runs headlessly through the player's presses and drags, and
+// reports how they went.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bot.h"
+#include "Driver.h"
+#include "platform/Engine.h"
+#include "scenes/Scenes.h"
+#include "shell/Game.h"
+
+namespace {
+
+constexpr int kUsage = 2;
+
+const char kUsageText[] =
+    "Usage: drevan-sim [OPTIONS]\n"
+    "Plays runs of the game headlessly with a plain bot and reports how they went.\n"
+    "\n"
+    "  --runs N          runs to play, one after another on one profile (default 1)\n"
+    "  --seed S          seed of the first run; run i uses S + i (default 1)\n"
+    "  --data-dir DIR    the game's data folder (default: a fresh temporary folder,\n"
+    "                    removed afterwards)\n"
+    "  --max-rounds R    rounds per run before it is given up (default 5000)\n"
+    "  --json            print the summary as one JSON object\n"
+    "  --trace FILE      write every log line and every save, with run and round\n"
+    "  --help            print this text\n"
+    "\n"
+    "A run ends in \"death\", \"stuck\" (200 presses in a row changed nothing) or\n"
+    "\"round-limit\".\n";
+
+struct Options {
+    int64_t runs = 1;
+    uint64_t seed = 1;
+    std::string dataDir;
+    int64_t maxRounds = 5000;
+    bool json = false;
+    std::string trace;
+};
+
+// The game's random source, seeded anew for each run.
+class RunRandom : public platform::Random {
+public:
+    void Reseed(uint64_t seed) { source = platform::SeededRandom(seed); }
+    int32_t Range(int32_t a, int32_t b) override { return source.Range(a, b); }
+    float Range(float a, float b) override { return source.Range(a, b); }
+
+private:
+    platform::SeededRandom source{1};
+};
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "drevan-sim: %s\n%s", problem.c_str(), kUsageText);
+    return kUsage;
+}
+
+bool Number(const std::string& text, int64_t min, int64_t& out) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoll(text);
+    return out >= min;
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string OneLine(const std::string& s) {
+    std::string out;
+    for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        int64_t v = 0;
+        if (arg == "--help") {
+            std::fputs(kUsageText, stdout);
+            return 0;
+        } else if (arg == "--json") {
+            o.json = true;
+        } else if (arg == "--runs" || arg == "--seed" || arg == "--max-rounds") {
+            if (!hasValue || !Number(argv[i + 1], arg == "--seed" ? 0 : 1, v))
+                return Usage(arg + " needs a whole number" + (arg == "--seed" ? "" : " of at least 1"));
+            if (arg == "--runs") o.runs = v;
+            else if (arg == "--seed") o.seed = static_cast<uint64_t>(v);
+            else o.maxRounds = v;
+            ++i;
+        } else if (arg == "--data-dir" || arg == "--trace") {
+            if (!hasValue || std::string(argv[i + 1]).empty()) return Usage(arg + " needs a path");
+            (arg == "--data-dir" ? o.dataDir : o.trace) = argv[++i];
+        } else {
+            return Usage("unknown option " + arg);
+        }
+    }
+    if (o.maxRounds > INT32_MAX) return Usage("--max-rounds is too large");
+
+    std::string temp;
+    if (o.dataDir.empty()) {
+        std::string base = (std::filesystem::temp_directory_path() / "drevan-sim-XXXXXX").string();
+        if (!mkdtemp(base.data())) {
+            std::fprintf(stderr, "drevan-sim: cannot create a temporary folder\n");
+            return 1;
+        }
+        temp = o.dataDir = base;
+    }
+    std::ofstream traceFile;
+    if (!o.trace.empty()) {
+        traceFile.open(o.trace, std::ios::trunc);
+        if (!traceFile) {
+            std::fprintf(stderr, "drevan-sim: cannot write %s\n", o.trace.c_str());
+            return 1;
+        }
+    }
+
+    std::vector<RunResult> results;
+    int32_t deaths = 0;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        auto random = std::make_unique<RunRandom>();
+        RunRandom& runRandom = *random;
+        platform::EngineOptions eo;
+        eo.dataDir = o.dataDir;
+        eo.memoryPrefs = true;
+        eo.seed = o.seed;
+        platform::Engine engine(eo, std::move(random));
+        Game game(engine);
+        game.texts.systemLanguage = [] { return std::string("en"); };
+        RegisterScenes(game);
+        engine.scenes.LoadScene("Menu");
+        engine.scenes.CarryOutLoad();
+
+        Driver driver(engine);
+        int64_t run = 0;
+        Bot::Trace trace;
+        if (traceFile.is_open())
+            trace = [&](const std::string& kind, const std::string& text, int32_t round) {
+                traceFile << "run " << run << " round " << round << ' ' << kind << ' ' << OneLine(text) << '\n';
+            };
+        Bot bot(game, driver, trace);
+        for (run = 0; run < o.runs; ++run) {
+            runRandom.Reseed(o.seed + static_cast<uint64_t>(run));
+            results.push_back(bot.Play(o.seed + static_cast<uint64_t>(run), static_cast<int32_t>(o.maxRounds)));
+        }
+        deaths = game.profile.DCount;
+        engine.files.Flush();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!temp.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temp, ec);
+    }
+
+    if (o.json) {
+        std::string out = "{\"runs\": [";
+        for (size_t i = 0; i < results.size(); ++i) {
+            const RunResult& r = results[i];
+            out += (i ? ", " : "") + std::string("{\"seed\": ") + std::to_string(r.seed) +
+                   ", \"floor\": " + std::to_string(r.floor) + ", \"rounds\": " + std::to_string(r.rounds) +
+                   ", \"fights_won\": " + std::to_string(r.fightsWon) +
+                   ", \"fights_lost\": " + std::to_string(r.fightsLost) + ", \"end\": " + JsonString(r.end) + "}";
+        }
+        char tail[96];
+        std::snprintf(tail, sizeof tail, "], \"deaths_in_profile\": %d, \"seconds\": %.3f}\n", deaths, seconds);
+        out += tail;
+        std::fputs(out.c_str(), stdout);
+    } else {
+        std::printf("%-20s %6s %7s %6s %6s  %s\n", "seed", "floor", "rounds", "won", "lost", "end");
+        for (const RunResult& r : results)
+            std::printf("%-20llu %6d %7d %6d %6d  %s\n", static_cast<unsigned long long>(r.seed), r.floor, r.rounds,
+                        r.fightsWon, r.fightsLost, r.end.c_str());
+        std::printf("deaths in profile: %d; %.3f s, %.1f runs per second\n", deaths, seconds,
+                    seconds > 0 ? static_cast<double>(results.size()) / seconds : 0.0);
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,127 @@
+// drevan-sim as its users run it: options, the JSON summary, the trace, the profile kept
+// across runs.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Harness.h"
+
+namespace {
+
+struct Output {
+    int status = -1;
+    std::string out;
+};
+
+Output RunSim(const std::string& args) {
+    Output o;
+    const std::string command = std::string(DREVAN_BINARY_DIR) + "/drevan-sim " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return o;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) o.out.append(buf, n);
+    const int status = pclose(pipe);
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return o;
+}
+
+struct SimRun {
+    long seed, floor, rounds, won, lost;
+    std::string end;
+};
+
+std::vector<SimRun> Runs(const std::string& json) {
+    std::vector<SimRun> runs;
+    const std::regex run(
+        R"re(\{"seed": (\d+), "floor": (\d+), "rounds": (\d+), "fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)"\})re");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it)
+        runs.push_back({std::stol((*it)[1]), std::stol((*it)[2]), std::stol((*it)[3]), std::stol((*it)[4]),
+                        std::stol((*it)[5]), (*it)[6]});
+    return runs;
+}
+
+long Deaths(const std::string& json) {
+    std::smatch m;
+    return std::regex_search(json, m, std::regex(R"("deaths_in_profile": (\d+), "seconds": [0-9.]+\}\n$)"))
+               ? std::stol(m[1])
+               : -1;
+}
+
+std::string WithoutSeconds(const std::string& json) {
+    return std::regex_replace(json, std::regex(R"("seconds": [0-9.]+)"), "");
+}
+
+}  // namespace
+
+TEST(DrevanSim, HelpAndUsageErrors) {
+    const Output help = RunSim("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--max-rounds R"), std::string::npos);
+    for (const char* bad : {"--runs 0", "--runs", "--seed -1", "--max-rounds x", "--trace", "--frobnicate"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(RunSim(bad).status, 2);
+    }
+}
+
+TEST(DrevanSim, SummaryCountsEveryDeathInTheProfileAndRepeatsFromItsSeed) {
+    const Output first = RunSim("--runs 4 --seed 7 --json");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const std::vector<SimRun> runs = Runs(first.out);
+    ASSERT_EQ(runs.size(), 4u) << first.out;
+    long deaths = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].seed, 7 + static_cast<long>(i));
+        EXPECT_TRUE(runs[i].end == "death" || runs[i].end == "stuck" || runs[i].end == "round-limit");
+        EXPECT_GE(runs[i].floor, 1);
+        EXPECT_GE(runs[i].rounds, 1);
+        deaths += runs[i].end == "death";
+    }
+    EXPECT_EQ(Deaths(first.out), deaths);
+    EXPECT_EQ(WithoutSeconds(RunSim("--runs 4 --seed 7 --json").out), WithoutSeconds(first.out));
+}
+
+TEST(DrevanSim, RoundLimitEndsARun) {
+    const Output o = RunSim("--runs 2 --seed 3 --max-rounds 1 --json");
+    ASSERT_EQ(o.status, 0);
+    for (const SimRun& r : Runs(o.out)) {
+        EXPECT_LE(r.rounds, 1);
+        EXPECT_TRUE(r.end == "round-limit" || r.end == "death") << r.end;
+    }
+}
+
+TEST(DrevanSim, TraceHoldsLogLinesAndSavesByRunAndRound) {
+    testing_support::TempDir dir;
+    const std::string trace = dir.Path() + "/trace.txt";
+    ASSERT_EQ(RunSim("--runs 2 --seed 1 --trace " + trace).status, 0);
+    std::ifstream in(trace);
+    std::string line;
+    int logs = 0, saves = 0, secondRun = 0;
+    const std::regex shape(R"(run \d+ round \d+ (log|debug|save) .*)");
+    while (std::getline(in, line)) {
+        EXPECT_TRUE(std::regex_match(line, shape)) << line;
+        logs += line.find(" log ") != std::string::npos;
+        saves += line.find(" save MySaveData.dat") != std::string::npos;
+        secondRun += line.rfind("run 1 ", 0) == 0;
+    }
+    EXPECT_GT(logs, 10);
+    EXPECT_GT(saves, 1);
+    EXPECT_GT(secondRun, 0);
+}
+
+TEST(DrevanSim, ProfileOutlivesTheInvocationInItsDataFolder) {
+    testing_support::TempDir dir;
+    const Output first = RunSim("--runs 2 --seed 1 --json --data-dir " + dir.Path());
+    const Output second = RunSim("--runs 2 --seed 5 --json --data-dir " + dir.Path());
+    long deaths = 0;
+    for (const Output* o : {&first, &second})
+        for (const SimRun& r : Runs(o->out)) deaths += r.end == "death";
+    EXPECT_EQ(Deaths(second.out), deaths);
+}
