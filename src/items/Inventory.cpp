@@ -45,9 +45,7 @@ void Inventory::NewItem(int ItemId) {
     item->IId = ItemId;
     item->NewItemType(ItemId);
     if (IsEquipment(ItemId)) item->EquipPower = game.engine.random().Range(0.0f, 150.0f) * PP->StageMultiplier;
-    const Item& entry = IList->items[ItemId];
-    item->Picture().sprite = entry.img;
-    item->Picture().spriteColor = entry.imgColor;
+    item->Picture().sprite = IList->items[ItemId].img;
     item->Object().SetParent(slot->Object());
     item->Object().rect.x = 0;
     item->Object().rect.y = 0;

@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/UiObject.h"
-
 struct Item {
     int32_t id = 0;
     std::string name;
     std::string description;
     std::string description2;
-    // The picture: a sprite id, drawn as a square of its colour until there is art.
+    // The picture's sprite id.
     std::string img;
-    platform::Color imgColor;
 };

@@ -1,6 +1,5 @@
 #include "scenes/InventoryPanel.h"
 
-#include <array>
 #include <string>
 
 #include "growth/PlayerSkills.h"
@@ -17,34 +16,16 @@
 
 namespace {
 
-// The items' picture colours by id; until there is art each picture is drawn as a square
-// of its colour. The sprite id of item k is "item-k".
-const std::array<platform::Color, ItemList::kItemKinds> kPictureColors = {{
-    // books 0..9
-    {125, 122, 255, 255}, {90, 150, 255, 255}, {210, 180, 60, 255}, {150, 60, 170, 255}, {180, 50, 60, 255},
-    {200, 200, 130, 255}, {230, 80, 210, 255}, {80, 200, 200, 255}, {255, 200, 230, 255}, {130, 105, 80, 255},
-    // food 10..16
-    {230, 120, 60, 255}, {255, 186, 0, 255}, {130, 255, 130, 255}, {235, 230, 210, 255}, {240, 230, 170, 255},
-    {150, 10, 25, 255}, {60, 200, 80, 255},
-    // trash 17..23
-    {150, 150, 165, 255}, {95, 75, 125, 255}, {125, 125, 140, 255}, {165, 165, 175, 255}, {140, 100, 60, 255},
-    {110, 115, 130, 255}, {180, 180, 190, 255},
-    // sword, hat, cloak, panties, slippers; the note; the tablet
-    {255, 103, 103, 255}, {200, 60, 60, 255}, {160, 40, 85, 255}, {255, 150, 185, 255}, {220, 125, 120, 255},
-    {212, 212, 212, 255}, {110, 110, 155, 255},
-}};
-
+// The picture of item k is the sprite "item-k".
 std::string ItemSprite(int id) { return "item-" + std::to_string(id); }
 
 constexpr float kSlotSize = 170;
 constexpr float kSlotStep = 200;
 
-platform::UiObject& DropTarget(platform::UiObject& panel, const char* name, const char* sprite,
-                               platform::Color color, float x) {
+platform::UiObject& DropTarget(platform::UiObject& panel, const char* name, platform::Color color, float x) {
     platform::UiObject& o = panel.AddChild(name);
     o.rect = {x, -560, 280, 200};
-    o.sprite = sprite;
-    o.spriteColor = color;
+    o.background = color;
     return o;
 }
 
@@ -77,10 +58,9 @@ InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform:
     close.onClick.push_back([&panel] { panel.activeSelf = false; });
 
     // The drop targets come before the slots, so that a dragged item is drawn over them.
-    platform::UiObject& eat = DropTarget(panel, "EatButton", "button-eat", {90, 190, 100, 255}, -330);
-    platform::UiObject& remove = DropTarget(panel, "RemoveButton", "button-discard", {190, 70, 60, 255}, 0);
-    platform::UiObject& appraisal =
-        DropTarget(panel, "AppraisalButton", "button-appraisal", {93, 140, 255, 255}, 330);
+    platform::UiObject& eat = DropTarget(panel, "EatButton", {90, 190, 100, 255}, -330);
+    platform::UiObject& remove = DropTarget(panel, "RemoveButton", {190, 70, 60, 255}, 0);
+    platform::UiObject& appraisal = DropTarget(panel, "AppraisalButton", {93, 140, 255, 255}, 330);
     platform::UiObject& appraisalText = appraisal.AddChild("AppraisalText");
     appraisalText.rect = {0, 0, 280, 200};
     appraisalText.fontSize = 36;
@@ -92,7 +72,6 @@ InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform:
         Item entry;
         entry.id = id;
         entry.img = ItemSprite(id);
-        entry.imgColor = kPictureColors[id];
         list.items.push_back(entry);
     }
     parts.IList = &list;
@@ -120,7 +99,6 @@ InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform:
             platform::UiObject& hint = o.AddChild(o.name + "Hint");
             hint.rect = {0, 0, 130, 130};
             hint.sprite = ItemSprite(Inventory::OwnKind(k));
-            hint.spriteColor = kPictureColors[Inventory::OwnKind(k)];
             hint.groupAlpha = 0.25f;
             o.activeSelf = false;
             PS.SEquip[k - Inventory::kOrdinarySlots] = &o;
