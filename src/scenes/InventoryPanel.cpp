@@ -39,7 +39,7 @@ InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform:
 
     platform::UiObject& panel = parent.AddChild("InventoryPanel");
     panel.rect = {0, 60, 1040, 1500};
-    panel.background = {24, 20, 30, 245};
+    panel.background = {24, 20, 30, 255};
     panel.raycastTarget = true;
     panel.activeSelf = false;
     parts.Panel = &panel;

@@ -32,6 +32,7 @@ TEST(InventoryPanel, OpensFromTheGameScreenShowsTheItemsAndClosesWithEscape) {
     for (const char* target : {"EatButton", "RemoveButton", "AppraisalButton"})
         EXPECT_TRUE(h.Object(target).ActiveInHierarchy()) << target;
 
+    EXPECT_GT(inventory->ItemCount, 0);  // a new run starts with a book and food
     for (const UIItem* item : inventory->ItemContainer) {
         if (item->CurrentSlot < 0) continue;
         EXPECT_TRUE(item->Object().ActiveInHierarchy()) << item->ItemNumber;
