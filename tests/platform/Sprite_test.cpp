@@ -23,7 +23,7 @@ TEST(Sprite, RejectsBrokenPictures) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"K #102030\nKK\n", "no '=' line"},
+        {"K #102030\n", "no '=' line"},
         {"K #102030\n=\n", "no rows"},
         {"K #10203\n=\nK\n", "cannot read the colour"},
         {"K red\n=\nK\n", "cannot read the colour"},
@@ -34,7 +34,7 @@ TEST(Sprite, RejectsBrokenPictures) {
     for (const auto& c : cases) {
         auto image = ParseSprite(c.text);
         ASSERT_FALSE(image) << c.text;
-        EXPECT_NE(image.error().find(c.message), std::string::npos) << c.text << " -> " << image.error();
+        EXPECT_NE(image.error().find(c.message), std::string::npos) << c.text << " gave: " << image.error();
     }
 }
 
