@@ -49,13 +49,6 @@ void Bot::Frame() {
     }
 }
 
-bool Bot::Press(platform::UiObject& object) {
-    const platform::Scene* before = game.engine.scenes.Current();
-    const bool reached = driver.Press(object);
-    if (game.engine.scenes.Current() != before) driver.SceneChanged();
-    return reached;
-}
-
 std::vector<std::string> Bot::NewLogLines() {
     std::vector<std::string> now;
     if (platform::UiObject* log = game.engine.scenes.Current()->Find("PlayerLog")) {
@@ -140,9 +133,9 @@ bool Bot::TendInventory() {
     }
     if (!chosen || !target) return false;
 
-    Press(*open);
+    driver.Press(*open);
     driver.Drag(chosen->Object(), *target);
-    if (platform::UiObject* close = driver.Shown("InventoryClose")) Press(*close);
+    if (platform::UiObject* close = driver.Shown("InventoryClose")) driver.Press(*close);
     return true;
 }
 
@@ -166,7 +159,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         result.end = "stuck";
         return result;
     }
-    Press(*play);
+    driver.Press(*play);
     Frame();
     if (game.engine.scenes.Current()->Name() != "Game") {
         result.end = "stuck";
@@ -186,7 +179,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
 
         if (driver.Shown("DPanel")) {
             result.end = "death";
-            if (platform::UiObject* back = driver.Shown("DeathButton")) Press(*back);
+            if (platform::UiObject* back = driver.Shown("DeathButton")) driver.Press(*back);
             Frame();
             TraceDebugAndSaves();
             break;
@@ -207,7 +200,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         } else if (platform::UiObject* fight = driver.Shown("FightButton")) {
             // A guardian's beating is no lost fight.
             const bool guardian = driver.Shown("NewLevelBossInAction") != nullptr;
-            Press(*fight);
+            driver.Press(*fight);
             for (const std::string& line : NewLogLines()) {
                 if (guardian) continue;
                 if (line == victory) ++result.fightsWon;
@@ -216,9 +209,9 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         } else if (!ways.empty()) {
             platform::UiObject& way = *ways[choices.Range(0, static_cast<int32_t>(ways.size()))];
             if (way.children().empty() || way.children()[0]->text.rfind(chest, 0) != 0) ++result.rounds;
-            Press(way);
+            driver.Press(way);
         } else if (platform::UiObject* resume = driver.Shown("Resume")) {
-            Press(*resume);
+            driver.Press(*resume);
         } else {
             pressed = false;
             Frame();

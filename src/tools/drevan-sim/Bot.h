@@ -34,7 +34,6 @@ public:
 
 private:
     void Frame();
-    bool Press(platform::UiObject& object);
     // The lines the log gained since the last look; traced.
     std::vector<std::string> NewLogLines();
     void TraceDebugAndSaves();

@@ -2,25 +2,13 @@
 
 #include "platform/Engine.h"
 
-namespace {
-
-bool Within(const platform::UiObject* o, const platform::UiObject* ancestor) {
-    for (; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
-
-}  // namespace
-
 platform::UiObject& Driver::Root() { return engine.scenes.Current()->root; }
 
-bool Driver::Press(platform::UiObject& object) {
+void Driver::Press(platform::UiObject& object) {
     float x, y;
     object.WorldCenter(x, y);
-    const bool reached = Within(platform::HitTest(Root(), x, y), &object);
     pointer.Down(Root(), x, y);
     pointer.Up(Root(), x, y);
-    return reached;
 }
 
 void Driver::Drag(platform::UiObject& item, platform::UiObject& target) {

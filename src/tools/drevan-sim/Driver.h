@@ -13,9 +13,8 @@ class Driver {
 public:
     explicit Driver(platform::Engine& engine) : engine(engine) {}
 
-    // Presses at the centre of `object`; gives whether the press landed on it (nothing
-    // covered it).
-    bool Press(platform::UiObject& object);
+    // Presses at the centre of `object`; whatever is drawn over it there takes the press.
+    void Press(platform::UiObject& object);
     // Drags `item` from its centre onto the centre of `target`.
     void Drag(platform::UiObject& item, platform::UiObject& target);
     // The scene's object named `name` when it is shown in the hierarchy; null otherwise.
