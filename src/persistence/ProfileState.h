@@ -3,9 +3,17 @@
 // application context and shared by both scenes. The profile component loads and saves it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "persistence/APlayer.h"
+
 struct ProfileState {
+    // The first profile component; it stays registered for the rest of the process.
+    std::unique_ptr<APlayer> instance;
+    // The record last read or written; kept between saves.
+    APlayer::PlayerData Pdata;
+
     std::string Pname;
     int32_t DCount = 0;
     float Zlo = 0;

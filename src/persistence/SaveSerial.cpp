@@ -1,6 +1,7 @@
 #include "persistence/SaveSerial.h"
 
 #include "items/Inventory.h"
+#include "persistence/APlayer.h"
 #include "items/ZloiScript.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
@@ -19,7 +20,8 @@ constexpr const char* kRunFile = "MySaveData.dat";
 SaveSerial::SaveSerial(Game& game) : game(game) {}
 
 void SaveSerial::SaveGame() {
-    // The run record and its file come later; the profile is written with the profile component.
+    // The run record and its file come later; the profile is written after it.
+    APlayer::SaveYourData(game);
 }
 
 void SaveSerial::LoadGame() {
