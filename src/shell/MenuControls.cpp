@@ -1,0 +1,84 @@
+#include "shell/MenuControls.h"
+
+#include <algorithm>
+
+#include "drevan_settings.h"
+#include "persistence/APlayer.h"
+#include "platform/NumberFormat.h"
+#include "platform/UiObject.h"
+#include "shell/Game.h"
+
+namespace {
+
+constexpr platform::Color kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+MenuControls::MenuControls(Game& game) : game(game) {}
+
+void MenuControls::Start() {
+    const ProfileState& p = game.profile;
+    NameField->placeholder = p.Pname;
+    ZloPoints->text = platform::FormatWhole(p.Zlo);
+    DeathCount->text = std::to_string(p.DCount);
+    LoadNotesCount();
+    SetStageTypes();
+    SetLanguageUI();
+}
+
+void MenuControls::PlayPressed() { game.engine.scenes.LoadScene("Game"); }
+
+void MenuControls::ExitPressed() {
+    game.engine.Quit();
+    game.engine.log.Log("Exit pressed!");
+}
+
+void MenuControls::ImportantMessage() { Msg->activeSelf = !Msg->activeSelf; }
+
+void MenuControls::DiscOpen() {
+    const std::string link = settings::kChatInviteLink;
+    if (link.empty()) return;  // no group configured: the button is hidden anyway
+    if (!game.engine.links->Open(link)) game.engine.log.Log("Could not open the chat link");
+}
+
+void MenuControls::SetNewName() {
+    ProfileState& p = game.profile;
+    p.Pname = NameField->text;
+    NameField->placeholder = p.Pname;
+    NameField->text = "";
+    APlayer::SaveYourData(game);
+}
+
+void MenuControls::SetStageTypes() {
+    const ProfileState& p = game.profile;
+    const int32_t blockStart = p.CStage / 10 * 10;
+    const auto& cells = StageTypePanel->children();
+    for (int32_t pos = 0; pos < 10; ++pos) {
+        const int32_t f = blockStart + pos;
+        platform::UiObject& cell = *cells[pos];
+        platform::UiObject& label = *cell.children()[0];
+        if (p.StageObs[f]) {
+            cell.sprite = STSprites[p.StageType[f]];
+            label.text = game.texts.PAText[42] + std::to_string(f + 1);
+        } else {
+            cell.sprite = STSprites[11];
+        }
+        game.engine.log.Log(std::to_string(pos) + " || " + std::to_string(p.StageType[f]));
+    }
+    cells[p.CStage % 10]->children()[0]->textColor = kWhite;
+}
+
+void MenuControls::LoadNotesCount() {
+    const auto& notes = game.profile.MyDrevanNotes;
+    const auto found = std::count_if(notes.begin(), notes.end(), [](int32_t n) { return n != 0; });
+    NotesCount->text = std::to_string(found) + "/10";
+}
+
+void MenuControls::SetLanguageUI() {
+    const auto& d = game.texts.DText;
+    TextItems[0]->text = d[0];
+    TextItems[1]->text = d[38];
+    TextItems[2]->text = d[39];
+    // The Exit caption has its text in the tables too, so it follows the language as well.
+    ExitText->text = d[1];
+}
