@@ -22,10 +22,16 @@ std::string ItemSprite(int id) { return "item-" + std::to_string(id); }
 constexpr float kSlotSize = 170;
 constexpr float kSlotStep = 200;
 
-platform::UiObject& DropTarget(platform::UiObject& panel, const char* name, platform::Color color, float x) {
+platform::UiObject& DropTarget(platform::UiObject& panel, const char* name, platform::Color color, float x,
+                               const char* sprite) {
     platform::UiObject& o = panel.AddChild(name);
     o.rect = {x, -560, 280, 200};
     o.background = color;
+    if (sprite) {
+        platform::UiObject& icon = o.AddChild(std::string(name) + "Icon");
+        icon.rect = {0, 0, 150, 150};
+        icon.sprite = sprite;
+    }
     return o;
 }
 
@@ -58,9 +64,9 @@ InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform:
     close.onClick.push_back([&panel] { panel.activeSelf = false; });
 
     // The drop targets come before the slots, so that a dragged item is drawn over them.
-    platform::UiObject& eat = DropTarget(panel, "EatButton", {90, 190, 100, 255}, -330);
-    platform::UiObject& remove = DropTarget(panel, "RemoveButton", {190, 70, 60, 255}, 0);
-    platform::UiObject& appraisal = DropTarget(panel, "AppraisalButton", {93, 140, 255, 255}, 330);
+    platform::UiObject& eat = DropTarget(panel, "EatButton", {90, 190, 100, 255}, -330, "button-eat");
+    platform::UiObject& remove = DropTarget(panel, "RemoveButton", {190, 70, 60, 255}, 0, "button-discard");
+    platform::UiObject& appraisal = DropTarget(panel, "AppraisalButton", {93, 140, 255, 255}, 330, nullptr);
     platform::UiObject& appraisalText = appraisal.AddChild("AppraisalText");
     appraisalText.rect = {0, 0, 280, 200};
     appraisalText.fontSize = 36;
