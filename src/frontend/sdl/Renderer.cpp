@@ -29,6 +29,7 @@ std::string FindDefaultFont() {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);
+    FcFini();  // nothing else asks fontconfig, and its caches would stay allocated
     return path;
 }
 
