@@ -1,0 +1,85 @@
+// The save component: the new run it sets up, the profile written with every run save,
+// and deleting the run save.
+#include <gtest/gtest.h>
+
+#include "persistence/APlayer.h"
+#include "persistence/nrbf/Members.h"
+#include "persistence/nrbf/Reader.h"
+#include "run/RunFixture.h"
+
+namespace {
+
+class SaveSerialTest : public RunFixture {};
+
+struct NewRunCase {
+    const char* what;
+    int32_t newPlayer;
+    int32_t deaths;
+    float zloAfter;
+    const char* zloShown;
+    bool tutorialsDone;
+};
+
+class NewRunTest : public RunFixture, public ::testing::WithParamInterface<NewRunCase> {};
+
+}  // namespace
+
+TEST_P(NewRunTest, FollowsTheProfile) {
+    const NewRunCase& c = GetParam();
+    ProfileState& p = G().profile;
+    p.NewPlayer = c.newPlayer;
+    p.DCount = c.deaths;
+    p.Zlo = 2.5f;
+    p.Tutorial = 33;
+    StartRun();
+    EXPECT_EQ(PP->PlayerPower, 60);
+    EXPECT_EQ(SS->RRR, 2);
+    EXPECT_EQ(Inv->ItemCount, 3) << "a book and two foods";
+    EXPECT_EQ(PP->StageLevel, 0);
+    EXPECT_EQ(p.NewPlayer, 1);
+    EXPECT_EQ(p.Zlo, c.zloAfter);
+    EXPECT_EQ(PP->ZloText->text, c.zloShown) << "halves to even";
+    EXPECT_EQ(PA->CFloor->text, "Floor: 1");
+    for (bool flag : {Tut->FirstStartTutorial, Tut->FirstFightTutorial, Tut->FirstLoseTutorial,
+                      Tut->FirstLastLifeTutorial, Tut->FirstDiedTutorial, Tut->FirstItemDropTutorial,
+                      Tut->FirstNewStageTutorial, Tut->FirstLevelBossTutorial, Tut->FirstCardGameTutorial})
+        EXPECT_EQ(flag, c.tutorialsDone);
+    if (!c.tutorialsDone) EXPECT_EQ(p.Tutorial, 0) << "the tutorial starts from its first page";
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveSerial, NewRunTest,
+                         ::testing::Values(NewRunCase{"FirstRunOfANewPlayer", 0, 0, 5002.5f, "5002", false},
+                                           NewRunCase{"FiveDeaths", 1, 5, 2.5f, "2", false},
+                                           NewRunCase{"SixDeaths", 1, 6, 2.5f, "2", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
+    StartRun();
+    G().profile.Zlo = 1234.5f;
+    h.Engine().log.Clear();
+    SS->SaveGame();
+    EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Player data saved!"});
+    auto bytes = h.Engine().files.Read(APlayer::kFileName);
+    ASSERT_TRUE(bytes) << bytes.error();
+    auto doc = nrbf::Read(*bytes);
+    ASSERT_TRUE(doc) << doc.error();
+    auto root = nrbf::Members::Root(*doc);
+    ASSERT_TRUE(root) << root.error();
+    EXPECT_EQ(*root->Single("Zlo"), 1234.5f);
+}
+
+TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
+    StartRun();
+    h.Engine().log.Clear();
+    SS->ResetData();
+    EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"No save data to delete."});
+
+    h.Engine().files.Write("MySaveData.dat", "a run");
+    h.Engine().files.Write(APlayer::kFileName, "the profile");
+    h.Engine().log.Clear();
+    SS->ResetData();
+    h.Engine().files.Flush();
+    EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Data reset complete!"});
+    EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat"));
+    EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
+}
