@@ -4,6 +4,7 @@
 #include "growth/PlayerSkills.h"
 #include "items/Inventory.h"
 #include "items/ZloiScript.h"
+#include "persistence/APlayer.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
@@ -24,7 +25,7 @@ constexpr int32_t kLastFloor = 99;
 void PlayerActions::YouDied() {
     game.profile.CStage = 0;
     game.profile.DCount += 1;
-    // The profile is written here once its component is in.
+    APlayer::SaveYourData(game);
     TimerBar->activeSelf = false;
     SS->ResetData();
     DPanel->activeSelf = true;

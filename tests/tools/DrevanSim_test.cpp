@@ -103,13 +103,25 @@ TEST(DrevanSim, TraceHoldsEveryLineByRunAndRound) {
     ASSERT_EQ(RunSim("--runs 2 --seed 1 --trace " + trace).status, 0);
     std::ifstream in(trace);
     std::string line;
-    int logs = 0, secondRun = 0;
+    int logs = 0, saves = 0, secondRun = 0;
     const std::regex shape(R"(run \d+ round \d+ (log|debug|save) .*)");
     while (std::getline(in, line)) {
         EXPECT_TRUE(std::regex_match(line, shape)) << line;
         logs += line.find(" log ") != std::string::npos;
+        saves += line.find(" save PlayerData.dat ") != std::string::npos;
         secondRun += line.rfind("run 1 ", 0) == 0;
     }
     EXPECT_GT(logs, 10);
+    EXPECT_GT(saves, 1) << "the profile is written at the run's save points";
     EXPECT_GT(secondRun, 0);
+}
+
+TEST(DrevanSim, ProfileOutlivesTheInvocationInItsDataFolder) {
+    testing_support::TempDir dir;
+    const Output first = RunSim("--runs 2 --seed 1 --json --data-dir " + dir.Path());
+    const Output second = RunSim("--runs 2 --seed 5 --json --data-dir " + dir.Path());
+    long deaths = 0;
+    for (const Output* o : {&first, &second})
+        for (const SimRun& r : Runs(o->out)) deaths += r.end == "death";
+    EXPECT_EQ(Deaths(second.out), deaths);
 }
