@@ -1,0 +1,131 @@
+// drevan-save run as a program, as a player would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "persistence/nrbf/Bytes.h"
+#include "persistence/nrbf/Samples.h"
+#include "persistence/nrbf/Writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class DrevanSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("drevan-save-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string File(const std::string& name, const std::string& bytes) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
+    static std::string Slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Arguments are quoted for the shell; none of them holds a single quote.
+    Outcome Tool(const std::vector<std::string>& args) {
+        std::string command = "'" DREVAN_BINARY_DIR "/drevan-save'";
+        for (const std::string& a : args) command += " '" + a + "'";
+        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+        command += " >'" + out.string() + "' 2>'" + err.string() + "'";
+        Outcome r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Slurp(out);
+        r.err = Slurp(err);
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(DrevanSave, CheckAcceptsBothGameFiles) {
+    for (const auto& [name, doc] : {std::pair{"PlayerData.dat", nrbf::samples::Profile()},
+                                    std::pair{"MySaveData.dat", nrbf::samples::RunSave()}}) {
+        const Outcome r = Tool({"check", File(name, nrbf::Write(doc))});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("valid"), std::string::npos);
+    }
+}
+
+TEST_F(DrevanSave, CheckGivesOneLineWithTheReason) {
+    struct Case {
+        std::string bytes;
+        std::string reason;
+    };
+    const std::string save = nrbf::Write(nrbf::samples::RunSave());
+    const Case cases[] = {
+        {save.substr(0, 100), "unexpected end of data at offset 98"},
+        {nrbf::test::Bytes{}.Header().String(1, "x").End().s, "the root object is a BinaryObjectString record, not a class"},
+        {nrbf::Write(nrbf::ClassBuilder("SaveData", "L").Int32("LPoints", 1).Build()), "SaveData: no member \"Gens\""},
+    };
+    for (const Case& c : cases) {
+        const std::string file = File("MySaveData.dat", c.bytes);
+        const Outcome r = Tool({"check", file});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, file + ": " + c.reason + "\n");
+    }
+    const Outcome missing = Tool({"check", (dir_ / "absent.dat").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+}
+
+TEST_F(DrevanSave, DumpPrintsTheRecordTreeAsJson) {
+    const Outcome r = Tool({"dump", File("PlayerData.dat", nrbf::Write(nrbf::samples::Profile()))});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\n  \"header\": {\"rootId\": 1, \"headerId\": -1, \"majorVersion\": 1, \"minorVersion\": 0},", 0), 0u);
+    for (const char* part : {"\"record\": \"BinaryLibrary\"", "\"className\": \"APlayer+PlayerData\"",
+                             "{\"name\": \"Zlo\", \"type\": \"Primitive\", \"primitiveType\": \"Single\", \"value\": 1.25}",
+                             "\"name\": \"name\", \"type\": \"String\", \"value\": {\"record\": \"BinaryObjectString\"",
+                             "\"record\": \"ArraySinglePrimitive\""})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+TEST_F(DrevanSave, RewriteGivesTheSameBytesAndReplacesTheTarget) {
+    const std::string save = nrbf::Write(nrbf::samples::RunSave());
+    const std::string in = File("in.dat", save);
+    const std::string out = File("out.dat", "old contents");
+    const Outcome r = Tool({"rewrite", in, out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Slurp(out), save);
+
+    // An invalid input leaves the target as it was.
+    const std::string bad = File("bad.dat", save.substr(0, save.size() - 1));
+    const Outcome failed = Tool({"rewrite", bad, out});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(Slurp(out), save);
+}
+
+TEST_F(DrevanSave, UsageErrorsAndHelp) {
+    const Outcome help = Tool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: drevan-save"), std::string::npos);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"frobnicate"}, {"check"}, {"dump", "a", "b"}, {"rewrite", "a"}}) {
+        const Outcome r = Tool(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("Usage: drevan-save"), std::string::npos);
+    }
+}
+
+}  // namespace
