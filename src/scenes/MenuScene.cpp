@@ -42,7 +42,7 @@ UiObject& Counter(UiObject& parent, const std::string& name, float x, const std:
     UiObject& icon = parent.AddChild(name + "Icon");
     icon.rect = {x - 110, 220, 72, 72};
     icon.sprite = sprite;
-    return Label(parent, name, {x + 50, 220, 240, 80}, 44, platform::TextAlign::Left);
+    return Label(parent, name, {x + 55, 220, 250, 80}, 40, platform::TextAlign::Left);
 }
 
 constexpr Color kButtonColor{52, 44, 70, 255};

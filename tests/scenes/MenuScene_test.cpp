@@ -1,0 +1,103 @@
+// The "Menu" scene: its components, its layout and its labels in both languages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drevan_settings.h"
+#include "persistence/APlayer.h"
+#include "platform/Scene.h"
+#include "platform/UiObject.h"
+#include "shell/LManager.h"
+#include "shell/MenuControls.h"
+#include "support/Harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+struct Box {
+    float left, right, bottom, top;
+};
+
+Box WorldBox(const platform::UiObject& o) {
+    float x, y;
+    o.WorldCenter(x, y);
+    return {x - o.rect.w / 2, x + o.rect.w / 2, y - o.rect.h / 2, y + o.rect.h / 2};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// A generous estimate of a one-line text's width, Cyrillic included.
+float TextWidth(const std::string& text, float fontSize) { return platform::Utf8Length(text) * fontSize * 0.62f; }
+
+void StartMenu(Harness& h, const std::string& language) {
+    h.Engine().prefs.SetString("Language", language);
+    h.LoadGameScene("Menu");
+}
+
+}  // namespace
+
+TEST(MenuScene, TextsAndProfileStartBeforeTheMenu) {
+    Harness h;
+    StartMenu(h, "en_US");
+    const auto& components = h.Scene().Components();
+    ASSERT_EQ(components.size(), 3u);
+    EXPECT_NE(dynamic_cast<LManager*>(components[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<APlayer*>(components[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<MenuControls*>(components[2].get()), nullptr);
+    EXPECT_EQ(h.Object("NameField").placeholder, "Drevan");
+    EXPECT_EQ(h.Object("NameField").characterLimit, 32);
+    EXPECT_EQ(h.Object("ChatButton").activeSelf, std::string(settings::kChatInviteLink) != "");
+}
+
+TEST(MenuScene, SectionsLieOnTheCanvasWithoutOverlapping) {
+    Harness h;
+    StartMenu(h, "en_US");
+    const Box canvas{-540, 540, -960, 960};
+    std::vector<const platform::UiObject*> shown;
+    for (const auto& child : h.Scene().root.children())
+        if (child->activeSelf) shown.push_back(child.get());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Box a = WorldBox(*shown[i]);
+        EXPECT_TRUE(a.left >= canvas.left && a.right <= canvas.right && a.bottom >= canvas.bottom &&
+                    a.top <= canvas.top)
+            << shown[i]->name;
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(a, WorldBox(*shown[j]))) << shown[i]->name << " and " << shown[j]->name;
+    }
+}
+
+TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
+    for (const std::string language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        Harness h;
+        StartMenu(h, language);
+        const auto& t = h.GameContext().texts;
+        const struct {
+            const char* object;
+            std::string longest;
+        } labels[] = {
+            {"PlayText", t.DText[0]},
+            {"NameCaption", t.DText[38]},
+            {"SetNameText", t.DText[39]},
+            {"ExitText", t.DText[1]},
+            {"StageLabel9", t.PAText[42] + "100"},
+            {"ZloPoints", "-123456789"},
+            {"DeathCount", "123456789"},
+            {"NotesCount", "10/10"},
+            {"EnglishText", "English"},
+            {"RussianText", "Русский"},
+            {"NameField", std::string(32, 'W')},
+        };
+        for (const auto& l : labels) {
+            SCOPED_TRACE(l.object);
+            const platform::UiObject& o = h.Object(l.object);
+            EXPECT_FALSE(l.longest.empty());
+            EXPECT_LE(TextWidth(l.longest, o.fontSize), o.rect.w) << l.longest;
+            EXPECT_LE(o.fontSize * 1.2f, o.rect.h);
+        }
+    }
+}
