@@ -159,14 +159,15 @@ void PlayerActions::SetStageType() {
     if (tinted) StageTypePanel->spriteColor = kStageTints[type];
 }
 
-void PlayerActions::UpdatePlayerLog(const std::string& Stroka) {
+// By value: callers pass the working text `str`, which is cleared here.
+void PlayerActions::UpdatePlayerLog(std::string Stroka) {
     str.clear();
     if (LogLength < 15) {
-        LogArray[LogLength] = Stroka;
+        LogArray[LogLength] = std::move(Stroka);
         LogLength += 1;
     } else {
         for (int i = 1; i < 15; ++i) LogArray[i - 1] = std::move(LogArray[i]);
-        LogArray[14] = Stroka;
+        LogArray[14] = std::move(Stroka);
     }
     for (int i = 0; i < 15; ++i) PlayerLog[i]->text = LogArray[i];
 }

@@ -34,7 +34,7 @@ public:
     void Walking();
     void GoForward(int aWay);
     void SetStageType();
-    void UpdatePlayerLog(const std::string& Stroka);
+    void UpdatePlayerLog(std::string Stroka);
 
     // Monsters and fights.
     void CurrentMonster();

@@ -198,6 +198,13 @@ TEST_F(Round, SixteenthLogLineDropsTheFirst) {
     EXPECT_EQ(PA->PlayerLog[14]->text, "<color=red>line 17</color>");
 }
 
+TEST_F(Round, LogTakesTheWorkingTextThatItClears) {
+    PA->str = "built up in str";
+    PA->UpdatePlayerLog(PA->str);
+    EXPECT_EQ(PA->PlayerLog[0]->text, "built up in str");
+    EXPECT_EQ(PA->str, "");
+}
+
 TEST_F(Round, ShortLogLeavesTheLaterLinesEmpty) {
     PA->UpdatePlayerLog("one");
     PA->UpdatePlayerLog("two");
