@@ -83,7 +83,7 @@ inline Document Profile() { return Filled(ProfileRecord()); }
 // Many strings, string arrays and primitive arrays: about `megabytes` MB on the wire.
 inline Document Large(int megabytes) {
     ClassBuilder b{"Archive", std::string(kGameLibrary)};
-    for (int part = 0; part < megabytes * 4; ++part) {
+    for (int part = 0; part < megabytes * 9; ++part) {
         const std::string p = std::to_string(part);
         std::vector<std::optional<std::string>> names(1000);
         for (size_t i = 0; i < names.size(); ++i)
