@@ -24,6 +24,9 @@ protected:
     // Starts the menu on a profile file made from an edited profile (stamped current, so
     // the layout stays as written).
     void StartMenu(const std::function<void(ProfileState&)>& edit = nullptr) {
+        // The last game goes first: its writer still holds the profile of its own start.
+        menu = nullptr;
+        h.reset();
         if (edit) {
             Harness writer(In(dir.Path()));
             writer.GameContext().profile.LastVersion = 58;
