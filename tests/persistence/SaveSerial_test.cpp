@@ -44,7 +44,9 @@ TEST_P(NewRunTest, FollowsTheProfile) {
                       Tut->FirstLastLifeTutorial, Tut->FirstDiedTutorial, Tut->FirstItemDropTutorial,
                       Tut->FirstNewStageTutorial, Tut->FirstLevelBossTutorial, Tut->FirstCardGameTutorial})
         EXPECT_EQ(flag, c.tutorialsDone);
-    if (!c.tutorialsDone) EXPECT_EQ(p.Tutorial, 0) << "the tutorial starts from its first page";
+    if (!c.tutorialsDone) {
+        EXPECT_EQ(p.Tutorial, 0) << "the tutorial starts from its first page";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveSerial, NewRunTest,
