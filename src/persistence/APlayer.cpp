@@ -1,6 +1,6 @@
 #include "persistence/APlayer.h"
 
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "drevan_settings.h"
@@ -57,6 +57,7 @@ platform::Result<StoredProfile> ReadProfile(const std::string& bytes, std::vecto
     auto root = nrbf::Members::Root(*doc);
     if (!root) return platform::Error{root.error()};
     const nrbf::Members& m = *root;
+    // Another writer may put the class in a namespace ("Game.APlayer+PlayerData").
     const std::string& cls = m.ClassName();
     const std::string suffix = std::string(".") + APlayer::kClassName;
     if (cls != APlayer::kClassName &&
