@@ -59,10 +59,19 @@ private:
     bool ReadValue(int depth, Slot slot, int64_t room, Value& v);
     bool Elements(int depth, Slot slot, int64_t count, std::vector<Value>& out);
     bool OtherRecord(size_t at, uint8_t code, const char* where);
+    // Room for values a record announces. Every value takes at least a byte, so all
+    // the room given out in one stream stays within its length: records nested in
+    // records, each announcing many values, cannot multiply it.
+    void Reserve(std::vector<Value>& values, int64_t count) {
+        const size_t k = static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(reserveLeft_)));
+        values.reserve(k);
+        reserveLeft_ -= k;
+    }
 
     const uint8_t* p_;
     size_t n_;
     size_t pos_ = 0;
+    size_t reserveLeft_ = n_;
     std::string error_;
     Document doc_;
     std::unordered_set<int32_t> libraries_;
@@ -263,13 +272,14 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
     }
     // Nested records may add layouts, so the layout is looked up again for each member.
     const size_t count = doc_.layouts[rec.layout].memberNames.size();
-    rec.values.resize(count);
+    Reserve(rec.values, static_cast<int64_t>(count));
     for (size_t i = 0; i < count; ++i) {
         const ClassLayout& layout = doc_.layouts[rec.layout];
+        Value& v = rec.values.emplace_back();
         if (layout.typed && layout.memberTypes[i].type == BinaryType::Primitive) {
-            rec.values[i].kind = Value::Kind::Primitive;
-            if (!ReadPrimitive(layout.memberTypes[i].primitive, rec.values[i].primitive)) return false;
-        } else if (!ReadValue(depth, Slot::Member, 1, rec.values[i])) {
+            v.kind = Value::Kind::Primitive;
+            if (!ReadPrimitive(layout.memberTypes[i].primitive, v.primitive)) return false;
+        } else if (!ReadValue(depth, Slot::Member, 1, v)) {
             return false;
         }
     }
@@ -417,8 +427,7 @@ bool Parser::ReadValue(int depth, Slot slot, int64_t room, Value& v) {
 }
 
 bool Parser::Elements(int depth, Slot slot, int64_t count, std::vector<Value>& out) {
-    // Every value takes at least one byte, whatever the count says.
-    out.reserve(static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(Left()))));
+    Reserve(out, count);
     while (count > 0) {
         out.emplace_back();
         if (!ReadValue(depth, slot, count, out.back())) return false;
@@ -432,6 +441,9 @@ Result<Document> Parser::Run() {
     if (p_[0] != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
         return platform::Error{"not a serialization stream: it starts with record type " + Num(p_[0])};
     pos_ = 1;
+    // Records of a save file take some 50 bytes each: room for them without growth
+    // steps, and no more than a few kilobytes claimed ahead for any file.
+    doc_.records.reserve(std::min<size_t>(n_ / 32 + 8, 256));
     Header& h = doc_.header;
     if (I32(h.rootId) && I32(h.headerId) && I32(h.majorVersion) && I32(h.minorVersion) &&
         (h.majorVersion != 1 || h.minorVersion != 0))
