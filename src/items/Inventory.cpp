@@ -35,10 +35,9 @@ void Inventory::NewItem(int ItemId) {
     UIItem* item = nullptr;
     for (int j = 0; j < kContainers && !item; ++j)
         if (ItemContainer[j]->CurrentSlot == -1) item = ItemContainer[j];
-    // Only a count that disagrees with the slots gets here; the item is lost all the same,
-    // so the player is told.
+    // Only a count that disagrees with the slots gets here; the player is not told.
     if (!slot || !item) {
-        PA->UpdatePlayerLog(game.texts.OtherText[1]);
+        game.engine.log.Log("NewItem: no free slot or container for item " + std::to_string(ItemId));
         return;
     }
 

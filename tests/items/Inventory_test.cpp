@@ -92,6 +92,26 @@ TEST_F(InventoryTest, FullInventoryLosesOnlyTheNewItemAndRecoversWhenAnItemIsWor
     ExpectConsistent();
 }
 
+// A count that disagrees with the slots (a damaged restore) finds no free slot or no free
+// container: the item is lost without a word to the player.
+TEST_F(InventoryTest, NoFreeSlotOrContainerBehindTheCountAddsNothingSilently) {
+    for (int k = 0; k < 10; ++k) Add(kBook);
+    inv->ItemCount = 9;
+    inv->NewItem(kFood);
+    EXPECT_EQ(PA->LogLength, 0);
+    EXPECT_EQ(inv->LastNewItem->ItemNumber, 9);
+    EXPECT_EQ(inv->ItemContainer[10]->CurrentSlot, -1);
+    EXPECT_EQ(inv->ItemCount, 9);
+
+    inv->RemoveItem(*inv->LastNewItem);
+    for (UIItem* item : inv->ItemContainer)
+        if (item->CurrentSlot < 0) item->CurrentSlot = 14;
+    inv->NewItem(kFood);
+    EXPECT_EQ(PA->LogLength, 0);
+    EXPECT_EQ(Slot(9).ItemInSlot, -1);
+    EXPECT_EQ(inv->ItemCount, 8);
+}
+
 TEST_F(InventoryTest, SwordKeepsItsPowerThroughMovesAndSwaps) {
     UIItem& a = Add(kSword, 86.5f);
     UIItem& b = Add(kSword, 40);
@@ -201,6 +221,12 @@ TEST_F(InventoryTest, SwordPowerFollowsOnlyASwordInTheSwordSlot) {
     Drag(sword, 10);  // and the sword replaces the worn helmet
     EXPECT_EQ(PP->EquipPower, 60);
     EXPECT_EQ(PP->SwordPower, 60);
+    ExpectConsistent();
+
+    Drag(sword, helmet.CurrentSlot);  // the worn sword leaves, the helmet is put on instead
+    EXPECT_EQ(helmet.CurrentSlot, 10);
+    EXPECT_EQ(PP->EquipPower, 20);
+    EXPECT_EQ(PP->SwordPower, 0);
     ExpectConsistent();
 }
 
