@@ -177,8 +177,9 @@ void APlayer::YourData() {
         if (aside) {
             engine.log.Log(std::string(kFileName) + " unreadable (" + stored.error() + "), kept aside as " + *aside);
         } else {
+            p.keepUnreadableFile = true;
             engine.log.Log(std::string(kFileName) + " unreadable (" + stored.error() +
-                           "), and could not be kept aside: " + aside.error());
+                           "), and could not be kept aside: " + aside.error() + "; it will not be written");
         }
     }
 
@@ -223,6 +224,10 @@ void APlayer::SaveYourData(Game& game) {
                                    .Int32Array("MyDrevanNotes", Vector(d.MyDrevanNotes))
                                    .BooleanArray("BossDied", Vector(d.BossDied))
                                    .Build();
+    if (p.keepUnreadableFile) {
+        game.engine.log.Log("Player data not saved: the unreadable file stays as it is");
+        return;
+    }
     // Handed to the background writer: a failed write keeps the old file and logs a line.
     game.engine.files.Write(kFileName, nrbf::Write(doc));
     game.engine.log.Log("Player data saved!");

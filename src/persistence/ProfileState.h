@@ -13,6 +13,9 @@ struct ProfileState {
     std::unique_ptr<APlayer> instance;
     // The record last read or written; kept between saves.
     APlayer::PlayerData Pdata;
+    // Set when an unreadable profile file could not be moved aside: it is never overwritten,
+    // so this process keeps the profile in memory only.
+    bool keepUnreadableFile = false;
 
     std::string Pname;
     int32_t DCount = 0;
