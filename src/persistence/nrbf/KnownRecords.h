@@ -20,9 +20,6 @@ struct KnownRecord {
     std::span<const KnownMember> members;
 };
 
-// The library both files name for their record class.
-inline constexpr std::string_view kGameLibrary = "Drevan, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-
 const KnownRecord& ProfileRecord();  // "APlayer+PlayerData", 14 members
 const KnownRecord& RunSaveRecord();  // "SaveData", 73 members
 

@@ -12,6 +12,9 @@
 
 namespace nrbf::samples {
 
+// Any library name serves: the reader and the record check accept every one.
+inline constexpr const char* kLibrary = "Drevan, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
 // Array lengths of a new record, or of the component arrays the save stores.
 inline int32_t ArrayLength(std::string_view member) {
     static const std::map<std::string_view, int32_t> kLengths = {
@@ -30,7 +33,7 @@ inline int32_t ArrayLength(std::string_view member) {
 // Every member of `record` with a value that varies by position, so that no two
 // members look alike; strings repeat on purpose, to bring in references.
 inline Document Filled(const KnownRecord& record) {
-    ClassBuilder b{std::string(record.className), std::string(kGameLibrary)};
+    ClassBuilder b{std::string(record.className), kLibrary};
     int32_t k = 0;
     for (const KnownMember& m : record.members) {
         const std::string name(m.name);
@@ -82,7 +85,7 @@ inline Document Profile() { return Filled(ProfileRecord()); }
 
 // Many strings, string arrays and primitive arrays: about `megabytes` MB on the wire.
 inline Document Large(int megabytes) {
-    ClassBuilder b{"Archive", std::string(kGameLibrary)};
+    ClassBuilder b{"Archive", kLibrary};
     for (int part = 0; part < megabytes * 9; ++part) {
         const std::string p = std::to_string(part);
         std::vector<std::optional<std::string>> names(1000);
