@@ -47,7 +47,7 @@ void UISlot::OnDrop(platform::UiObject& dragged) {
         }
         source.ItemInSlot = -1;
         Place(*N);
-            return;
+        return;
     }
 
     if (ItemInSlot >= Inventory::kContainers) return;
