@@ -1,6 +1,7 @@
 // The round timer: walking steps at the five-second marks, the round's end, taking a way,
 // the floor tint and the player log.
 #include <string>
+#include <vector>
 
 #include "run/RunFixture.h"
 
@@ -130,6 +131,97 @@ TEST_F(Round, FightStepAfterAChestStartsNoFightButMayTitleTheNextMonster) {
     EXPECT_EQ(PA->BFight, 1);
     EXPECT_FALSE(PA->FightButton->activeSelf);
     EXPECT_TRUE(PA->TimerBar->activeSelf);
+}
+
+// Which event a walking step meets, and that each draw is made only where its rule is
+// reached, with its bounds.
+TEST_F(Round, WalkingStepMeetsTheFirstEventWhoseRuleHolds) {
+    struct Draw {
+        bool real;
+        float v;
+    };
+    auto I = [](int v) { return Draw{false, static_cast<float>(v)}; };
+    auto R = [](float v) { return Draw{true, v}; };
+    const std::string forgiven = "<color=white>Sanctuary:</color> You have been forgiven.";
+    const std::string drunk = "<color=#75FF4F>Spring:</color> The life-giving water was drunk.";
+    const std::string slept = "<color=#AA04FF>Sleep:</color> You restored <color=#60FF76>1 life</color>. ";
+    const std::string nothing = "Nothing seems to be here.";
+    struct Case {
+        const char* name;
+        int way;
+        int stage;
+        std::vector<Draw> draws;
+        std::string history;
+        std::string line;  // empty: nothing logged
+        bool chests;
+    };
+    const Case cases[] = {
+        {"sanctuary way", 2, 0, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..14 -> 0; ", forgiven,
+         false},
+        {"sanctuary floor", 1, 3, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..14 -> 0; ", forgiven,
+         false},
+        {"no sanctuary, a silent thought", 2, 0, {I(50), I(1), I(1), I(1)},
+         "int 0..99 -> 50; int 0..4 -> 1; int 0..4 -> 1; int 0..3 -> 1; ", "", false},
+        {"spring way", 3, 0, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
+        {"water floor", 1, 4, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
+        {"spring way on a sanctuary floor", 3, 3, {I(50), I(1), I(0), I(0)},
+         "int 0..99 -> 50; int 0..4 -> 1; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
+        {"secret room", 6, 0, {I(50), I(0), I(8), I(9), I(10)},
+         "int 0..99 -> 50; int 0..4 -> 0; int 8..10 -> 8; int 8..10 -> 9; int 8..10 -> 10; ", "", true},
+        {"sleep", 15, 0, {I(50), I(5)}, "int 0..99 -> 50; int 0..99 -> 5; ", slept, false},
+        {"sleep on a water floor meets the spring first", 15, 4, {I(50), I(0), I(0)},
+         "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
+        {"sleep on a water floor", 15, 4, {I(50), I(1), I(5)}, "int 0..99 -> 50; int 0..4 -> 1; int 0..99 -> 5; ",
+         slept, false},
+        {"find by the way", 1, 0, {I(50), I(0), R(5), I(1), I(1), I(1)},
+         "int 0..99 -> 50; int 0..4 -> 0; real 1.000000..10.000000 -> 5.000000; int 0..4 -> 1; int 0..9 -> 1; "
+         "int 0..9 -> 1; ",
+         nothing, false},
+    };
+    Tut->FirstItemDropTutorial = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G().profile.StageType[0] = c.stage;
+        SetRound(c.way, 30, 5, 10);
+        PA->UpdatePlayerLog("before");
+        PP->LPoints = 3;
+        for (const Draw& d : c.draws) {
+            if (d.real) h.Script().Real(d.v);
+            else h.Script().Int(static_cast<int>(d.v));
+        }
+        const size_t before = h.Script().History().size();
+        PA->Walking();
+        EXPECT_EQ(h.Script().Pending(), 0u);
+        EXPECT_EQ(h.Script().History().substr(before), c.history);
+        EXPECT_EQ(LastLog(), c.line.empty() ? "before" : c.line);
+        EXPECT_EQ(ResumeS->Button1->activeSelf, c.chests);
+        EXPECT_EQ(PP->LPoints, 3) << "the lives are cut to the maximum after every step";
+    }
+}
+
+// A fight step needs a draw not above the monster chance; after a chest it starts no fight,
+// and a titled monster is drawn for even while one is already due.
+TEST_F(Round, FightStepAtTheMonsterChanceAndAfterAChest) {
+    Tech->Abilities[1] = 2;
+    SetRound(kChest, 30, 5, 10);
+    h.Script().Int(10);
+    const size_t before = h.Script().History().size();
+    PA->Walking();
+    EXPECT_EQ(h.Script().History().substr(before), "int 0..99 -> 10; ");
+    EXPECT_TRUE(PA->TimerBar->activeSelf);
+    EXPECT_FLOAT_EQ(PP->DSteps, 0.06f) << "Dragon Steps grow on every step";
+
+    h.Script().Int(11).Int(1).Int(1);  // above the chance: a quiet step, a silent thought
+    PA->Walking();
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_FLOAT_EQ(PP->DSteps, 0.12f);
+
+    G().profile.StageType[0] = 5;
+    PA->BFight = 2;
+    h.Script().Int(0).Int(0);
+    PA->Walking();
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_EQ(PA->BFight, 2);
 }
 
 TEST_F(Round, TimerStaysStoppedWhileTheDeathPanelIsUp) {
