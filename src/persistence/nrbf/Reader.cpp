@@ -220,7 +220,7 @@ bool Parser::Library() {
     return true;
 }
 
-// Arrays must have positive ids; class records and strings may have negative ones when
+// Arrays and strings must have positive ids; class records may have negative ones when
 // nothing refers to them.
 bool Parser::ObjectId(int32_t& id, bool mustBePositive) {
     const size_t at = pos_;
@@ -348,7 +348,7 @@ bool Parser::Object(int depth, uint32_t& index) {
     rec.offset = static_cast<uint32_t>(at);
     bool ok;
     if (type == RecordType::BinaryObjectString)
-        ok = ObjectId(rec.id, false) && String(rec.text);
+        ok = ObjectId(rec.id, true) && String(rec.text);
     else if (type == RecordType::BinaryArray || type >= RecordType::ArraySinglePrimitive)
         ok = ArrayRecord(depth, type, rec);
     else

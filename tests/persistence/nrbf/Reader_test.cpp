@@ -202,8 +202,8 @@ std::vector<ValidCase> ValidCases() {
         {"a long string with a two-byte length",
          Bytes{}.Header().String(1, std::string(300, 'z')).End().s,
          [](const Document& d) { EXPECT_EQ(d.Root()->text.size(), 300u); }},
-        {"negative ids of class records and strings nobody refers to",
-         Bytes{}.Header().U8(16).I32(1).I32(2).String(-3, "s").Empty(-4).End().s,
+        {"negative ids of class records nobody refers to",
+         Bytes{}.Header().U8(16).I32(1).I32(2).Empty(-3).Empty(-4).End().s,
          [](const Document& d) { EXPECT_EQ(d.Find(-4)->type, RecordType::SystemClassWithMembers); }},
     };
 }
@@ -278,6 +278,7 @@ std::vector<BadCase> BadCases() {
          "duplicate object id 2 at offset 33"},
         {"duplicate library ids", Bytes{h}.Library(2).Library(2).End().s, "duplicate library id 2 at offset 27"},
         {"object id 0", Bytes{h}.String(0, "a").End().s, "object id 0 is not positive at offset 18"},
+        {"string with a negative id", Bytes{h}.String(-2, "a").End().s, "object id -2 is not positive at offset 18"},
         {"array with a negative id", Bytes{h}.U8(15).I32(-1).I32(0).U8(8).End().s, "object id -1 is not positive at offset 18"},
         {"library id 0", Bytes{h}.Library(0).End().s, "library id 0 is not positive at offset 18"},
         {"dangling reference", Bytes{h}.U8(16).I32(1).I32(1).Ref(9).End().s,
