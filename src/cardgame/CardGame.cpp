@@ -3,6 +3,7 @@
 #include "persistence/SaveSerial.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
 #include "shell/Game.h"
 
 CardGame::CardGame(Game& game) : game(game) {}
@@ -17,7 +18,8 @@ void CardGame::UpdateCardGame() {
         PA->YouDied();
         return;
     }
-    SS->SaveGame();
+    // The descent after a win may have ended the run (the fourth guardian's sickness).
+    if (PA->PP->LPoints >= 1) SS->SaveGame();
 }
 
 void CardGame::YouWin() {

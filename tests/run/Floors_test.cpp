@@ -105,6 +105,25 @@ TEST_F(Floors, LostCardGameEndsTheRun) {
     EXPECT_FALSE(G().profile.BossDied[1]);
 }
 
+TEST_F(Floors, SicknessRightAfterTheFifthGuardianMayEndTheRun) {
+    // The card game is played at one life; the descent it wins is one of the sick forties.
+    PA->Boss4Curse = 1;
+    PA->Boss5Curse = 1;
+    PP->StageLevel = 48;
+    G().profile.CStage = 48;
+    PP->LPoints = 1;
+    auto& cards = Get<CardGame>();
+    cards.CurrentBoss = 5;
+    cards.CardGameResult = 1;
+    QueueDescent();
+    h.Script().Int(1);
+    cards.UpdateCardGame();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_TRUE(PA->DPanel->activeSelf);
+    EXPECT_EQ(G().profile.DCount, 1);
+    EXPECT_FALSE(RunSaveExists()) << "nothing is saved after the end of the run";
+}
+
 TEST_F(Floors, GuardiansBarByProfileAndByCurse) {
     // A later run of a profile that beat the first three: only the fourth and fifth bar.
     G().profile.BossDied[0] = G().profile.BossDied[1] = G().profile.BossDied[2] = true;
