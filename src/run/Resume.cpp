@@ -5,6 +5,7 @@
 #include "persistence/SaveSerial.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
 #include "shell/Game.h"
 
 namespace {
@@ -97,5 +98,6 @@ void Resume::Madness() {
     if (Tech->SControl) PA->UpdatePlayerLog(game.texts.TechniquesText[44]);
     Tech->SControl = false;
     PA->UpdatePlayerLog(str);
-    SS->SaveGame();
+    // The run may have ended within the second; its deleted save must stay deleted.
+    if (PA->PP->LPoints >= 1) SS->SaveGame();
 }

@@ -187,6 +187,22 @@ TEST_F(WayChoice, WayTakenBeforeTheMadnessStillGetsIt) {
     EXPECT_FALSE(PA->MPanel->activeSelf);
 }
 
+TEST_F(WayChoice, MadnessAfterTheRunEndedSavesNothing) {
+    PS->Insanity = 1;
+    Offer({6, 1, 2, 3}, 0, -1, 3);
+    // Within the second the hero dies for good (say, of something eaten).
+    Tut->FirstLoseTutorial = Tut->FirstLastLifeTutorial = Tut->FirstDiedTutorial = true;
+    PP->LPoints = 0;
+    PP->MyLifes();
+    ASSERT_TRUE(PA->DPanel->activeSelf);
+    h.Engine().log.Clear();
+    h.Script().Int(0).Int(0);
+    h.Advance(1.1f);
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_EQ(LastLog(), kRabbit);
+    EXPECT_FALSE(h.Engine().log.Contains("Player data saved!")) << "a dead run is not saved again";
+}
+
 TEST_F(WayChoice, ObsessionIsDrawnFromGradeOne) {
     for (int grade : {-1, 0}) {
         PS->Obsession = grade;
