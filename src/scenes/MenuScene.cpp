@@ -38,10 +38,12 @@ UiObject& Button(UiObject& parent, const std::string& name, platform::Rect rect,
 }
 
 // An icon with its number to the right.
-UiObject& Counter(UiObject& parent, const std::string& name, float x, const std::string& sprite) {
+UiObject& Counter(UiObject& parent, const std::string& name, float x, const std::string& sprite,
+                  Color tint = {255, 255, 255, 255}) {
     UiObject& icon = parent.AddChild(name + "Icon");
     icon.rect = {x - 110, 220, 72, 72};
     icon.sprite = sprite;
+    icon.spriteColor = tint;
     return Label(parent, name, {x + 55, 220, 250, 80}, 40, platform::TextAlign::Left);
 }
 
@@ -80,7 +82,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     menu.TextItems[2] = rename.children()[0].get();
     rename.onClick.push_back([&menu] { menu.SetNewName(); });
 
-    menu.ZloPoints = &Counter(root, "ZloPoints", -330, "icon-evil");
+    menu.ZloPoints = &Counter(root, "ZloPoints", -330, "icon-evil", {255, 186, 0, 255});  // as in the game
     menu.DeathCount = &Counter(root, "DeathCount", 0, "icon-deaths");
     menu.NotesCount = &Counter(root, "NotesCount", 330, "icon-notes");
 
