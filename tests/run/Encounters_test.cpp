@@ -222,3 +222,87 @@ TEST_F(Encounters, SleepSteps) {
     }
     EXPECT_FLOAT_EQ(PP->Exp, 25);
 }
+
+TEST_F(Encounters, SpringEvolutions) {
+    struct Case {
+        int node;
+        std::vector<int> draws;  // the spring's draw, then the Froggy's
+        int lives;               // before MyLifes cuts them
+        bool froggy;
+    };
+    const Case cases[] = {
+        {12, {3}, 4, false},     // lives set to 5, then poisoned
+        {12, {0}, 6, false},     // lives set to 5, then one more
+        {18, {0, 1}, 4, true},   // a Froggy by the fountain
+        {18, {3, 0}, 2, false},  // none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("node " + std::to_string(c.node) + ", spring " + std::to_string(c.draws[0]));
+        PP->TreeEvo = {};
+        PP->TreeEvo[c.node] = 1;
+        PP->LPoints = 3;
+        const int items = Items();
+        PA->UpdatePlayerLog("before");
+        for (int v : c.draws) h.Script().Int(v);
+        PA->ASpring();
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+        EXPECT_EQ(PP->LPoints, c.lives);
+        EXPECT_EQ(Items(), items + (c.froggy ? 1 : 0));
+        if (c.froggy) EXPECT_EQ(LastId(), 16);
+        std::vector<std::string> expected;
+        if (c.node == 12) expected.push_back(Texts(25));
+        expected.push_back(Texts(c.draws[0] == 3 ? 27 : 26));
+        if (c.froggy) expected.push_back(Texts(70));
+        const auto lines = LogLines();
+        EXPECT_EQ(std::vector<std::string>(lines.end() - expected.size(), lines.end()), expected);
+        EXPECT_EQ(lines[lines.size() - expected.size() - 1], "before");
+    }
+}
+
+TEST_F(Encounters, BooksAndTabletsOnAnOrdinaryFloor) {
+    const std::string blue = "<color=#7D7AFF>";
+    int items = Items();
+    h.Script().Int(3).Int(1);  // BR, then the book itself
+    PA->GetReward(1);
+    EXPECT_EQ(LastId(), 3);
+    EXPECT_EQ(Items(), items + 1);
+    EXPECT_EQ(LastLog(), blue + "Book" + Texts(6));
+
+    items = Items();
+    h.Script().Int(3).Int(0).Int(3);  // BR, tablets instead, three of them
+    PA->GetReward(1);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(LastId(), 30);
+    EXPECT_EQ(Items(), items + 3);
+    const auto lines = LogLines();
+    for (size_t i = lines.size() - 3; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], blue + G().texts.ILText[69] + Texts(6));
+}
+
+TEST_F(Encounters, FirstItemDropTutorialGivesAFindBeforeTheReward) {
+    Tut->FirstItemDropTutorial = false;
+    const int items = Items();
+    h.Script().Int(2).Int(12);  // the tutorial's kind, a food
+    QueueEmptyVictory();
+    PA->BattleRewards(2);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(G().profile.Tutorial, 50);
+    EXPECT_TRUE(Tut->FirstItemDropTutorial);
+    EXPECT_EQ(Items(), items + 1);
+    EXPECT_TRUE(Logged("You found <color=#88FF9C>Food</color>."));
+
+    // Only once.
+    QueueEmptyVictory();
+    PA->BattleRewards(2);
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(Items(), items + 1);
+}
+
+TEST_F(Encounters, MagnificentChestOnAnEmptyFloorDrawsNothing) {
+    SetStageType(7);
+    const int items = Items();
+    PA->BattleRewards(8);
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_EQ(Items(), items);
+    EXPECT_EQ(LastLog(), Texts(7));
+}

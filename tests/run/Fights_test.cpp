@@ -334,3 +334,32 @@ TEST_F(Fights, GuardianPaymentOnAnEvilFloor) {
     EXPECT_FLOAT_EQ(G().profile.Zlo, zlo + 5000);
     EXPECT_FALSE(Logged(G().texts.BossFraza[0])) << "only the first guardian taunts";
 }
+
+TEST_F(Fights, FirstFightShowsItsTutorialOnce) {
+    Tut->FirstFightTutorial = false;
+    PP->PlayerPower = 100;
+    MeetSkeleton(100);
+    EXPECT_EQ(G().profile.Tutorial, 10);
+    EXPECT_TRUE(Tut->FirstFightTutorial);
+    G().profile.Tutorial = 0;
+    PA->EndFight();
+    MeetSkeleton(100);
+    EXPECT_EQ(G().profile.Tutorial, 0);
+}
+
+TEST_F(Fights, DangerWordBounds) {
+    // d = 100 - n, that is the monster's share of both powers.
+    const struct {
+        float hero;
+        float monster;
+        const char* word;
+    } cases[] = {{300, 100, "Weak "}, {300, 99, "Miserable "}, {33, 99, "Infernal "}, {33, 98, "Strong "}};
+    PS->Appraisal = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        PP->PlayerPower = c.hero;
+        MeetSkeleton(c.monster);
+        EXPECT_EQ(PA->Text2->text, std::string("(<color=red>Enemy</color>) ") + c.word + "Skeleton\nPower: ???");
+        PA->EndFight();
+    }
+}

@@ -231,3 +231,16 @@ TEST_F(Floors, DeathPanelBlocksTheRunsControls) {
     pointer.Up(root, x, y);
     EXPECT_TRUE(h.Engine().scenes.LoadPending());
 }
+
+TEST_F(Floors, VanityBoastsOnTheWayDown) {
+    PS->Vanity = 2;
+    for (int draw : {9, 10}) {
+        SCOPED_TRACE(draw);
+        h.Script().Int(draw);
+        QueueDescent();
+        PA->AGoDown();
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+        const auto lines = LogLines();
+        EXPECT_EQ(lines[lines.size() - 4] == Texts(41), draw < 10) << "below 5 in 100 per grade";
+    }
+}
