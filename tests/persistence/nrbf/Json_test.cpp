@@ -1,0 +1,47 @@
+#include "persistence/nrbf/Json.h"
+
+#include <gtest/gtest.h>
+
+#include "persistence/nrbf/Bytes.h"
+#include "persistence/nrbf/Reader.h"
+
+namespace nrbf {
+namespace {
+
+using test::Bytes;
+
+std::string Dump(const std::string& bytes) {
+    auto doc = Read(bytes);
+    EXPECT_TRUE(doc.ok()) << doc.error();
+    return doc ? ToJson(*doc) : std::string();
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(NrbfJson, RecordsInPlaceShowOnceWhereTheyStand) {
+    // A library in place before a nested class with no nested records of its own.
+    const std::string json = Dump(Bytes{}.Header().U8(16).I32(1).I32(2).Library(5, "Other")
+                                      .U8(3).I32(2).Str("C").I32(0).I32(5).Null().End().s);
+    EXPECT_EQ(Count(json, "\"objectId\": 2"), 1u) << json;
+    EXPECT_EQ(Count(json, "\"libraryId\": 5, \"name\": \"Other\""), 1u) << json;
+    EXPECT_NE(json.find("\"librariesBefore\": [{\"record\": \"BinaryLibrary\""), std::string::npos) << json;
+}
+
+TEST(NrbfJson, TextAndNumbersStayValidJson) {
+    const float nan = __builtin_nanf("");
+    const std::string json = Dump(Bytes{}.Header().U8(16).I32(1).I32(3)
+                                      .String(2, std::string("q\"\\\n\x01\xFF\xD0\x96\0", 9))
+                                      .U8(8).U8(11).Raw(&nan, 4)
+                                      .U8(8).U8(5).Str("-0.10")
+                                      .End().s);
+    EXPECT_NE(json.find(R"("value": "q\"\\\u000a\u0001\ufffd)" "\xD0\x96" R"(\u0000")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("primitiveType": "Single", "value": "NaN")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("primitiveType": "Decimal", "value": "-0.10")"), std::string::npos) << json;
+}
+
+}  // namespace
+}  // namespace nrbf
