@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "items/UIItem.h"
+#include "persistence/nrbf/KnownRecords.h"
+#include "persistence/nrbf/Members.h"
+#include "persistence/nrbf/Reader.h"
 #include "platform/Engine.h"
 #include "shell/Game.h"
 
@@ -30,6 +34,62 @@ void HashShown(const platform::UiObject& o, uint64_t& h) {
     if (!o.activeSelf) return;
     h = Fnv(Fnv(h, o.text), o.sprite);
     for (const auto& c : o.children()) HashShown(*c, h);
+}
+
+// Shortest text that reads back as the same float, the same on every machine.
+std::string Text(float v) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+std::string Text(int32_t v) { return std::to_string(v); }
+std::string Text(bool v) { return v ? "1" : "0"; }
+std::string Text(const std::string& v) { return '"' + v + '"'; }
+std::string Text(const std::optional<std::string>& v) { return v ? Text(*v) : "null"; }
+template <class T>
+std::string Text(const std::vector<T>& v) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + Text(static_cast<const T&>(v[i]));
+    return s + "]";
+}
+std::string Text(const nrbf::BoolGrid& g) {
+    std::string s = "[";
+    for (int32_t r = 0; r < g.rows; ++r) {
+        if (r) s += ',';
+        for (int32_t c = 0; c < g.cols; ++c) s += g.cells[static_cast<size_t>(r * g.cols + c)] ? '1' : '0';
+    }
+    return s + "]";
+}
+template <class T>
+std::string Text(const platform::Result<T>& r) {
+    return r ? Text(*r) : "(" + r.error() + ")";
+}
+
+// A save file's members in file order, name=value, so that the trace shows what each
+// save point stored rather than bytes that depend on build settings.
+std::vector<std::string> SavedMembers(const std::string& bytes) {
+    auto doc = nrbf::Read(bytes);
+    if (!doc) return {"unreadable (" + doc.error() + ")"};
+    auto known = nrbf::CheckKnownRecord(*doc);
+    if (!known) return {"unreadable (" + known.error() + ")"};
+    const nrbf::Members m = *nrbf::Members::Root(*doc);
+    std::vector<std::string> out;
+    for (const nrbf::KnownMember& k : (*known)->members) {
+        std::string value;
+        switch (k.kind) {
+            using K = nrbf::MemberKind;
+            case K::Int32: value = Text(m.Int32(k.name)); break;
+            case K::Single: value = Text(m.Single(k.name)); break;
+            case K::Boolean: value = Text(m.Boolean(k.name)); break;
+            case K::String: value = Text(m.String(k.name)); break;
+            case K::Int32Array: value = Text(m.Int32Array(k.name)); break;
+            case K::SingleArray: value = Text(m.SingleArray(k.name)); break;
+            case K::BooleanArray: value = Text(m.BooleanArray(k.name)); break;
+            case K::StringArray: value = Text(m.StringArray(k.name)); break;
+            case K::Boolean2D: value = Text(m.Boolean2D(k.name)); break;
+        }
+        out.push_back(std::string(k.name) + '=' + value);
+    }
+    return out;
 }
 
 int32_t TrailingNumber(const std::string& s) {
@@ -69,14 +129,23 @@ std::vector<std::string> Bot::NewLogLines() {
 void Bot::TraceDebugAndSaves() {
     if (trace) {
         for (const std::string& line : game.engine.log.Lines()) trace("debug", line, result.rounds);
-        files.resize(2);
         for (int i = 0; i < 2; ++i) {
             auto bytes = game.engine.files.Read(kFiles[i]);
             const uint64_t h = bytes ? Fnv(14695981039346656037ull, *bytes) | 1 : 0;
-            if (h == files[i]) continue;
-            files[i] = h;
+            if (h == files[i].hash) continue;
+            files[i].hash = h;
+            // Only the members this save point changed; all of them after a deletion.
             std::string what = kFiles[i];
-            what += bytes ? ' ' + std::to_string(bytes->size()) + " bytes" : std::string(" deleted");
+            if (bytes) {
+                std::vector<std::string> now = SavedMembers(*bytes);
+                what += " written";
+                for (size_t k = 0; k < now.size(); ++k)
+                    if (k >= files[i].members.size() || files[i].members[k] != now[k]) what += ' ' + now[k];
+                files[i].members = std::move(now);
+            } else {
+                what += " deleted";
+                files[i].members.clear();
+            }
             trace("save", what, result.rounds);
         }
     }

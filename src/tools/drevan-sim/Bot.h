@@ -49,7 +49,12 @@ private:
     platform::SeededRandom choices{1};
     RunResult result;
     std::vector<std::string> shownLog;
-    std::vector<uint64_t> files;
+    // What the trace last saw of each game file: its hash (0: absent) and members.
+    struct SeenFile {
+        uint64_t hash = 0;
+        std::vector<std::string> members;
+    };
+    SeenFile files[2];
     std::vector<std::pair<int, int>> triedWear;
     int32_t eatTriedAt = -1;
 };
