@@ -272,6 +272,23 @@ TEST_F(Round, TakingAWaySetsUpItsRound) {
         }
 }
 
+// A run that has ended has no save, and neither the round's end nor a way taken writes one.
+TEST_F(Round, RoundEndAndTakenWaySaveOnlyWhileLivesRemain) {
+    for (int lives : {1, 0}) {
+        SCOPED_TRACE(std::to_string(lives) + " lives");
+        PP->LPoints = lives;
+        SetRound(kChest, 30, 5, 100);
+        h.Engine().log.Clear();
+        PA->TimerEnd();
+        EXPECT_EQ(h.Engine().log.Contains("Player data saved!"), lives == 1) << "round end";
+
+        ResumeS->BInt1 = 1;
+        h.Engine().log.Clear();
+        PA->GoForward(1);
+        EXPECT_EQ(h.Engine().log.Contains("Player data saved!"), lives == 1) << "way taken";
+    }
+}
+
 TEST_F(Round, AWayNumberOutsideTheButtonsKeepsTheWayCode) {
     SetRound(3, 12, 2, 10);
     PA->GoForward(4);
