@@ -48,6 +48,10 @@ TEST_F(GameScene, StartLabelsTheInterfaceInRussian) {
 
 TEST_F(GameScene, NewRunWaitsOnItsFirstOffer) {
     StartRun({1, 7});
+    // Base power 45..99, a book 0..8, two foods 10..16 of a count 2..5, then the offer.
+    EXPECT_EQ(h.Script().History(),
+              "int 45..99 -> 60; int 0..8 -> 0; int 2..5 -> 2; int 10..16 -> 10; int 10..16 -> 11; "
+              "int 1..10 -> 4; int 0..8 -> 0; int 0..8 -> 7; real 0.000000..100.000000 -> 100.000000; ");
     EXPECT_TRUE(ResumeS->Button1->activeSelf);
     EXPECT_TRUE(ResumeS->Button2->activeSelf);
     EXPECT_EQ(ResumeS->BText2->text, "Go down");
