@@ -139,9 +139,13 @@ TEST_F(Lives, TechniqueRescuesSaveFromDeath) {
         SCOPED_TRACE(c.name);
         h.Script().Int(c.foundationDraw);
         if (c.willDraw >= 0) h.Script().Int(c.willDraw);
+        const size_t before = h.Script().History().size();
         PP->LPoints = 0;
         PP->MyLifes();
         EXPECT_EQ(h.Script().Pending(), 0u);
+        std::string draws = "int 0..19 -> " + std::to_string(c.foundationDraw) + "; ";
+        if (c.willDraw >= 0) draws += "int 0..99 -> " + std::to_string(c.willDraw) + "; ";
+        EXPECT_EQ(h.Script().History().substr(before), draws);
         EXPECT_FALSE(PA->DPanel->activeSelf);
         EXPECT_EQ(PP->LPoints, 1);
         EXPECT_EQ(LastLog(), c.line);
@@ -166,7 +170,11 @@ TEST_F(Lives, EvilPricesAreDrawnAndShownRounded) {
     platform::UiObject labels[3];
     for (int i = 0; i < 3; ++i) PP->ETPrice[i] = &labels[i];
     h.Script().Real(50.5f).Real(5000).Real(2999.5f);
+    const size_t before = h.Script().History().size();
     PP->NewEvilPrices();
+    EXPECT_EQ(h.Script().History().substr(before),
+              "real 50.000000..750.000000 -> 50.500000; real 250.000000..5000.000000 -> 5000.000000; "
+              "real 500.000000..3000.000000 -> 2999.500000; ");
     EXPECT_FLOAT_EQ(PP->EPrice[0], 50.5f);
     EXPECT_EQ(labels[0].text, "50");
     EXPECT_EQ(labels[1].text, "5000");
