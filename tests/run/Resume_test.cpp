@@ -57,8 +57,15 @@ TEST_F(WayChoice, OfferSizeWaysLabelsAndPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("offer size draw " + std::to_string(c.draws[0]));
+        const char* wayBounds = c.codes.size() == 1 ? "0..9" : c.codes.size() == 2 ? "0..8" : "1..7";
+        std::string draws = "int 1..10 -> " + std::to_string(c.draws[0]) + "; ";
+        for (size_t i = 1; i < c.draws.size(); ++i)
+            draws += std::string("int ") + wayBounds + " -> " + std::to_string(c.draws[i]) + "; ";
+        draws += "real 0.000000..100.000000 -> 100.000000; ";
+        const size_t before = h.Script().History().size();
         Offer(c.draws);
         EXPECT_EQ(h.Script().Pending(), 0u);
+        EXPECT_EQ(h.Script().History().substr(before), draws);
         EXPECT_EQ(ResumeS->WCount, static_cast<int>(c.codes.size()));
         for (int i = 0; i < 3; ++i) {
             const bool offered = i < static_cast<int>(c.codes.size());
@@ -107,12 +114,14 @@ TEST_F(WayChoice, MadnessTakesTheChoiceAwayASecondLater) {
     PS->Insanity = 1;
     Offer({6, 1, 2, 3}, 4.5f, -1, 2.5f);
     EXPECT_FLOAT_EQ(PS->MadFactor, 2.5f);
+    const size_t before = h.Script().History().size();
     h.Advance(0.9f);
     EXPECT_FALSE(PA->MPanel->activeSelf) << "not before a second";
     EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true}));
     h.Script().Int(1).Int(0);  // keep only the second way; the rabbit's line
     h.Advance(0.2f);
     EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_EQ(h.Script().History().substr(before), "int 0..2 -> 1; int 0..3 -> 0; ");
     EXPECT_TRUE(PA->MPanel->activeSelf);
     EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(LogLines(), (std::vector<std::string>{kRabbit}));
@@ -125,8 +134,11 @@ TEST_F(WayChoice, MadnessOfATwoWayOfferHidesOneButton) {
     for (int draw : {1, 0}) {
         SCOPED_TRACE("hide draw " + std::to_string(draw));
         Offer({4, 0, 3}, 9.9f, -1, 0);
+        EXPECT_NE(h.Script().History().rfind("real 0.000000..5.000000 -> 0.000000; "), std::string::npos);
+        const size_t before = h.Script().History().size();
         h.Script().Int(draw).Int(2);
         h.Advance(1.1f);
+        EXPECT_EQ(h.Script().History().substr(before), "int 0..1 -> " + std::to_string(draw) + "; int 0..3 -> 2; ");
         EXPECT_EQ(Shown(), (std::vector<bool>{draw == 0, draw == 1, false}));
         for (int i = 0; i < 3; ++i) Button(i)->activeSelf = false;
     }
@@ -148,6 +160,7 @@ TEST_F(WayChoice, SelfControlKeepsEveryWayAndSaysSo) {
     Tech->Abilities[6] = 2;
     Offer({6, 1, 2, 3}, 14, 1, 4);  // 1 is below level 2: controlled
     EXPECT_TRUE(Tech->SControl);
+    EXPECT_NE(h.Script().History().rfind("int 0..4 -> 1; real 0.000000..5.000000 -> 4.000000; "), std::string::npos);
     h.Script().Int(3);
     h.Advance(1.1f);
     EXPECT_EQ(h.Script().Pending(), 0u);
@@ -215,4 +228,6 @@ TEST_F(WayChoice, ObsessionIsDrawnFromGradeOne) {
     PA->Resume->activeSelf = true;
     h.Press(*PA->Resume);
     EXPECT_EQ(h.Script().Pending(), 0u);
+    const std::string& history = h.Script().History();
+    EXPECT_EQ(history.substr(history.size() - 16), "int 0..99 -> 4; ");
 }
