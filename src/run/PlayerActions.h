@@ -90,6 +90,8 @@ public:
     platform::UiObject* StageTypePanel = nullptr;
     platform::UiObject* EvilRew = nullptr;
     platform::UiObject* NewLevelBossInAction = nullptr;
+    // The picture of the monster being fought; only shown, never saved.
+    platform::UiObject* MonsterPicture = nullptr;
     std::array<std::string, 10> BossSprites;  // sprite ids of the guardians
 
     // Timer and way.

@@ -1,5 +1,6 @@
 // Monsters and fights of the run controller.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "cardgame/CardGame.h"
@@ -76,6 +77,8 @@ void PlayerActions::CurrentMonster() {
     }
     Monster = PP->MonsterPower[kind];
     CurrentMonsterName = PP->MonsterName[kind];
+    MonsterPicture->sprite = "monster-" + std::to_string(kind);
+    MonsterPicture->activeSelf = true;
     MPower = random.Range(0.0f, Monster) * PP->StageMultiplier;
     if (Boss5Curse == 3) MPower += MPower * PP->Boss5MonstersMods[kind];
 }
@@ -212,6 +215,7 @@ void PlayerActions::EndFight() {
     BFight = 0;
     TimerBar->activeSelf = true;
     FightButton->activeSelf = false;
+    MonsterPicture->activeSelf = false;
     Text1->text.clear();
     Text2->text.clear();
     Text3->text.clear();

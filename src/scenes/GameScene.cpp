@@ -113,6 +113,8 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     Picture(view, "Hero", {-250, -20, 200, 300}, "hero", {220, 215, 195, 255});
     UiObject& monsterArea = view.AddChild("MonsterArea");
     monsterArea.rect = {250, -20, 240, 320};
+    UiObject& monster = Picture(monsterArea, "MonsterPicture", {0, 0, 240, 240}, "", {255, 255, 255, 255});
+    monster.activeSelf = false;
     UiObject& boss = Picture(monsterArea, "NewLevelBossInAction", {0, 0, 240, 320}, "", {255, 255, 255, 255});
     boss.activeSelf = false;
     UiObject& evilRew = Picture(view, "EvilRew", {455, 125, 130, 110}, "evil-reward", {255, 186, 0, 255});
@@ -217,6 +219,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     PA.StageTypePanel = &tint;
     PA.EvilRew = &evilRew;
     PA.NewLevelBossInAction = &boss;
+    PA.MonsterPicture = &monster;
     for (int i = 0; i < 5; ++i) PA.BossSprites[i] = "boss-" + std::to_string(i + 1);
 
     PP.Tutorial = &tutorial;

@@ -81,6 +81,7 @@ TEST_F(Fights, MonsterTableAtTheFloorBoundaries) {
         EXPECT_FLOAT_EQ(PA->Monster, tops[c.kind]);
         EXPECT_EQ(PA->CurrentMonsterName, PP->MonsterName[c.kind]);
         EXPECT_FLOAT_EQ(PA->MPower, tops[c.kind]);
+        EXPECT_EQ(PA->MonsterPicture->sprite, "monster-" + std::to_string(c.kind));
     }
 }
 
@@ -190,6 +191,7 @@ TEST_F(Fights, OrdinaryLossEndsTheFightAndCostsALife) {
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(PP->LPoints, 2);
     EXPECT_FALSE(PA->FightButton->activeSelf);
+    EXPECT_FALSE(PA->MonsterPicture->activeSelf) << "the monster leaves with the fight";
     EXPECT_TRUE(PA->Text2->text.empty());
     EXPECT_FLOAT_EQ(G().profile.Zlo, zlo + 100);
     const auto lines = LogLines();
