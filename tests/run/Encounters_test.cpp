@@ -248,7 +248,9 @@ TEST_F(Encounters, SpringEvolutions) {
         EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
         EXPECT_EQ(PP->LPoints, c.lives);
         EXPECT_EQ(Items(), items + (c.froggy ? 1 : 0));
-        if (c.froggy) EXPECT_EQ(LastId(), 16);
+        if (c.froggy) {
+            EXPECT_EQ(LastId(), 16);
+        }
         std::vector<std::string> expected;
         if (c.node == 12) expected.push_back(Texts(25));
         expected.push_back(Texts(c.draws[0] == 3 ? 27 : 26));
