@@ -17,6 +17,7 @@
 #include "run/Resume.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Scenes.h"
+#include "scenes/Widgets.h"
 #include "shell/Game.h"
 #include "shell/Tutorial.h"
 
@@ -24,34 +25,9 @@ namespace {
 
 using platform::Color;
 using platform::UiObject;
-
-UiObject& Label(UiObject& parent, const std::string& name, platform::Rect rect, float fontSize,
-                platform::TextAlign align = platform::TextAlign::Center) {
-    UiObject& o = parent.AddChild(name);
-    o.rect = rect;
-    o.fontSize = fontSize;
-    o.align = align;
-    return o;
-}
-
-UiObject& Picture(UiObject& parent, const std::string& name, platform::Rect rect, const std::string& sprite,
-                  Color color) {
-    UiObject& o = parent.AddChild(name);
-    o.rect = rect;
-    o.sprite = sprite;
-    o.spriteColor = color;
-    return o;
-}
-
-// A button whose label is its first child, as the scene's start expects.
-UiObject& Button(UiObject& parent, const std::string& name, platform::Rect rect, Color color,
-                 const std::string& labelName, float fontSize) {
-    UiObject& o = parent.AddChild(name);
-    o.rect = rect;
-    o.background = color;
-    Label(o, labelName, {0, 0, rect.w - 20, rect.h - 10}, fontSize);
-    return o;
-}
+using scenes::Button;
+using scenes::Label;
+using scenes::Picture;
 
 constexpr Color kWayColor{52, 44, 70, 255};
 constexpr Color kResumeColor{40, 70, 60, 255};

@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "scenes/Scenes.h"
+#include "scenes/Widgets.h"
 #include "shell/Game.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
@@ -17,33 +18,14 @@ namespace {
 
 using platform::Color;
 using platform::UiObject;
-
-UiObject& Label(UiObject& parent, const std::string& name, platform::Rect rect, float fontSize,
-                platform::TextAlign align = platform::TextAlign::Center) {
-    UiObject& o = parent.AddChild(name);
-    o.rect = rect;
-    o.fontSize = fontSize;
-    o.align = align;
-    return o;
-}
-
-// A button whose caption is its first child.
-UiObject& Button(UiObject& parent, const std::string& name, platform::Rect rect, Color color,
-                 const std::string& labelName, float fontSize) {
-    UiObject& o = parent.AddChild(name);
-    o.rect = rect;
-    o.background = color;
-    Label(o, labelName, {0, 0, rect.w - 20, rect.h - 10}, fontSize);
-    return o;
-}
+using scenes::Button;
+using scenes::Label;
+using scenes::Picture;
 
 // An icon with its number to the right.
 UiObject& Counter(UiObject& parent, const std::string& name, float x, const std::string& sprite,
                   Color tint = {255, 255, 255, 255}) {
-    UiObject& icon = parent.AddChild(name + "Icon");
-    icon.rect = {x - 110, 220, 72, 72};
-    icon.sprite = sprite;
-    icon.spriteColor = tint;
+    Picture(parent, name + "Icon", {x - 110, 220, 72, 72}, sprite, tint);
     return Label(parent, name, {x + 55, 220, 250, 80}, 40, platform::TextAlign::Left);
 }
 

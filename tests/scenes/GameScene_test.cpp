@@ -3,24 +3,11 @@
 #include <vector>
 
 #include "run/RunFixture.h"
+#include "support/Layout.h"
 
-namespace {
-
-struct Box {
-    float left, right, bottom, top;
-};
-
-Box WorldBox(const platform::UiObject& o) {
-    float x, y;
-    o.WorldCenter(x, y);
-    return {x - o.rect.w / 2, x + o.rect.w / 2, y - o.rect.h / 2, y + o.rect.h / 2};
-}
-
-// A generous estimate of a one-line text's width: the font's letters, Cyrillic included,
-// average well under 0.62 of its size.
-float TextWidth(const std::string& text, float fontSize) { return platform::Utf8Length(text) * fontSize * 0.62f; }
-
-}  // namespace
+using testing_support::Box;
+using testing_support::TextWidth;
+using testing_support::WorldBox;
 
 class GameScene : public RunFixture {
 protected:

@@ -11,27 +11,15 @@
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
 #include "support/Harness.h"
+#include "support/Layout.h"
 
 namespace {
 
+using testing_support::Box;
 using testing_support::Harness;
-
-struct Box {
-    float left, right, bottom, top;
-};
-
-Box WorldBox(const platform::UiObject& o) {
-    float x, y;
-    o.WorldCenter(x, y);
-    return {x - o.rect.w / 2, x + o.rect.w / 2, y - o.rect.h / 2, y + o.rect.h / 2};
-}
-
-bool Overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
-// A generous estimate of a one-line text's width, Cyrillic included.
-float TextWidth(const std::string& text, float fontSize) { return platform::Utf8Length(text) * fontSize * 0.62f; }
+using testing_support::Overlap;
+using testing_support::TextWidth;
+using testing_support::WorldBox;
 
 void StartMenu(Harness& h, const std::string& language) {
     h.Engine().prefs.SetString("Language", language);
