@@ -117,9 +117,12 @@ TEST_F(DrevanSave, RewriteGivesTheSameBytesAndReplacesTheTarget) {
 }
 
 TEST_F(DrevanSave, UsageErrorsAndHelp) {
-    const Outcome help = Tool({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Usage: drevan-save"), std::string::npos);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--help"}, {"dump", "--help"}, {"rewrite", "a", "-h"}}) {
+        const Outcome help = Tool(args);
+        EXPECT_EQ(help.status, 0) << args.back();
+        EXPECT_NE(help.out.find("Usage: drevan-save"), std::string::npos);
+    }
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"frobnicate"}, {"check"}, {"dump", "a", "b"}, {"rewrite", "a"}}) {
         const Outcome r = Tool(args);

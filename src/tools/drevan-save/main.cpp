@@ -74,11 +74,13 @@ int Rewrite(const std::string& in, const std::string& out) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return Usage("no command given");
-    const std::string& command = args[0];
-    if (command == "--help" || command == "-h") {
-        std::fputs(kUsageText, stdout);
-        return kOk;
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsageText, stdout);
+            return kOk;
+        }
     }
+    const std::string& command = args[0];
     const size_t operands = args.size() - 1;
     if (command == "dump" && operands == 1) return Dump(args[1]);
     if (command == "check" && operands == 1) return Check(args[1]);
