@@ -162,6 +162,7 @@ void PlayerActions::SetStageType() {
 // By value: callers pass the working text `str`, which is cleared here.
 void PlayerActions::UpdatePlayerLog(std::string Stroka) {
     str.clear();
+    ++LinesLogged;
     if (LogLength < 15) {
         LogArray[LogLength] = std::move(Stroka);
         LogLength += 1;

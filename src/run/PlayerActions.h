@@ -107,6 +107,8 @@ public:
 
     // Player log.
     int32_t LogLength = 0;
+    // Lines logged since the scene started, for tools that follow the log; never saved.
+    uint64_t LinesLogged = 0;
     std::string str;
 
     // Fight state.

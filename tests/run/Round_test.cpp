@@ -305,6 +305,7 @@ TEST_F(Round, SixteenthLogLineDropsTheFirst) {
     PA->UpdatePlayerLog("<color=red>line 17</color>");
     EXPECT_EQ(PA->PlayerLog[0]->text, "line 3");
     EXPECT_EQ(PA->PlayerLog[14]->text, "<color=red>line 17</color>");
+    EXPECT_EQ(PA->LinesLogged, 17u) << "the count goes on where the lines drop off";
 }
 
 TEST_F(Round, LogTakesTheWorkingTextThatItClears) {

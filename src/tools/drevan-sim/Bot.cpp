@@ -8,6 +8,7 @@
 #include "persistence/nrbf/KnownRecords.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
+#include "run/PlayerActions.h"
 #include "platform/Engine.h"
 #include "shell/Game.h"
 
@@ -105,22 +106,21 @@ void Bot::Frame() {
     game.engine.Frame(kFrame);
     if (game.engine.scenes.Current() != before) {
         driver.SceneChanged();
-        shownLog.clear();
+        logSeen = 0;
     }
 }
 
 std::vector<std::string> Bot::NewLogLines() {
-    std::vector<std::string> now;
-    if (platform::UiObject* log = game.engine.scenes.Current()->Find("PlayerLog")) {
-        for (const auto& line : log->children()) now.push_back(line->text);
-        while (!now.empty() && now.back().empty()) now.pop_back();
-    }
-    // The log drops its oldest lines when full: find how far the old lines moved up.
-    const size_t a = shownLog.size();
-    size_t k = 0;
-    while (k < a && !(a - k <= now.size() && std::equal(shownLog.begin() + k, shownLog.end(), now.begin()))) ++k;
-    std::vector<std::string> added(now.begin() + std::min(a - k, now.size()), now.end());
-    shownLog = std::move(now);
+    std::vector<std::string> added;
+    PlayerActions* pa = nullptr;
+    for (const auto& c : game.engine.scenes.Current()->Components())
+        if ((pa = dynamic_cast<PlayerActions*>(c.get()))) break;
+    if (!pa) return added;
+    // The log keeps its last 15 lines; the count says how many of them are new.
+    const uint64_t fresh = std::min<uint64_t>(pa->LinesLogged - logSeen, pa->LogLength);
+    for (int32_t i = pa->LogLength - static_cast<int32_t>(fresh); i < pa->LogLength; ++i)
+        added.push_back(pa->PlayerLog[i]->text);
+    logSeen = pa->LinesLogged;
     if (trace)
         for (const std::string& line : added) trace("log", line, result.rounds);
     return added;

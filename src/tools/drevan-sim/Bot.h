@@ -48,7 +48,7 @@ private:
     Trace trace;
     platform::SeededRandom choices{1};
     RunResult result;
-    std::vector<std::string> shownLog;
+    uint64_t logSeen = 0;  // the game's count of logged lines at the last look
     // What the trace last saw of each game file: its hash (0: absent) and members.
     struct SeenFile {
         uint64_t hash = 0;
