@@ -64,9 +64,9 @@ InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform:
     close.onClick.push_back([&panel] { panel.activeSelf = false; });
 
     // The drop targets come before the slots, so that a dragged item is drawn over them.
-    platform::UiObject& eat = DropTarget(panel, "EatButton", {90, 190, 100, 255}, -330, "button-eat");
-    platform::UiObject& remove = DropTarget(panel, "RemoveButton", {190, 70, 60, 255}, 0, "button-discard");
-    platform::UiObject& appraisal = DropTarget(panel, "AppraisalButton", {93, 140, 255, 255}, 330, nullptr);
+    platform::UiObject& eat = DropTarget(panel, "EatButton", {52, 110, 62, 255}, -330, "button-eat");
+    platform::UiObject& remove = DropTarget(panel, "RemoveButton", {120, 44, 40, 255}, 0, "button-discard");
+    platform::UiObject& appraisal = DropTarget(panel, "AppraisalButton", {50, 78, 150, 255}, 330, nullptr);
     platform::UiObject& appraisalText = appraisal.AddChild("AppraisalText");
     appraisalText.rect = {0, 0, 280, 200};
     appraisalText.fontSize = 36;
