@@ -8,8 +8,8 @@
 
 namespace {
 
-void BM_NrbfParseRunSave(benchmark::State& state) {
-    const std::string bytes = nrbf::Write(nrbf::samples::RunSave());
+// Reads the stream once per iteration; reports the bytes read.
+void ReadEach(benchmark::State& state, const std::string& bytes) {
     for (auto _ : state) {
         auto doc = nrbf::Read(bytes);
         if (!doc) state.SkipWithError(doc.error().c_str());
@@ -18,6 +18,8 @@ void BM_NrbfParseRunSave(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
+
+void BM_NrbfParseRunSave(benchmark::State& state) { ReadEach(state, nrbf::Write(nrbf::samples::RunSave())); }
 BENCHMARK(BM_NrbfParseRunSave);
 
 void BM_NrbfWriteRunSave(benchmark::State& state) {
@@ -33,14 +35,7 @@ void BM_NrbfWriteRunSave(benchmark::State& state) {
 BENCHMARK(BM_NrbfWriteRunSave);
 
 void BM_NrbfReadLarge(benchmark::State& state) {
-    const std::string bytes = nrbf::Write(nrbf::samples::Large(static_cast<int>(state.range(0))));
-    for (auto _ : state) {
-        auto doc = nrbf::Read(bytes);
-        if (!doc) state.SkipWithError(doc.error().c_str());
-        benchmark::DoNotOptimize(doc);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    ReadEach(state, nrbf::Write(nrbf::samples::Large(static_cast<int>(state.range(0)))));
 }
 BENCHMARK(BM_NrbfReadLarge)->Arg(8)->Unit(benchmark::kMillisecond);
 
