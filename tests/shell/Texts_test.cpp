@@ -146,6 +146,34 @@ TEST(Texts, FixedRussianEntries) {
     EXPECT_EQ(ru.texts.count({"OtherText", 15}) ? ru.texts.at({"OtherText", 15}) : "", "Записка Древана");
 }
 
+// The guide tells the player which button to press or which way to take by its caption;
+// a caption renamed in one place only would send the player looking for a button that
+// is not there.
+TEST(Texts, TutorialNamesButtonsByTheirCaptions) {
+    const struct {
+        int page;
+        Key caption;
+    } cases[] = {
+        {2, {"ButtonText", 1}},    {2, {"ButtonText", 2}},    {2, {"ButtonText", 3}},
+        {2, {"ButtonText", 4}},    {2, {"ButtonText", 5}},    {2, {"ButtonText", 6}},
+        {3, {"DText", 36}},        {5, {"DText", 8}},         {8, {"DText", 35}},
+        {26, {"DText", 5}},        {29, {"DText", 35}},       {32, {"CardGameText", 0}},
+        {33, {"CardGameText", 30}}, {34, {"CardGameText", 1}},
+    };
+    for (const char* lang : kLanguages) {
+        SCOPED_TRACE(lang);
+        const Language l = Load(lang);
+        for (const auto& c : cases) {
+            auto page = l.texts.find({"TutorialText", c.page});
+            auto caption = l.texts.find(c.caption);
+            ASSERT_NE(page, l.texts.end()) << c.page;
+            ASSERT_NE(caption, l.texts.end()) << c.caption.first << "[" << c.caption.second << "]";
+            EXPECT_NE(page->second.find(caption->second), std::string::npos)
+                << "TutorialText[" << c.page << "] does not name \"" << caption->second << "\"";
+        }
+    }
+}
+
 // English texts that the game's rules fix word for word, typos included.
 struct Quoted {
     const char* array;
