@@ -59,6 +59,7 @@ const Renderer::SpriteTexture* Renderer::Sprite(const std::string& id) {
                 if (tex) {
                     SDL_UpdateTexture(tex, nullptr, image->pixels.data(), image->width * 4);
                     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);  // crisp pixels; text stays smooth
                     t = {tex, image->width, image->height};
                 }
             }
