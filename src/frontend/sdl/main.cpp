@@ -11,6 +11,7 @@
 #include "frontend/sdl/Renderer.h"
 #include "platform/Engine.h"
 #include "platform/PointerInput.h"
+#include "platform/Sprite.h"
 #include "scenes/Scenes.h"
 #include "shell/CommandLine.h"
 #include "shell/Game.h"
@@ -73,6 +74,17 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
     return status;
 }
 
+// The hero's picture as the window's icon.
+void SetWindowIcon(SDL_Window* window) {
+    auto image = platform::ParseSprite(platform::SpriteText("hero"));
+    if (!image) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height, 32,
+                                                           image->width * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 int RunWindow(platform::Engine& engine, const std::string& font) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "drevan: no video available: %s\n", SDL_GetError());
@@ -84,6 +96,7 @@ int RunWindow(platform::Engine& engine, const std::string& font) {
         std::fprintf(stderr, "drevan: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    SetWindowIcon(window);
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
