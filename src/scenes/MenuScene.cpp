@@ -125,8 +125,10 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     msg.activeSelf = false;
     menu.TextItems[3] = &Label(msg, "MsgText", {0, 0, 880, 680}, 36);
     menu.TextItems[3]->text =
-        "Your run is saved after every round: close the game at any time and carry on later.\n\n"
-        "Забег сохраняется после каждого раунда: закройте игру когда угодно и продолжите позже.";
+        "Evil points, deaths, the notes you found, the dungeon's layout and the first guardians you beat "
+        "outlive the run. Everything else dies with Drevan.\n\n"
+        "Очки зла, смерти, найденные записки, устройство подземелья и первые побеждённые стражи "
+        "переживут забег. Всё остальное умирает вместе с Древаном.";
     msg.onClick.push_back([&menu] { menu.ImportantMessage(); });
     menu.Msg = &msg;
 }
