@@ -141,6 +141,8 @@ void APlayer::Awake() {
 void APlayer::YourData() {
     platform::Engine& engine = game.engine;
     ProfileState& p = game.profile;
+    // Only a file that is still there unreadable holds back the saves.
+    p.keepUnreadableFile = false;
 
     if (engine.files.Exists(kFileName)) {
         std::vector<std::string> notes;

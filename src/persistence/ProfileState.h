@@ -14,7 +14,7 @@ struct ProfileState {
     // The record last read or written; kept between saves.
     APlayer::PlayerData Pdata;
     // Set when an unreadable profile file could not be moved aside: it is never overwritten,
-    // so this process keeps the profile in memory only.
+    // so the profile stays in memory only, until a later load finds the file gone or moved.
     bool keepUnreadableFile = false;
 
     std::string Pname;

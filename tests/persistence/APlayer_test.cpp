@@ -321,6 +321,36 @@ TEST(APlayerFile, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
     }
 }
 
+TEST(APlayerFile, AProfileThatCouldNotBeKeptAsideIsWrittenOnceTheFileIsGone) {
+    testing_support::TempDir temp;
+    // A folder so deep that the file's own path fits, and its atomic write's, but the name
+    // it would be kept aside under does not: the rename fails, even for root.
+    constexpr size_t kLength = 4070;
+    std::string dir = temp.Path();
+    while (dir.size() < kLength) dir += "/" + std::string(std::min<size_t>(200, kLength - dir.size() - 1), 'd');
+    ASSERT_EQ(dir.size(), kLength);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/PlayerData.dat";
+    ASSERT_TRUE(platform::ReplaceFileAtomically(path, "not a profile"));
+
+    Harness h(In(dir));
+    StartMenu(h);
+    h.Engine().files.Flush();
+    EXPECT_EQ(FileBytes(path), "not a profile") << "never overwritten";
+    EXPECT_TRUE(std::any_of(h.DebugLines().begin(), h.DebugLines().end(), [](const std::string& l) {
+        return l.find("could not be kept aside") != std::string::npos;
+    }));
+
+    // The player moves the file away; the next menu start writes the profile again.
+    std::filesystem::remove(path);
+    h.Engine().log.Clear();
+    StartMenu(h);
+    h.Engine().files.Flush();
+    EXPECT_TRUE(Logged(h, "new player!"));
+    EXPECT_TRUE(Logged(h, "Player data saved!"));
+    EXPECT_TRUE(nrbf::Read(FileBytes(path))) << "a new profile file was written";
+}
+
 TEST(APlayerFile, AnUnwritableFolderLeavesTheOldFileAndThePlayGoesOn) {
     testing_support::TempDir dir;
     WriteProfile(dir.Path(), [](ProfileState& p) {
