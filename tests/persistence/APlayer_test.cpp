@@ -327,7 +327,8 @@ TEST(APlayerFile, AProfileThatCouldNotBeKeptAsideIsWrittenOnceTheFileIsGone) {
     // it would be kept aside under does not: the rename fails, even for root.
     constexpr size_t kLength = 4070;
     std::string dir = temp.Path();
-    while (dir.size() < kLength) dir += "/" + std::string(std::min<size_t>(200, kLength - dir.size() - 1), 'd');
+    while (kLength - dir.size() > 202) dir += "/" + std::string(200, 'd');
+    dir += "/" + std::string(kLength - dir.size() - 1, 'd');
     ASSERT_EQ(dir.size(), kLength);
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/PlayerData.dat";
