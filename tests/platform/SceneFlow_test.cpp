@@ -67,6 +67,20 @@ TEST(SceneFlow, DelayedCallRunsOnceAfterItsDelayBetweenFrames) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(SceneFlow, DelayedCallRunsAfterTheFrameStepsAndBeforeALoad) {
+    std::vector<std::string> log;
+    Harness h;
+    h.Engine().scenes.Register("Next", [&](platform::Scene& s) { s.Add<Recorder>(log, "next"); });
+    h.Load("S", [&](platform::Scene& s, Game&) { s.Add<Recorder>(log, "a"); });
+    h.Engine().Invoke(0.01f, [&] {
+        log.push_back("call");
+        h.Engine().scenes.LoadScene("Next");
+    });
+    log.clear();
+    h.Frame(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "call", "next.Awake", "next.Start"}));
+}
+
 TEST(SceneFlow, DelayedCallsAreDroppedWithTheirScene) {
     Harness h;
     h.Load("A", [](platform::Scene&, Game&) {});
