@@ -23,7 +23,8 @@ bool SceneManager::CarryOutLoad() {
     current_.reset();
     current_ = std::make_unique<Scene>(name);
     it->second(*current_);
-    // Components added during Awake or Start join only the later steps.
+    // A component added during the creation steps still gets both; one added during the
+    // start steps gets only its start step.
     const auto& comps = current_->Components();
     for (size_t i = 0; i < comps.size(); ++i) comps[i]->Awake();
     for (size_t i = 0; i < comps.size(); ++i) comps[i]->Start();

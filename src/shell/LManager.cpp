@@ -110,6 +110,8 @@ void LManager::Awake() {
 void LManager::ChangeLang(int Lang) {
     game.engine.prefs.SetString("Language", Lang == 1 ? "ru_RU" : "en_US");
     CLanguage = game.engine.prefs.GetString("Language");
+    // The registered first component keeps the process's language too.
+    if (game.texts.instance) game.texts.instance->CLanguage = CLanguage;
     LLText();
 }
 

@@ -141,6 +141,15 @@ TEST(LManagerChangeLang, SwitchThereAndBackRestoresEveryEntry) {
     }
 }
 
+TEST(LManagerChangeLang, TheRegisteredComponentFollowsTheMenusChoice) {
+    Harness h;
+    StartMenu(h, "en");
+    auto* menuTexts = dynamic_cast<LManager*>(h.Scene().Components()[0].get());
+    ASSERT_NE(menuTexts, nullptr);
+    menuTexts->ChangeLang(1);
+    EXPECT_EQ(h.GameContext().texts.instance->CLanguage, "ru_RU");
+}
+
 TEST(LManagerLLText, OtherCodeWritesNothing) {
     Harness h;
     StartMenu(h, "en");
