@@ -209,6 +209,10 @@ void APlayer::SaveYourData(Game& game) {
     d.DrevanNotes = p.DrevanNotes;
     d.MyDrevanNotes = p.MyDrevanNotes;
     d.BossDied = p.BossDied;
+    if (p.keepUnreadableFile) {
+        game.engine.log.Log("Player data not saved: the unreadable file stays as it is");
+        return;
+    }
 
     const nrbf::Document doc = nrbf::ClassBuilder(kClassName, settings::kLibraryName)
                                    .Single("Zlo", d.Zlo)
@@ -226,10 +230,6 @@ void APlayer::SaveYourData(Game& game) {
                                    .Int32Array("MyDrevanNotes", Vector(d.MyDrevanNotes))
                                    .BooleanArray("BossDied", Vector(d.BossDied))
                                    .Build();
-    if (p.keepUnreadableFile) {
-        game.engine.log.Log("Player data not saved: the unreadable file stays as it is");
-        return;
-    }
     // Handed to the background writer: a failed write keeps the old file and logs a line.
     game.engine.files.Write(kFileName, nrbf::Write(doc));
     game.engine.log.Log("Player data saved!");
