@@ -25,8 +25,8 @@ void BM_SimRuns(benchmark::State& state) {
     const int64_t runs = state.range(0);
     uint64_t seed = 1;
     for (auto _ : state) {
-        const std::string command = sim + " --runs " + std::to_string(runs) + " --seed " + std::to_string(seed) +
-                                    " --json > /dev/null";
+        const std::string command =
+            sim + " --runs " + std::to_string(runs) + " --seed " + std::to_string(seed) + " --json > /dev/null";
         seed += static_cast<uint64_t>(runs);
         const int status = std::system(command.c_str());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

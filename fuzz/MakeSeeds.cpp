@@ -19,7 +19,11 @@ int main(int argc, char** argv) {
     const nrbf::Document docs[] = {
         nrbf::samples::RunSave(),
         nrbf::samples::Profile(),
-        nrbf::ClassBuilder("Small", "Lib").Int32("a", 1).String("s", "x").Boolean2D("g", {2, 2, {true, false, false, true}}).Build(),
+        nrbf::ClassBuilder("Small", "Lib")
+            .Int32("a", 1)
+            .String("s", "x")
+            .Boolean2D("g", {2, 2, {true, false, false, true}})
+            .Build(),
         nrbf::ClassBuilder("Nulls", "Lib").StringArray("names", names).SingleArray("f", {1.5f, -0.f}).Build(),
     };
     int n = 0;

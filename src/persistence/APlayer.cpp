@@ -36,15 +36,13 @@ void Take(platform::Result<T> stored, T& into, std::string& error) {
 // Copies a stored array of exactly the profile's length. Another length cannot be the
 // game's own array: it is left out, as if absent, with a debug line.
 template <class T, std::size_t N, class V>
-platform::Result<bool> TakeArray(const nrbf::Members& m, std::string_view name,
-                                 platform::Result<std::vector<V>> stored, std::array<T, N>& into,
-                                 std::vector<std::string>& notes) {
+platform::Result<bool> TakeArray(const nrbf::Members& m, std::string_view name, platform::Result<std::vector<V>> stored,
+                                 std::array<T, N>& into, std::vector<std::string>& notes) {
     if (!stored) return platform::Error{stored.error()};
     if (!m.Has(name)) return false;
     if (stored->size() != N) {
         notes.push_back(std::string(APlayer::kFileName) + ": " + std::string(name) + " has " +
-                        std::to_string(stored->size()) + " entries, not " + std::to_string(N) +
-                        "; left out");
+                        std::to_string(stored->size()) + " entries, not " + std::to_string(N) + "; left out");
         return false;
     }
     for (std::size_t i = 0; i < N; ++i) into[i] = static_cast<T>((*stored)[i]);
@@ -87,8 +85,7 @@ platform::Result<StoredProfile> ReadProfile(const std::string& bytes, std::vecto
         {TakeArray(m, "StageType", m.Int32Array("StageType"), d.StageType, notes), s.hasStageType},
         {TakeArray(m, "StageObs", m.BooleanArray("StageObs"), d.StageObs, notes), s.hasStageObs},
         {TakeArray(m, "DrevanNotes", m.BooleanArray("DrevanNotes"), d.DrevanNotes, notes), s.hasDrevanNotes},
-        {TakeArray(m, "MyDrevanNotes", m.Int32Array("MyDrevanNotes"), d.MyDrevanNotes, notes),
-         s.hasMyDrevanNotes},
+        {TakeArray(m, "MyDrevanNotes", m.Int32Array("MyDrevanNotes"), d.MyDrevanNotes, notes), s.hasMyDrevanNotes},
         {TakeArray(m, "BossDied", m.BooleanArray("BossDied"), d.BossDied, notes), s.hasBossDied},
     };
     for (Array& a : arrays) {
@@ -115,8 +112,8 @@ void RepairIndices(APlayer::PlayerData& d, std::vector<std::string>& notes) {
     }
     for (std::size_t i = 0; i < d.MyDrevanNotes.size(); ++i) {
         if (d.MyDrevanNotes[i] < 0 || d.MyDrevanNotes[i] > kNotes) {
-            notes.push_back(file + ": MyDrevanNotes[" + std::to_string(i) + "] " +
-                            std::to_string(d.MyDrevanNotes[i]) + " out of range; set to 0");
+            notes.push_back(file + ": MyDrevanNotes[" + std::to_string(i) + "] " + std::to_string(d.MyDrevanNotes[i]) +
+                            " out of range; set to 0");
             d.MyDrevanNotes[i] = 0;
         }
     }

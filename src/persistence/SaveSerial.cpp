@@ -1,8 +1,8 @@
 #include "persistence/SaveSerial.h"
 
 #include "items/Inventory.h"
-#include "persistence/APlayer.h"
 #include "items/ZloiScript.h"
+#include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"

@@ -10,13 +10,11 @@ void DelayedCalls::Schedule(double now, float delaySeconds, std::function<void()
 
 void DelayedCalls::RunDue(double now) {
     std::vector<Entry> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                       [now](const Entry& e) { return e.due > now; });
+    auto split = std::stable_partition(pending_.begin(), pending_.end(), [now](const Entry& e) { return e.due > now; });
     std::move(split, pending_.end(), std::back_inserter(due));
     pending_.erase(split, pending_.end());
-    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (auto& e : due) e.call();
 }
 

@@ -92,8 +92,8 @@ void SaveWriter::Run() {
                                 ", the old file stays: " + done.error());
         // A newer snapshot of the file arrived meanwhile: it goes to the back, so a file
         // saved on every frame cannot hold up the others.
-        auto it = std::find_if(pending_.begin(), pending_.end(),
-                               [&](const Change& c) { return c.name == change.name; });
+        auto it =
+            std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == change.name; });
         if (it->serial == change.serial) {
             pending_.erase(it);
         } else {

@@ -9,9 +9,7 @@ Scene::~Scene() {
     components_.clear();
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) {
-    builders_[name] = std::move(builder);
-}
+void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
 bool SceneManager::CarryOutLoad() {
     if (pending_.empty()) return false;

@@ -15,8 +15,7 @@ UiObject& UiObject::AddChild(std::string childName) {
 void UiObject::SetAsLastSibling() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const auto& p) { return p.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     std::rotate(it, it + 1, siblings.end());
 }
 
@@ -27,8 +26,7 @@ void UiObject::SetParent(UiObject& newParent) {
     std::unique_ptr<UiObject> self;
     if (parent_) {
         auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [this](const auto& p) { return p.get() == this; });
+        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
     }
@@ -92,8 +90,7 @@ void UiObject::AppendInput(const std::string& utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
         size_t len = 1;
-        while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80)
-            ++len;
+        while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80) ++len;
         if (characterLimit > 0 && Utf8Length(text) >= characterLimit) return;
         text.append(utf8, i, len);
         i += len;

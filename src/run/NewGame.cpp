@@ -18,7 +18,7 @@ void Label(platform::UiObject* target, const std::string& text) {
 }
 
 // CardGameText entries of the rules page, in the order of its labels.
-constexpr int kRulesTexts[25] = {6, 5, 7, 8, 9, 10, 11, 6, 15, 16, 17, 18, 19,
+constexpr int kRulesTexts[25] = {6,  5, 7,  8,  9,  10, 11, 6,  15, 16, 17, 18, 19,
                                  20, 6, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36};
 
 }  // namespace

@@ -24,10 +24,9 @@ constexpr WayRound kWayRounds[7] = {{30, 5, 10}, {30, 5, 10}, {30, 5, 10}, {30, 
                                     {30, 5, 30}, {30, 5, 10}, {60, 11, 10}};
 
 // Tint of each stage type, at the alpha of the tint panel.
-constexpr platform::Color kStageTints[11] = {
-    {0, 0, 0, 0},      {255, 0, 0, 11},  {0, 0, 0, 11},   {0, 255, 151, 11},
-    {0, 169, 255, 11}, {255, 82, 0, 11}, {68, 0, 255, 11}, {0, 0, 0, 11},
-    {43, 255, 0, 11},  {208, 0, 255, 11}, {255, 186, 0, 11}};
+constexpr platform::Color kStageTints[11] = {{0, 0, 0, 0},      {255, 0, 0, 11},   {0, 0, 0, 11},    {0, 255, 151, 11},
+                                             {0, 169, 255, 11}, {255, 82, 0, 11},  {68, 0, 255, 11}, {0, 0, 0, 11},
+                                             {43, 255, 0, 11},  {208, 0, 255, 11}, {255, 186, 0, 11}};
 
 bool Shown(const platform::UiObject* o) { return o && o->activeSelf; }
 

@@ -68,9 +68,7 @@ void PlayerActions::BattleRewards(int Rew) {
         GetReward(random.Range(1, 4));
     }
 
-    auto knowledgeLine = [&](float gain) {
-        UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(gain) + pa[0]);
-    };
+    auto knowledgeLine = [&](float gain) { UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(gain) + pa[0]); };
 
     if (Rew == 1) {
         knowledgeLine(KnowledgeGain(random.Range(1.0f, 10.0f)));

@@ -25,6 +25,7 @@ struct MonsterCell {
 };
 
 // The kinds met by the floor reached, ten floors a row; the last row holds from 90 on.
+// clang-format off
 const std::vector<MonsterCell> kMonsterTable[10] = {
     {{899, 0, 0}, {988, 1, 1}, {998, 2, 2}, {999, 3, 9}},
     {{499, 0, 0}, {899, 1, 1}, {988, 2, 2}, {998, 3, 3}, {999, 4, 9}},
@@ -40,6 +41,7 @@ const std::vector<MonsterCell> kMonsterTable[10] = {
     {{9, 0, 4}, {99, 5, 5}, {199, 6, 6}, {299, 7, 7}, {899, 8, 8}, {999, 9, 9}},
     {{9, 0, 5}, {199, 6, 6}, {399, 7, 7}, {599, 8, 8}, {999, 9, 9}},
 };
+// clang-format on
 
 bool IsGuardian(int32_t fight) { return fight == 10 || fight == 20 || fight == 30 || fight == 40 || fight == 50; }
 

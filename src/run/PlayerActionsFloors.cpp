@@ -46,8 +46,8 @@ void PlayerActions::AGoDown() {
     }
 
     const int g = GuardianOf(d);
-    const bool barred = (g >= 1 && g <= 3 && !profile.BossDied[g - 1]) || (g == 4 && Boss4Curse == 0) ||
-                        (g == 5 && Boss5Curse == 0);
+    const bool barred =
+        (g >= 1 && g <= 3 && !profile.BossDied[g - 1]) || (g == 4 && Boss4Curse == 0) || (g == 5 && Boss5Curse == 0);
     if (barred) {
         FightButton->activeSelf = true;
         BossCollision(d);

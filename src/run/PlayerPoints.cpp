@@ -21,9 +21,8 @@ constexpr platform::Color kHidden{0, 0, 0, 0};
 
 // The three icons by number of lives: hidden, or the colour of the lives each one counts.
 constexpr platform::Color kLifeIcons[8][3] = {
-    {kHidden, kHidden, kHidden}, {kWhite, kHidden, kHidden}, {kWhite, kWhite, kHidden},
-    {kWhite, kWhite, kWhite},    {kCyan, kWhite, kWhite},    {kCyan, kCyan, kWhite},
-    {kCyan, kCyan, kCyan},       {kDarkGrey, kCyan, kCyan}};
+    {kHidden, kHidden, kHidden}, {kWhite, kHidden, kHidden}, {kWhite, kWhite, kHidden}, {kWhite, kWhite, kWhite},
+    {kCyan, kWhite, kWhite},     {kCyan, kCyan, kWhite},     {kCyan, kCyan, kCyan},     {kDarkGrey, kCyan, kCyan}};
 
 void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color color) {
     icon.activeSelf = lives >= number;
@@ -36,7 +35,7 @@ PlayerPoints::PlayerPoints(Game& game) : game(game) {}
 
 void PlayerPoints::Start() {
     const auto& other = game.texts.OtherText;
-    MonsterName = {other[8], other[9], other[10], other[11], other[16],
+    MonsterName = {other[8],  other[9],  other[10], other[11], other[16],
                    other[17], other[18], other[19], other[20], other[21]};
     MonsterPower = {100, 250, 450, 650, 800, 950, 1150, 1300, 1600, 10000};
 }

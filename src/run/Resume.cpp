@@ -17,9 +17,8 @@ struct Place {
     float x, y;
 };
 // Button positions within the choice area, by number of ways offered.
-constexpr Place kPlaces[3][3] = {{{0, 0}, {0, 0}, {0, 0}},
-                                 {{-250, 0}, {250, 0}, {0, 0}},
-                                 {{-250, 75}, {250, 75}, {0, -165}}};
+constexpr Place kPlaces[3][3] = {
+    {{0, 0}, {0, 0}, {0, 0}}, {{-250, 0}, {250, 0}, {0, 0}}, {{-250, 75}, {250, 75}, {0, -165}}};
 
 }  // namespace
 

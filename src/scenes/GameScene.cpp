@@ -144,8 +144,8 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     log.rect = {0, -530, 1080, kLogLines * kLogLine};
     log.background = {118, 112, 124, 255};
     for (int i = 0; i < kLogLines; ++i)
-        PA.PlayerLog[i] = &Label(log, "Log" + std::to_string(i), {0, 7 * kLogLine - i * kLogLine, 1040, kLogLine},
-                                 22, platform::TextAlign::Left);
+        PA.PlayerLog[i] = &Label(log, "Log" + std::to_string(i), {0, 7 * kLogLine - i * kLogLine, 1040, kLogLine}, 22,
+                                 platform::TextAlign::Left);
 
     // Panel buttons: inventory first; the character, evolution, shop, notes and
     // information panels take the places to its right.
@@ -163,8 +163,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     death.raycastTarget = true;
     UiObject& deathText = Label(death, "DPanelText", {0, 200, 1000, 200}, 96);
     deathText.textColor = {200, 30, 30, 255};
-    UiObject& deathButton = Button(death, "DeathButton", {0, -150, 520, 150}, {90, 30, 40, 255},
-                                   "DeathButtonText", 48);
+    UiObject& deathButton = Button(death, "DeathButton", {0, -150, 520, 150}, {90, 30, 40, 255}, "DeathButtonText", 48);
     deathButton.children()[0]->text = texts.DText[41];
     death.activeSelf = false;
 

@@ -33,8 +33,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--print-texts") value(c.printTexts);
         else if (a == "--press") {
             if (value(v)) c.presses.push_back(v);
-        }
-        else if (a == "--frames") {
+        } else if (a == "--frames") {
             if (value(v) && (!ParseNumber(v, c.frames) || c.frames < 1))
                 c.error = "--frames takes a whole number of 1 or more";
         } else if (a == "--seed") {

@@ -18,7 +18,7 @@ struct CommandLine {
     std::string printTexts;  // language whose table to print
     // With --headless: buttons to press by name, in order, each followed by `frames` frames.
     std::vector<std::string> presses;
-    std::string error;       // set when the arguments cannot be used
+    std::string error;  // set when the arguments cannot be used
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

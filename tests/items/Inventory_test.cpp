@@ -164,8 +164,8 @@ TEST_F(InventoryTest, DropsAgainstTheSlotRulesAreRefused) {
     Drag(sword, 10);
     ASSERT_EQ(sword.CurrentSlot, 10);
 
-    ExpectRefused(hat, 10);   // the sword slot holds a sword
-    ExpectRefused(hat, 12);   // the cloak slot, empty
+    ExpectRefused(hat, 10);  // the sword slot holds a sword
+    ExpectRefused(hat, 12);  // the cloak slot, empty
     for (int k = 11; k <= 14; ++k) ExpectRefused(plate, k);
     ExpectRefused(book, 11);
     ExpectRefused(sword, 0);  // worn, onto an occupied ordinary slot

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ItemsFixture.h"
 #include "items/ItemList.h"
 #include "items/UIItem.h"
-#include "ItemsFixture.h"
 
 namespace {
 
@@ -67,11 +67,9 @@ TEST_F(ItemListTest, TypeRuleByIdRange) {
         const char* russian;
     };
     const Case cases[] = {
-        {0, 0, "Book", "Книга"},         {9, 0, "Book", "Книга"},
-        {10, 1, "Food", nullptr},        {16, 1, "Food", nullptr},
-        {17, 2, "Trash", nullptr},       {23, 2, "Trash", nullptr},
-        {24, 3, "Nice stuff", nullptr},  {28, 3, "Nice stuff", nullptr},
-        {29, 4, "Drevan's note", "Записка Древана"},
+        {0, 0, "Book", "Книга"},        {9, 0, "Book", "Книга"},        {10, 1, "Food", nullptr},
+        {16, 1, "Food", nullptr},       {17, 2, "Trash", nullptr},      {23, 2, "Trash", nullptr},
+        {24, 3, "Nice stuff", nullptr}, {28, 3, "Nice stuff", nullptr}, {29, 4, "Drevan's note", "Записка Древана"},
         {30, 5, "Stone", "Камень"},
     };
     UIItem& item = *inv->ItemContainer[0];

@@ -63,8 +63,7 @@ TEST(DataFolder, KeepAsideFindsAFreeName) {
 TEST(DataFolder, RefusesNamesThatLeaveTheFolder) {
     TempDir dir;
     DataFolder data(dir.Path() + "/inner");
-    for (const char* bad : {"../escape", "a/b", "..", ""})
-        EXPECT_FALSE(data.Replace(bad, "x").ok()) << bad;
+    for (const char* bad : {"../escape", "a/b", "..", ""}) EXPECT_FALSE(data.Replace(bad, "x").ok()) << bad;
     EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/escape"));
 }
 
@@ -90,12 +89,9 @@ TEST(SystemLanguage, FirstSetVariableCounts) {
         const char* lang;
         const char* expected;
     } cases[] = {
-        {nullptr, nullptr, "ru_RU.UTF-8", "ru"},
-        {"uk:ru", nullptr, "en_US.UTF-8", "uk"},
-        {"", "be_BY.UTF-8", "en_US", "be"},
-        {nullptr, "C", "de_DE", "de"},
-        {nullptr, nullptr, nullptr, "en"},
-        {nullptr, "POSIX", nullptr, "en"},
+        {nullptr, nullptr, "ru_RU.UTF-8", "ru"}, {"uk:ru", nullptr, "en_US.UTF-8", "uk"},
+        {"", "be_BY.UTF-8", "en_US", "be"},      {nullptr, "C", "de_DE", "de"},
+        {nullptr, nullptr, nullptr, "en"},       {nullptr, "POSIX", nullptr, "en"},
     };
     for (const auto& c : cases) {
         auto env = [&](const char* name) -> const char* {

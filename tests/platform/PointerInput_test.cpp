@@ -14,7 +14,9 @@ struct Board {
     UiObject& slot;
     std::vector<std::string> events;
     Board()
-        : button(root.AddChild("Button")), cover(root.AddChild("Cover")), item(root.AddChild("Item")),
+        : button(root.AddChild("Button")),
+          cover(root.AddChild("Cover")),
+          item(root.AddChild("Item")),
           slot(root.AddChild("Slot")) {
         root.rect = {0, 0, 1080, 1920};
         button.rect = {0, 0, 200, 100};

@@ -23,8 +23,8 @@ TEST(RichText, EightDigitHexCarriesAlpha) {
 }
 
 TEST(RichText, UnreadableTagsAreShownLiterally) {
-    for (const char* text : {"<color=9537FF>Sanctuary:</color> cursed", "<b>bold</b>", "a < b",
-                             "<color=#12345>x", "</color>stray"}) {
+    for (const char* text :
+         {"<color=9537FF>Sanctuary:</color> cursed", "<b>bold</b>", "a < b", "<color=#12345>x", "</color>stray"}) {
         const std::string plain = StripRichText(text);
         EXPECT_NE(plain.find('<'), std::string::npos) << text;
     }

@@ -48,8 +48,8 @@ TEST(SceneFlow, LoadRequestedDuringAFrameIsCarriedOutAfterIt) {
     });
     h.Frame(0.016f);
     // The rest of the frame ran in the old scene; the new scene was built afterwards.
-    EXPECT_EQ(log, (std::vector<std::string>{"later.Awake", "later.Start", "requested", "later.Update",
-                                             "next.Awake", "next.Start"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"later.Awake", "later.Start", "requested", "later.Update", "next.Awake",
+                                             "next.Start"}));
     EXPECT_EQ(h.Scene().Name(), "Next");
     EXPECT_EQ(h.Find("Marker"), nullptr) << "old scene's objects are destroyed";
 }

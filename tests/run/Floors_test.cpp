@@ -133,7 +133,7 @@ TEST_F(Floors, GuardiansBarByProfileAndByCurse) {
         int boss5Curse;
         int fight;  // 0: the descent is made
     };
-    const Case cases[] = {{8, 0, 0, 0},  {18, 0, 0, 0}, {28, 0, 0, 0}, {38, 0, 0, 40},
+    const Case cases[] = {{8, 0, 0, 0},  {18, 0, 0, 0},  {28, 0, 0, 0}, {38, 0, 0, 40},
                           {38, 2, 0, 0}, {48, 2, 0, 50}, {48, 2, 3, 0}, {47, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("StageLevel " + std::to_string(c.stage));

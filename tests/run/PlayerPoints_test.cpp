@@ -19,9 +19,7 @@ class Lives : public RunFixture {
 protected:
     void SetUp() override { StartRun(); }
 
-    void TutorialsDone() {
-        Tut->FirstLoseTutorial = Tut->FirstLastLifeTutorial = Tut->FirstDiedTutorial = true;
-    }
+    void TutorialsDone() { Tut->FirstLoseTutorial = Tut->FirstLastLifeTutorial = Tut->FirstDiedTutorial = true; }
     int Froggies() const {
         int n = 0;
         for (int i = 0; i < PA->LogLength; ++i) n += PA->PlayerLog[i]->text == kFroggyLine;

@@ -16,7 +16,9 @@ class WayChoice : public RunFixture {
 protected:
     void SetUp() override { StartRun(); }
 
-    platform::UiObject* Button(int i) { return i == 0 ? ResumeS->Button1 : i == 1 ? ResumeS->Button2 : ResumeS->Button3; }
+    platform::UiObject* Button(int i) {
+        return i == 0 ? ResumeS->Button1 : i == 1 ? ResumeS->Button2 : ResumeS->Button3;
+    }
     platform::UiObject* Label(int i) { return i == 0 ? ResumeS->BText1 : i == 1 ? ResumeS->BText2 : ResumeS->BText3; }
     int Code(int i) { return i == 0 ? ResumeS->BInt1 : i == 1 ? ResumeS->BInt2 : ResumeS->BInt3; }
     std::vector<bool> Shown() {

@@ -36,9 +36,8 @@ protected:
 };
 
 TEST_F(Round, WalksOnceAtEachFiveSecondMarkWhateverTheFrameRate) {
-    const RoundCase cases[] = {{"30 s round", kChest, 30, 5, 5},
-                               {"60 s round", kChest, 60, 11, 11},
-                               {"40 s sleep", 15, 40, 7, 7}};
+    const RoundCase cases[] = {
+        {"30 s round", kChest, 30, 5, 5}, {"60 s round", kChest, 60, 11, 11}, {"40 s sleep", 15, 40, 7, 7}};
     // 4 fps lands exactly on every mark; the others fall between them.
     for (const RoundCase& c : cases)
         for (float fps : {4.0f, 7.0f, 30.0f, 60.0f, 144.0f}) {
@@ -156,27 +155,66 @@ TEST_F(Round, WalkingStepMeetsTheFirstEventWhoseRuleHolds) {
         bool chests;
     };
     const Case cases[] = {
-        {"sanctuary way", 2, 0, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..14 -> 0; ", forgiven,
+        {"sanctuary way",
+         2,
+         0,
+         {I(50), I(0), I(0)},
+         "int 0..99 -> 50; int 0..4 -> 0; int 0..14 -> 0; ",
+         forgiven,
          false},
-        {"sanctuary floor", 1, 3, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..14 -> 0; ", forgiven,
+        {"sanctuary floor",
+         1,
+         3,
+         {I(50), I(0), I(0)},
+         "int 0..99 -> 50; int 0..4 -> 0; int 0..14 -> 0; ",
+         forgiven,
          false},
-        {"no sanctuary, a silent thought", 2, 0, {I(50), I(1), I(1), I(1)},
-         "int 0..99 -> 50; int 0..4 -> 1; int 0..4 -> 1; int 0..3 -> 1; ", "", false},
+        {"no sanctuary, a silent thought",
+         2,
+         0,
+         {I(50), I(1), I(1), I(1)},
+         "int 0..99 -> 50; int 0..4 -> 1; int 0..4 -> 1; int 0..3 -> 1; ",
+         "",
+         false},
         {"spring way", 3, 0, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
         {"water floor", 1, 4, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
-        {"spring way on a sanctuary floor", 3, 3, {I(50), I(1), I(0), I(0)},
-         "int 0..99 -> 50; int 0..4 -> 1; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
-        {"secret room", 6, 0, {I(50), I(0), I(8), I(9), I(10)},
-         "int 0..99 -> 50; int 0..4 -> 0; int 8..10 -> 8; int 8..10 -> 9; int 8..10 -> 10; ", "", true},
+        {"spring way on a sanctuary floor",
+         3,
+         3,
+         {I(50), I(1), I(0), I(0)},
+         "int 0..99 -> 50; int 0..4 -> 1; int 0..4 -> 0; int 0..3 -> 0; ",
+         drunk,
+         false},
+        {"secret room",
+         6,
+         0,
+         {I(50), I(0), I(8), I(9), I(10)},
+         "int 0..99 -> 50; int 0..4 -> 0; int 8..10 -> 8; int 8..10 -> 9; int 8..10 -> 10; ",
+         "",
+         true},
         {"sleep", 15, 0, {I(50), I(5)}, "int 0..99 -> 50; int 0..99 -> 5; ", slept, false},
-        {"sleep on a water floor meets the spring first", 15, 4, {I(50), I(0), I(0)},
-         "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
-        {"sleep on a water floor", 15, 4, {I(50), I(1), I(5)}, "int 0..99 -> 50; int 0..4 -> 1; int 0..99 -> 5; ",
-         slept, false},
-        {"find by the way", 1, 0, {I(50), I(0), R(5), I(1), I(1), I(1)},
+        {"sleep on a water floor meets the spring first",
+         15,
+         4,
+         {I(50), I(0), I(0)},
+         "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ",
+         drunk,
+         false},
+        {"sleep on a water floor",
+         15,
+         4,
+         {I(50), I(1), I(5)},
+         "int 0..99 -> 50; int 0..4 -> 1; int 0..99 -> 5; ",
+         slept,
+         false},
+        {"find by the way",
+         1,
+         0,
+         {I(50), I(0), R(5), I(1), I(1), I(1)},
          "int 0..99 -> 50; int 0..4 -> 0; real 1.000000..10.000000 -> 5.000000; int 0..4 -> 1; int 0..9 -> 1; "
          "int 0..9 -> 1; ",
-         nothing, false},
+         nothing,
+         false},
     };
     Tut->FirstItemDropTutorial = true;
     for (const Case& c : cases) {
@@ -246,8 +284,8 @@ TEST_F(Round, TakingAWaySetsUpItsRound) {
         int code;
         float seconds;
         int blocks;
-        int chance;       // on an ordinary floor
-        int despair;      // on a floor of despair
+        int chance;   // on an ordinary floor
+        int despair;  // on a floor of despair
     };
     const Case cases[] = {{1, 30, 5, 10, 30}, {2, 30, 5, 10, 30}, {3, 30, 5, 10, 30}, {4, 30, 5, 10, 30},
                           {5, 30, 5, 30, 60}, {6, 30, 5, 10, 30}, {7, 60, 11, 10, 30}};

@@ -76,8 +76,8 @@ TEST_F(GameScene, DeathPanelButtonReturnsToTheMenu) {
 
 TEST_F(GameScene, SectionsRunTopToBottomWithoutOverlapping) {
     StartRun();
-    const char* order[] = {"TopBar", "DungeonView", "TimerBar", "Text1", "Text3", "ChoiceArea", "PlayerLog",
-                           "PanelButtons"};
+    const char* order[] = {"TopBar", "DungeonView", "TimerBar",  "Text1",
+                           "Text3",  "ChoiceArea",  "PlayerLog", "PanelButtons"};
     float above = 960;
     for (const char* name : order) {
         SCOPED_TRACE(name);

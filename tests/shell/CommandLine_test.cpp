@@ -3,9 +3,9 @@
 #include "shell/CommandLine.h"
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto c = ParseCommandLine({"--headless", "--screenshot", "m.png", "--frames", "3", "--seed", "42",
-                               "--data-dir", "/tmp/d", "--verbose", "--dev", "--font", "f.ttf",
-                               "--press", "PlayButton", "--press", "Resume", "--print-texts", "ru_RU"});
+    auto c = ParseCommandLine({"--headless", "--screenshot", "m.png", "--frames", "3", "--seed", "42", "--data-dir",
+                               "/tmp/d", "--verbose", "--dev", "--font", "f.ttf", "--press", "PlayButton", "--press",
+                               "Resume", "--print-texts", "ru_RU"});
     EXPECT_TRUE(c.error.empty()) << c.error;
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.screenshot, "m.png");
@@ -21,8 +21,14 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--seed"}, {"--seed", "x1"}, {"--frames", "0"}, {"--screenshot", "a.png"}, {"--data-dir"},
-        {"--press", "PlayButton"}, {"--headless", "--press"},
+        {"--bogus"},
+        {"--seed"},
+        {"--seed", "x1"},
+        {"--frames", "0"},
+        {"--screenshot", "a.png"},
+        {"--data-dir"},
+        {"--press", "PlayButton"},
+        {"--headless", "--press"},
     };
     for (const auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args[0];
 }

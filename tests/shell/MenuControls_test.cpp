@@ -170,8 +170,8 @@ TEST_F(MenuTest, LanguageButtonsSwitchTheLabels) {
     ASSERT_TRUE(h->Press("RussianButton"));
     EXPECT_EQ(h->Engine().prefs.GetString("Language"), "ru_RU");
     EXPECT_NE(d[0], englishPlay);
-    for (const auto& [object, index] : {std::pair{"PlayText", 0}, {"NameCaption", 38}, {"SetNameText", 39},
-                                        {"ExitText", 1}}) {
+    for (const auto& [object, index] :
+         {std::pair{"PlayText", 0}, {"NameCaption", 38}, {"SetNameText", 39}, {"ExitText", 1}}) {
         SCOPED_TRACE(object);
         EXPECT_EQ(h->Object(object).text, d[index]);
         EXPECT_FALSE(d[index].empty());

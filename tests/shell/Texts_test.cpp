@@ -100,10 +100,10 @@ TEST(Texts, EachLanguageFillsExactlyTheTableEntries) {
         std::set<Key> seen;
         for (const LManager::Entry& e : l.entries) {
             EXPECT_TRUE(seen.insert({e.array, e.index}).second) << "twice: " << e.array << "[" << e.index << "]";
-            EXPECT_TRUE(expected.count({e.array, e.index})) << "not read by the game: " << e.array << "[" << e.index << "]";
+            EXPECT_TRUE(expected.count({e.array, e.index}))
+                << "not read by the game: " << e.array << "[" << e.index << "]";
         }
-        for (const Key& k : expected)
-            EXPECT_TRUE(seen.count(k)) << "missing: " << k.first << "[" << k.second << "]";
+        for (const Key& k : expected) EXPECT_TRUE(seen.count(k)) << "missing: " << k.first << "[" << k.second << "]";
         for (int i = 57; i <= 69; ++i) EXPECT_FALSE(l.texts.count({"PAText", i})) << "PAText[" << i << "]";
         ASSERT_TRUE(l.texts.count({"TechniquesText", 47}));
         EXPECT_EQ(l.texts.at({"TechniquesText", 47}), "");
@@ -139,7 +139,8 @@ TEST(Texts, FixedRussianEntries) {
     auto name = ru.texts.find({"BossInfo", 8});
     ASSERT_NE(name, ru.texts.end());
     EXPECT_EQ(name->second, "█ð═╧è█╬╧██╠╧");
-    for (const Key& k : {Key{"BossInfo", 9}, Key{"CardLog", 32}, Key{"CardLog", 33}, Key{"CardLog", 34}, Key{"CardLog", 35}})
+    for (const Key& k :
+         {Key{"BossInfo", 9}, Key{"CardLog", 32}, Key{"CardLog", 33}, Key{"CardLog", 34}, Key{"CardLog", 35}})
         EXPECT_NE(ru.texts.count(k) ? ru.texts.at(k).find("█ð═╧è█╬╧██╠╧") : std::string::npos, std::string::npos)
             << k.first << "[" << k.second << "]";
     EXPECT_EQ(ru.texts.count({"ILText", 69}) ? ru.texts.at({"ILText", 69}) : "", "Камень");
@@ -154,10 +155,9 @@ TEST(Texts, TutorialNamesButtonsByTheirCaptions) {
         int page;
         Key caption;
     } cases[] = {
-        {2, {"ButtonText", 1}},    {2, {"ButtonText", 2}},    {2, {"ButtonText", 3}},
-        {2, {"ButtonText", 4}},    {2, {"ButtonText", 5}},    {2, {"ButtonText", 6}},
-        {3, {"DText", 36}},        {5, {"DText", 8}},         {8, {"DText", 35}},
-        {26, {"DText", 5}},        {29, {"DText", 35}},       {32, {"CardGameText", 0}},
+        {2, {"ButtonText", 1}},     {2, {"ButtonText", 2}},    {2, {"ButtonText", 3}}, {2, {"ButtonText", 4}},
+        {2, {"ButtonText", 5}},     {2, {"ButtonText", 6}},    {3, {"DText", 36}},     {5, {"DText", 8}},
+        {8, {"DText", 35}},         {26, {"DText", 5}},        {29, {"DText", 35}},    {32, {"CardGameText", 0}},
         {33, {"CardGameText", 30}}, {34, {"CardGameText", 1}},
     };
     for (const char* lang : kLanguages) {
@@ -250,7 +250,9 @@ const Quoted kQuoted[] = {
     {"SkillsText", 28, "Act without moral principles towards others."},
     {"SkillsText", 33, "+20% chance per grade."},
     {"SkillsText", 38, "Can take a random path with multiplied power."},
-    {"SkillsText", 43, "The desire to look good in the eyes of others, the need to confirm one's superiority, sometimes accompanied by a desire to hear flattery from other people."},
+    {"SkillsText", 43,
+     "The desire to look good in the eyes of others, the need to confirm one's superiority, sometimes accompanied by a "
+     "desire to hear flattery from other people."},
     {"SkillsText", 46, "Eat food to get Genes and evolve.\n"},
     {"SkillsText", 48, "Use Wickedness wise.\n"},
     {"SkillsText", 53, "Awful chest may contain scarry skull."},
@@ -291,7 +293,8 @@ const Quoted kQuoted[] = {
     {"BossInfo", 3, "<color=#5D8CFF>Appraisal:</color> You have met Level 2 Guardian - <color=red>Bazhulin</color>."},
     {"BossInfo", 6, "Annony"},
     {"BossInfo", 8, "█ð═╧è█╬╧██╠╧"},
-    {"BossInfo", 9, "<color=#5D8CFF>Appraisal:</color> You have met Level 5 Guardian - <color=red>█ð═╧è█╬╧██╠╧</color>."},
+    {"BossInfo", 9,
+     "<color=#5D8CFF>Appraisal:</color> You have met Level 5 Guardian - <color=red>█ð═╧è█╬╧██╠╧</color>."},
     {"CardLog", 1, "You have lost your slave."},
     {"CardLog", 6, "Death killed the enemy's slave."},
     {"CardLog", 9, "\n<color=red>You Lost.</color>"},
@@ -313,7 +316,9 @@ const Quoted kQuoted[] = {
     {"TechniquesText", 15, "+5% chance to survive per level."},
     {"TechniquesText", 20, "Devil's Grin"},
     {"TechniquesText", 25, "The ability to always be aware of your actions."},
-    {"TechniquesText", 30, "You get a chance to avoid a bad chest and a bad door, and a chance to avoid damage from a scary skull when you discard it"},
+    {"TechniquesText", 30,
+     "You get a chance to avoid a bad chest and a bad door, and a chance to avoid damage from a scary skull when you "
+     "discard it"},
     {"TechniquesText", 31, "+5 chance per level"},
     {"TechniquesText", 35, "+5% chance per level"},
     {"TechniquesText", 39, "+1% chance per level"},
@@ -352,7 +357,8 @@ TEST(TextParser, SkipsAndReportsLinesItCannotRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         std::vector<std::string> errors;
-        const std::string file = std::string("# comment\nButtonText\t0\tGo ahead\n") + c.line + "\nButtonText\t1\tSanctuary\n";
+        const std::string file =
+            std::string("# comment\nButtonText\t0\tGo ahead\n") + c.line + "\nButtonText\t1\tSanctuary\n";
         const std::vector<LManager::Entry> entries = LManager::ParseTexts(file, errors);
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[1].text, "Sanctuary");

@@ -76,7 +76,8 @@ TEST_F(DrevanSave, CheckGivesOneLineWithTheReason) {
     const std::string save = nrbf::Write(nrbf::samples::RunSave());
     const Case cases[] = {
         {save.substr(0, 100), "unexpected end of data at offset 98"},
-        {nrbf::test::Bytes{}.Header().String(1, "x").End().s, "the root object is a BinaryObjectString record, not a class"},
+        {nrbf::test::Bytes{}.Header().String(1, "x").End().s,
+         "the root object is a BinaryObjectString record, not a class"},
         {nrbf::Write(nrbf::ClassBuilder("SaveData", "L").Int32("LPoints", 1).Build()), "SaveData: no member \"Gens\""},
     };
     for (const Case& c : cases) {
@@ -93,11 +94,14 @@ TEST_F(DrevanSave, CheckGivesOneLineWithTheReason) {
 TEST_F(DrevanSave, DumpPrintsTheRecordTreeAsJson) {
     const Outcome r = Tool({"dump", File("PlayerData.dat", nrbf::Write(nrbf::samples::Profile()))});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("{\n  \"header\": {\"rootId\": 1, \"headerId\": -1, \"majorVersion\": 1, \"minorVersion\": 0},", 0), 0u);
-    for (const char* part : {"\"record\": \"BinaryLibrary\"", "\"className\": \"APlayer+PlayerData\"",
-                             "{\"name\": \"Zlo\", \"type\": \"Primitive\", \"primitiveType\": \"Single\", \"value\": 1.25}",
-                             "\"name\": \"name\", \"type\": \"String\", \"value\": {\"record\": \"BinaryObjectString\"",
-                             "\"record\": \"ArraySinglePrimitive\""})
+    EXPECT_EQ(
+        r.out.rfind("{\n  \"header\": {\"rootId\": 1, \"headerId\": -1, \"majorVersion\": 1, \"minorVersion\": 0},", 0),
+        0u);
+    for (const char* part :
+         {"\"record\": \"BinaryLibrary\"", "\"className\": \"APlayer+PlayerData\"",
+          "{\"name\": \"Zlo\", \"type\": \"Primitive\", \"primitiveType\": \"Single\", \"value\": 1.25}",
+          "\"name\": \"name\", \"type\": \"String\", \"value\": {\"record\": \"BinaryObjectString\"",
+          "\"record\": \"ArraySinglePrimitive\""})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 

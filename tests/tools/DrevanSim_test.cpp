@@ -39,8 +39,8 @@ struct SimRun {
 
 std::vector<SimRun> Runs(const std::string& json) {
     std::vector<SimRun> runs;
-    const std::regex run(
-        R"re(\{"seed": (\d+), "floor": (\d+), "rounds": (\d+), "fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)"\})re");
+    const std::regex run(R"re(\{"seed": (\d+), "floor": (\d+), "rounds": (\d+), )re"
+                         R"re("fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)"\})re");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it)
         runs.push_back({std::stol((*it)[1]), std::stol((*it)[2]), std::stol((*it)[3]), std::stol((*it)[4]),
                         std::stol((*it)[5]), (*it)[6]});

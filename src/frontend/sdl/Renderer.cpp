@@ -153,8 +153,7 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
     for (auto& child : o.children()) DrawObject(*child, cx, cy, alpha, focused);
 }
 
-void Renderer::DrawText(const UiObject& o, const std::string& text, Color color, const SDL_FRect& box,
-                        float alpha) {
+void Renderer::DrawText(const UiObject& o, const std::string& text, Color color, const SDL_FRect& box, float alpha) {
     const int size = std::max(8, static_cast<int>(std::lround(o.fontSize)));
     CachedText* t = Text(text, size, static_cast<int>(box.w), color, o.align);
     if (!t || !t->texture) return;
@@ -168,8 +167,9 @@ void Renderer::DrawText(const UiObject& o, const std::string& text, Color color,
 Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrapWidth, Color base,
                                      platform::TextAlign align) {
     std::string key = text;
-    key += '\x1f' + std::to_string(static_cast<int>(align)) + ',' + std::to_string(size) + ',' + std::to_string(wrapWidth) + ',' + std::to_string(base.r) + ',' +
-           std::to_string(base.g) + ',' + std::to_string(base.b) + ',' + std::to_string(base.a);
+    key += '\x1f' + std::to_string(static_cast<int>(align)) + ',' + std::to_string(size) + ',' +
+           std::to_string(wrapWidth) + ',' + std::to_string(base.r) + ',' + std::to_string(base.g) + ',' +
+           std::to_string(base.b) + ',' + std::to_string(base.a);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
@@ -216,9 +216,8 @@ Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrap
     int maxW = 1;
     for (int w : widths) maxW = std::max(maxW, w);
     const int lineSkip = TTF_FontLineSkip(font);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, maxW, std::max(1, lineSkip * static_cast<int>(lines.size())), 32,
-                                       SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, maxW, std::max(1, lineSkip * static_cast<int>(lines.size())), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
     for (size_t l = 0; l < lines.size(); ++l) {

@@ -43,10 +43,9 @@ private:
     void DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset);
     void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
                     const platform::UiObject* focused);
-    void DrawText(const platform::UiObject& o, const std::string& text, platform::Color color,
-                  const SDL_FRect& box, float alpha);
-    CachedText* Text(const std::string& text, int size, int wrapWidth, platform::Color base,
-                     platform::TextAlign align);
+    void DrawText(const platform::UiObject& o, const std::string& text, platform::Color color, const SDL_FRect& box,
+                  float alpha);
+    CachedText* Text(const std::string& text, int size, int wrapWidth, platform::Color base, platform::TextAlign align);
     TTF_Font* Font(int size) const;
     void Evict();
 

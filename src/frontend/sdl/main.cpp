@@ -131,11 +131,13 @@ int RunWindow(platform::Engine& engine, const std::string& font) {
                         }
                         break;
                     case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.button == SDL_BUTTON_LEFT) input.Down(root, CanvasX(e.button.x), CanvasY(e.button.y));
+                        if (e.button.button == SDL_BUTTON_LEFT)
+                            input.Down(root, CanvasX(e.button.x), CanvasY(e.button.y));
                         break;
                     case SDL_MOUSEMOTION: input.Move(root, CanvasX(e.motion.x), CanvasY(e.motion.y)); break;
                     case SDL_MOUSEBUTTONUP:
-                        if (e.button.button == SDL_BUTTON_LEFT) input.Up(root, CanvasX(e.button.x), CanvasY(e.button.y));
+                        if (e.button.button == SDL_BUTTON_LEFT)
+                            input.Up(root, CanvasX(e.button.x), CanvasY(e.button.y));
                         break;
                     case SDL_TEXTINPUT: input.Text(e.text.text); break;
                     case SDL_KEYDOWN:

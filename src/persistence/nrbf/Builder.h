@@ -50,11 +50,11 @@ private:
     struct Member {
         std::string name;
         MemberType type;
-        nrbf::Primitive primitive;                       // primitives
-        std::string text;                                // String
-        std::string raw;                                 // primitive arrays, as written
-        int32_t rows = 0, cols = 0;                      // arrays: length; Boolean2D: both
-        std::vector<std::optional<std::string>> strings; // StringArray
+        nrbf::Primitive primitive;                        // primitives
+        std::string text;                                 // String
+        std::string raw;                                  // primitive arrays, as written
+        int32_t rows = 0, cols = 0;                       // arrays: length; Boolean2D: both
+        std::vector<std::optional<std::string>> strings;  // StringArray
     };
     Member& Add(std::string name, BinaryType type);
     Member& AddArray(std::string name, PrimitiveType element, std::string raw, int32_t length);

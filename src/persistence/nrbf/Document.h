@@ -135,8 +135,8 @@ struct Value {
 struct MemberType {
     BinaryType type = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::Int32;  // Primitive, PrimitiveArray
-    std::string className;                            // SystemClass, Class
-    int32_t libraryId = 0;                            // Class
+    std::string className;                           // SystemClass, Class
+    int32_t libraryId = 0;                           // Class
 };
 
 // Member names and types of a class, shared by the class record that states them and
@@ -151,10 +151,10 @@ struct ClassLayout {
 
 struct Record {
     RecordType type = RecordType::ObjectNull;
-    int32_t id = 0;        // object id; library id of a BinaryLibrary
-    uint32_t offset = 0;   // where the record starts in the stream it was read from
-    std::string text;      // BinaryLibrary: the library name; BinaryObjectString: the value
-    uint32_t layout = 0;   // class records: index into Document::layouts
+    int32_t id = 0;          // object id; library id of a BinaryLibrary
+    uint32_t offset = 0;     // where the record starts in the stream it was read from
+    std::string text;        // BinaryLibrary: the library name; BinaryObjectString: the value
+    uint32_t layout = 0;     // class records: index into Document::layouts
     int32_t metadataId = 0;  // ClassWithId: the class record whose layout it repeats
 
     // Arrays. ArraySingle* records have one length and element type Primitive (with

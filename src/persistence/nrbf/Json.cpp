@@ -146,7 +146,8 @@ public:
 
     std::string Run() {
         const Header& h = doc_.header;
-        out_ += "{\n  \"header\": {\"rootId\": " + std::to_string(h.rootId) + ", \"headerId\": " + std::to_string(h.headerId) +
+        out_ += "{\n  \"header\": {\"rootId\": " + std::to_string(h.rootId) +
+                ", \"headerId\": " + std::to_string(h.headerId) +
                 ", \"majorVersion\": " + std::to_string(h.majorVersion) +
                 ", \"minorVersion\": " + std::to_string(h.minorVersion) + "},\n  \"records\": [";
         bool first = true;
@@ -196,7 +197,8 @@ private:
                 break;
             case Value::Kind::Record: {
                 std::vector<size_t> libraries;
-                while (next_ < v.record && doc_.records[next_].type == RecordType::BinaryLibrary) libraries.push_back(next_++);
+                while (next_ < v.record && doc_.records[next_].type == RecordType::BinaryLibrary)
+                    libraries.push_back(next_++);
                 if (v.record < next_ || v.record >= doc_.records.size()) {
                     out_ += "null";
                     break;
@@ -292,7 +294,8 @@ private:
         if (!r.lowerBounds.empty()) {
             Key("lowerBounds");
             out_ += '[';
-            for (size_t i = 0; i < r.lowerBounds.size(); ++i) out_ += (i ? ", " : "") + std::to_string(r.lowerBounds[i]);
+            for (size_t i = 0; i < r.lowerBounds.size(); ++i)
+                out_ += (i ? ", " : "") + std::to_string(r.lowerBounds[i]);
             out_ += ']';
         }
         Type(r.element, "elementType");

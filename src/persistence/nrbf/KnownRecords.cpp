@@ -108,7 +108,8 @@ static_assert(std::size(kRunSave) == 73);
 
 std::string Describe(const MemberType& t) {
     std::string s = Name(t.type);
-    if (t.type == BinaryType::Primitive || t.type == BinaryType::PrimitiveArray) s += std::string(" ") + Name(t.primitive);
+    if (t.type == BinaryType::Primitive || t.type == BinaryType::PrimitiveArray)
+        s += std::string(" ") + Name(t.primitive);
     if (t.type == BinaryType::SystemClass || t.type == BinaryType::Class) s += " " + t.className;
     return s;
 }
@@ -214,8 +215,8 @@ Result<const KnownRecord*> CheckKnownRecord(const Document& doc) {
     for (size_t i = 0; i < names.size(); ++i) {
         const KnownMember& m = known->members[i];
         if (names[i] != m.name)
-            return platform::Error{prefix + "member " + std::to_string(i + 1) + " is \"" + names[i] + "\", expected \"" +
-                                   std::string(m.name) + "\""};
+            return platform::Error{prefix + "member " + std::to_string(i + 1) + " is \"" + names[i] +
+                                   "\", expected \"" + std::string(m.name) + "\""};
         if (layout.typed) {
             const MemberType expected = DeclaredType(m.kind);
             if (!SameType(layout.memberTypes[i], expected))

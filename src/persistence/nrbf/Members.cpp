@@ -24,7 +24,8 @@ Members::Members(const Document& doc, const Record& classRecord) : doc_(&doc), r
 Result<Members> Members::Root(const Document& doc) {
     const Record* root = doc.Root();
     if (!root) return platform::Error{"the stream has no root object"};
-    if (!root->IsClass()) return platform::Error{std::string("the root object is a ") + Name(root->type) + " record, not a class"};
+    if (!root->IsClass())
+        return platform::Error{std::string("the root object is a ") + Name(root->type) + " record, not a class"};
     return Members(doc, *root);
 }
 

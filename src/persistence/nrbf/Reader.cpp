@@ -21,8 +21,7 @@ enum class Slot { Member, Element, StringElement };
 
 class Parser {
 public:
-    explicit Parser(std::string_view bytes)
-        : p_(reinterpret_cast<const uint8_t*>(bytes.data())), n_(bytes.size()) {}
+    explicit Parser(std::string_view bytes) : p_(reinterpret_cast<const uint8_t*>(bytes.data())), n_(bytes.size()) {}
 
     Result<Document> Run();
 
@@ -239,7 +238,8 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         rec.layout = it->second;
     } else {
         ClassLayout layout;
-        layout.typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
+        layout.typed =
+            type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
         if (!ObjectId(rec.id, false) || !String(layout.name)) return false;
         const size_t countAt = pos_;
         int32_t count;
@@ -259,7 +259,8 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
             const size_t codes = pos_;
             pos_ += static_cast<size_t>(count);
             for (int32_t i = 0; i < count; ++i)
-                if (!TypeInfo(layout.memberTypes[static_cast<size_t>(i)], p_[codes + static_cast<size_t>(i)])) return false;
+                if (!TypeInfo(layout.memberTypes[static_cast<size_t>(i)], p_[codes + static_cast<size_t>(i)]))
+                    return false;
         }
         if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
             const size_t at = pos_;
@@ -347,12 +348,10 @@ bool Parser::Object(int depth, uint32_t& index) {
     rec.type = type;
     rec.offset = static_cast<uint32_t>(at);
     bool ok;
-    if (type == RecordType::BinaryObjectString)
-        ok = ObjectId(rec.id, true) && String(rec.text);
+    if (type == RecordType::BinaryObjectString) ok = ObjectId(rec.id, true) && String(rec.text);
     else if (type == RecordType::BinaryArray || type >= RecordType::ArraySinglePrimitive)
         ok = ArrayRecord(depth, type, rec);
-    else
-        ok = ClassRecord(depth, type, rec);
+    else ok = ClassRecord(depth, type, rec);
     doc_.records[index] = std::move(rec);
     return ok;
 }
@@ -418,7 +417,8 @@ bool Parser::ReadValue(int depth, Slot slot, int64_t room, Value& v) {
                     v.kind = Value::Kind::Nulls;
                 }
                 if (v.id < 1) return Fail(at, "run of " + Num(v.id) + " nulls");
-                if (v.id > room) return Fail(at, "run of " + Num(v.id) + " nulls overruns the array by " + Num(v.id - room));
+                if (v.id > room)
+                    return Fail(at, "run of " + Num(v.id) + " nulls overruns the array by " + Num(v.id - room));
                 return true;
             }
             default: return OtherRecord(at, code, "inside an object");
@@ -461,22 +461,20 @@ Result<Document> Parser::Run() {
             break;
         }
         uint32_t index;
-        if (code == static_cast<uint8_t>(RecordType::BinaryLibrary))
-            Library();
-        else if (IsObjectRecord(code))
-            Object(1, index);
+        if (code == static_cast<uint8_t>(RecordType::BinaryLibrary)) Library();
+        else if (IsObjectRecord(code)) Object(1, index);
         else if (code >= static_cast<uint8_t>(RecordType::MemberPrimitiveTyped) &&
                  code <= static_cast<uint8_t>(RecordType::ObjectNullMultiple))
             Fail(at, std::string(Name(static_cast<RecordType>(code))) + " record outside an object");
-        else
-            OtherRecord(at, code, "");
+        else OtherRecord(at, code, "");
     }
     if (error_.empty()) {
         if (const Record* repeat = doc_.IndexIds()) Fail(repeat->offset, "duplicate object id " + Num(repeat->id));
     }
     for (size_t i = 0; error_.empty() && i < references_.size(); ++i)
         if (!doc_.Find(references_[i].first))
-            Fail(references_[i].second, "reference to object " + Num(references_[i].first) + ", which the stream does not hold");
+            Fail(references_[i].second,
+                 "reference to object " + Num(references_[i].first) + ", which the stream does not hold");
     if (error_.empty() && !doc_.Root()) Fail(1, "root object " + Num(h.rootId) + " is missing");
     if (!error_.empty()) return platform::Error{error_};
     return std::move(doc_);

@@ -82,10 +82,8 @@ private:
             case Value::Kind::Record:
                 // The library records standing before it in file order come first.
                 while (next_ < v.record && doc_.records[next_].type == RecordType::BinaryLibrary) Object(next_);
-                if (v.record >= next_ && v.record < doc_.records.size())
-                    Object(v.record);
-                else
-                    U8(static_cast<uint8_t>(RecordType::ObjectNull));  // not a document Read or ClassBuilder makes
+                if (v.record >= next_ && v.record < doc_.records.size()) Object(v.record);
+                else U8(static_cast<uint8_t>(RecordType::ObjectNull));  // not a document Read or ClassBuilder makes
                 break;
             case Value::Kind::Reference:
                 U8(static_cast<uint8_t>(RecordType::MemberReference));
@@ -125,7 +123,8 @@ private:
                 String(layout.name);
                 I32(static_cast<int32_t>(layout.memberNames.size()));
                 for (const std::string& name : layout.memberNames) String(name);
-                if (r.type == RecordType::SystemClassWithMembersAndTypes || r.type == RecordType::ClassWithMembersAndTypes) {
+                if (r.type == RecordType::SystemClassWithMembersAndTypes ||
+                    r.type == RecordType::ClassWithMembersAndTypes) {
                     for (const MemberType& t : layout.memberTypes) U8(static_cast<uint8_t>(t.type));
                     for (const MemberType& t : layout.memberTypes) TypeInfo(t);
                 }
@@ -152,10 +151,8 @@ private:
                     for (size_t i = 0; i < r.lengths.size(); ++i) I32(i < r.lowerBounds.size() ? r.lowerBounds[i] : 0);
                 U8(static_cast<uint8_t>(r.element.type));
                 TypeInfo(r.element);
-                if (r.element.type == BinaryType::Primitive)
-                    out_.append(r.raw);
-                else
-                    Values(r);
+                if (r.element.type == BinaryType::Primitive) out_.append(r.raw);
+                else Values(r);
                 break;
             default: break;
         }

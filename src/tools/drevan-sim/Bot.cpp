@@ -8,8 +8,8 @@
 #include "persistence/nrbf/KnownRecords.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
-#include "run/PlayerActions.h"
 #include "platform/Engine.h"
+#include "run/PlayerActions.h"
 #include "shell/Game.h"
 
 namespace {

@@ -24,8 +24,8 @@ size_t Count(const std::string& text, const std::string& part) {
 
 TEST(NrbfJson, RecordsInPlaceShowOnceWhereTheyStand) {
     // A library in place before a nested class with no nested records of its own.
-    const std::string json = Dump(Bytes{}.Header().U8(16).I32(1).I32(2).Library(5, "Other")
-                                      .U8(3).I32(2).Str("C").I32(0).I32(5).Null().End().s);
+    const std::string json = Dump(
+        Bytes{}.Header().U8(16).I32(1).I32(2).Library(5, "Other").U8(3).I32(2).Str("C").I32(0).I32(5).Null().End().s);
     EXPECT_EQ(Count(json, "\"objectId\": 2"), 1u) << json;
     EXPECT_EQ(Count(json, "\"libraryId\": 5, \"name\": \"Other\""), 1u) << json;
     EXPECT_NE(json.find("\"librariesBefore\": [{\"record\": \"BinaryLibrary\""), std::string::npos) << json;
@@ -33,12 +33,25 @@ TEST(NrbfJson, RecordsInPlaceShowOnceWhereTheyStand) {
 
 TEST(NrbfJson, TextAndNumbersStayValidJson) {
     const float nan = __builtin_nanf("");
-    const std::string json = Dump(Bytes{}.Header().U8(16).I32(1).I32(3)
+    const std::string json = Dump(Bytes{}
+                                      .Header()
+                                      .U8(16)
+                                      .I32(1)
+                                      .I32(3)
                                       .String(2, std::string("q\"\\\n\x01\xFF\xD0\x96\0", 9))
-                                      .U8(8).U8(11).Raw(&nan, 4)
-                                      .U8(8).U8(5).Str("-0.10")
-                                      .End().s);
-    EXPECT_NE(json.find(R"("value": "q\"\\\u000a\u0001\ufffd)" "\xD0\x96" R"(\u0000")"), std::string::npos) << json;
+                                      .U8(8)
+                                      .U8(11)
+                                      .Raw(&nan, 4)
+                                      .U8(8)
+                                      .U8(5)
+                                      .Str("-0.10")
+                                      .End()
+                                      .s);
+    EXPECT_NE(json.find(R"("value": "q\"\\\u000a\u0001\ufffd)"
+                        "\xD0\x96"
+                        R"(\u0000")"),
+              std::string::npos)
+        << json;
     EXPECT_NE(json.find(R"("primitiveType": "Single", "value": "NaN")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("primitiveType": "Decimal", "value": "-0.10")"), std::string::npos) << json;
 }

@@ -25,7 +25,8 @@ TEST(NrbfKnownRecords, TheGamesTwoRecordsPass) {
 }
 
 // The run save with its member list changed by `edit`.
-Document RunSaveWith(const std::function<void(std::vector<KnownMember>&)>& edit, std::string_view className = "SaveData") {
+Document RunSaveWith(const std::function<void(std::vector<KnownMember>&)>& edit,
+                     std::string_view className = "SaveData") {
     std::vector<KnownMember> members(RunSaveRecord().members.begin(), RunSaveRecord().members.end());
     edit(members);
     return samples::Filled(KnownRecord{className, members});
@@ -42,7 +43,9 @@ TEST(NrbfKnownRecords, ARecordThatDiffersIsRejectedWithTheReason) {
          "class \"PlayerData\" is neither APlayer+PlayerData nor SaveData"},
         {"a member missing", RunSaveWith([](auto& m) { m.erase(m.begin() + 5); }),
          "SaveData: no member \"StageExpMultiplier\""},
-        {"a member too many", RunSaveWith([](auto& m) { m.push_back({"Extra", MemberKind::Int32}); }),
+        {"a member too many", RunSaveWith([](auto& m) {
+             m.push_back({"Extra", MemberKind::Int32});
+         }),
          "SaveData: unknown member \"Extra\""},
         {"a member repeated", RunSaveWith([](auto& m) { m.push_back(m[0]); }), "SaveData: 74 members, expected 73"},
         {"members in another order", RunSaveWith([](auto& m) { std::swap(m[0], m[1]); }),
@@ -67,16 +70,11 @@ TEST(NrbfKnownRecords, UntypedMembersAreCheckedByTheirValues) {
     for (const KnownMember& m : ProfileRecord().members) b.Str(m.name);
     b.I32(2);
     for (const KnownMember& m : ProfileRecord().members) {
-        if (m.name == "DCount")
-            b.U8(8).U8(11).I32(0);  // a Single where an Int32 belongs
-        else if (m.kind == MemberKind::Int32)
-            b.U8(8).U8(8).I32(1);
-        else if (m.kind == MemberKind::Single)
-            b.U8(8).U8(11).I32(0);
-        else if (m.kind == MemberKind::Boolean)
-            b.U8(8).U8(1).U8(0);
-        else
-            b.Null();
+        if (m.name == "DCount") b.U8(8).U8(11).I32(0);  // a Single where an Int32 belongs
+        else if (m.kind == MemberKind::Int32) b.U8(8).U8(8).I32(1);
+        else if (m.kind == MemberKind::Single) b.U8(8).U8(11).I32(0);
+        else if (m.kind == MemberKind::Boolean) b.U8(8).U8(1).U8(0);
+        else b.Null();
     }
     auto doc = Read(b.End().s);
     ASSERT_TRUE(doc.ok()) << doc.error();

@@ -72,7 +72,8 @@ TEST(NrbfMembers, AMemberOfAnotherTypeIsAnError) {
         {m->String("StageType").error(), "member \"StageType\" is an array of Int32, not a string"},
         {m->SingleArray("StageType").error(), "member \"StageType\" is an array of Int32, not an array of Single"},
         {m->Int32Array("MyTec").error(), "member \"MyTec\" is an array of rank 2 of Boolean, not an array of Int32"},
-        {m->Boolean2D("BossDied").error(), "member \"BossDied\" is an array of Boolean, not an array of rank 2 of Boolean"},
+        {m->Boolean2D("BossDied").error(),
+         "member \"BossDied\" is an array of Boolean, not an array of rank 2 of Boolean"},
         {m->StringArray("BossDied").error(), "member \"BossDied\" is an array of Boolean, not an array of strings"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.error, c.expected);
@@ -84,17 +85,40 @@ TEST(NrbfMembers, NullsReadAsMissingAndOtherArrayRecordsServe) {
     const Document doc = ReadOrFail(Bytes{}
                                         .Header()
                                         .Library(2)
-                                        .U8(3).I32(1).Str("SaveData").I32(5)
-                                        .Str("LPoints").Str("CurrentMonsterName").Str("Name2").Str("TAct").Str("SButtons")
+                                        .U8(3)
+                                        .I32(1)
+                                        .Str("SaveData")
+                                        .I32(5)
+                                        .Str("LPoints")
+                                        .Str("CurrentMonsterName")
+                                        .Str("Name2")
+                                        .Str("TAct")
+                                        .Str("SButtons")
                                         .I32(2)
-                                        .U8(8).U8(8).I32(3)
+                                        .U8(8)
+                                        .U8(8)
+                                        .I32(3)
                                         .Null()
                                         .Ref(4)
                                         .Ref(5)
                                         .Ref(6)
                                         .String(4, "Rat")
-                                        .U8(7).I32(5).U8(0).I32(1).I32(2).U8(0).U8(8).I32(7).I32(8)
-                                        .U8(17).I32(6).I32(4).Ref(4).U8(13).U8(2).Null()
+                                        .U8(7)
+                                        .I32(5)
+                                        .U8(0)
+                                        .I32(1)
+                                        .I32(2)
+                                        .U8(0)
+                                        .U8(8)
+                                        .I32(7)
+                                        .I32(8)
+                                        .U8(17)
+                                        .I32(6)
+                                        .I32(4)
+                                        .Ref(4)
+                                        .U8(13)
+                                        .U8(2)
+                                        .Null()
                                         .End()
                                         .s);
     auto m = Members::Root(doc);
@@ -116,9 +140,17 @@ TEST(NrbfMembers, RefusesWhatTheGameCannotHold) {
     // A string array of two billion nulls costs the file a few bytes, the game gigabytes.
     const Document nulls = ReadOrFail(Bytes{}
                                           .Header()
-                                          .U8(2).I32(1).Str("R").I32(1).Str("v")
+                                          .U8(2)
+                                          .I32(1)
+                                          .Str("R")
+                                          .I32(1)
+                                          .Str("v")
                                           .Ref(2)
-                                          .U8(17).I32(2).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF)
+                                          .U8(17)
+                                          .I32(2)
+                                          .I32(0x7FFFFFFF)
+                                          .U8(14)
+                                          .I32(0x7FFFFFFF)
                                           .End()
                                           .s);
     EXPECT_EQ(Members::Root(nulls)->StringArray("v").error(), "member \"v\" has 2147483647 strings, more than 65536");
@@ -126,9 +158,17 @@ TEST(NrbfMembers, RefusesWhatTheGameCannotHold) {
     // An element that is not a string.
     const Document mixed = ReadOrFail(Bytes{}
                                           .Header()
-                                          .U8(2).I32(1).Str("R").I32(1).Str("v")
+                                          .U8(2)
+                                          .I32(1)
+                                          .Str("R")
+                                          .I32(1)
+                                          .Str("v")
                                           .Ref(2)
-                                          .U8(17).I32(2).I32(2).String(3, "a").Ref(1)
+                                          .U8(17)
+                                          .I32(2)
+                                          .I32(2)
+                                          .String(3, "a")
+                                          .Ref(1)
                                           .End()
                                           .s);
     EXPECT_EQ(Members::Root(mixed)->StringArray("v").error(),

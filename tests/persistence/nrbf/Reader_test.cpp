@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "persistence/nrbf/Bytes.h"
-#include "persistence/nrbf/Writer.h"
 #include "persistence/nrbf/Samples.h"
+#include "persistence/nrbf/Writer.h"
 
 namespace nrbf {
 namespace {
@@ -33,17 +33,22 @@ std::vector<PrimitiveCase> PrimitiveCases() {
         {PrimitiveType::Byte, "\xFE", [](const Primitive& p) { EXPECT_EQ(p.bits, 254u); }},
         {PrimitiveType::Char, "\xD0\x96", [](const Primitive& p) { EXPECT_EQ(p.bits, 0x416u); }},  // Cyrillic Zhe
         {PrimitiveType::Decimal, "\x05-12.5", [](const Primitive& p) { EXPECT_EQ(p.text, "-12.5"); }},
-        {PrimitiveType::Double, Le(std::bit_cast<uint64_t>(2.25), 8), [](const Primitive& p) { EXPECT_EQ(p.AsDouble(), 2.25); }},
+        {PrimitiveType::Double, Le(std::bit_cast<uint64_t>(2.25), 8),
+         [](const Primitive& p) { EXPECT_EQ(p.AsDouble(), 2.25); }},
         {PrimitiveType::Int16, Le(0xFFFE, 2), [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), -2); }},
         {PrimitiveType::Int32, Le(0xFFFFFFFD, 4), [](const Primitive& p) { EXPECT_EQ(p.AsInt32(), -3); }},
-        {PrimitiveType::Int64, Le(static_cast<uint64_t>(-4LL), 8), [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), -4); }},
+        {PrimitiveType::Int64, Le(static_cast<uint64_t>(-4LL), 8),
+         [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), -4); }},
         {PrimitiveType::SByte, "\xFB", [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), -5); }},
-        {PrimitiveType::Single, Le(std::bit_cast<uint32_t>(1.5f), 4), [](const Primitive& p) { EXPECT_EQ(p.AsSingle(), 1.5f); }},
+        {PrimitiveType::Single, Le(std::bit_cast<uint32_t>(1.5f), 4),
+         [](const Primitive& p) { EXPECT_EQ(p.AsSingle(), 1.5f); }},
         {PrimitiveType::TimeSpan, Le(600000000, 8), [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), 600000000); }},
-        {PrimitiveType::DateTime, Le(0x48D1234567890ABCull, 8), [](const Primitive& p) { EXPECT_EQ(p.bits, 0x48D1234567890ABCull); }},
+        {PrimitiveType::DateTime, Le(0x48D1234567890ABCull, 8),
+         [](const Primitive& p) { EXPECT_EQ(p.bits, 0x48D1234567890ABCull); }},
         {PrimitiveType::UInt16, Le(65535, 2), [](const Primitive& p) { EXPECT_EQ(p.bits, 65535u); }},
         {PrimitiveType::UInt32, Le(4000000000u, 4), [](const Primitive& p) { EXPECT_EQ(p.bits, 4000000000u); }},
-        {PrimitiveType::UInt64, Le(0x8000000000000001ull, 8), [](const Primitive& p) { EXPECT_EQ(p.bits, 0x8000000000000001ull); }},
+        {PrimitiveType::UInt64, Le(0x8000000000000001ull, 8),
+         [](const Primitive& p) { EXPECT_EQ(p.bits, 0x8000000000000001ull); }},
     };
 }
 
@@ -61,16 +66,16 @@ TEST(NrbfReader, EveryPrimitiveTypeAsTypedMemberUntypedMemberAndArray) {
         SCOPED_TRACE(Name(c.type));
         const auto code = static_cast<uint8_t>(c.type);
         // A member declared with its primitive type: the value is bare.
-        const std::string typed = Bytes{}.Header().Library(2).U8(5).I32(1).Str("T").I32(1).Str("v").U8(0).U8(code).I32(2)
-                                      .Raw(c.wire).End().s;
+        const std::string typed =
+            Bytes{}.Header().Library(2).U8(5).I32(1).Str("T").I32(1).Str("v").U8(0).U8(code).I32(2).Raw(c.wire).End().s;
         Document doc = ReadValid(typed);
         ASSERT_EQ(doc.records.size(), 2u);
         EXPECT_EQ(doc.records[1].values[0].kind, Value::Kind::Primitive);
         c.check(doc.records[1].values[0].primitive);
 
         // A member without types: a MemberPrimitiveTyped record.
-        const std::string untyped = Bytes{}.Header().Library(2).U8(3).I32(1).Str("U").I32(1).Str("v").I32(2)
-                                        .U8(8).U8(code).Raw(c.wire).End().s;
+        const std::string untyped =
+            Bytes{}.Header().Library(2).U8(3).I32(1).Str("U").I32(1).Str("v").I32(2).U8(8).U8(code).Raw(c.wire).End().s;
         doc = ReadValid(untyped);
         EXPECT_EQ(doc.records[1].values[0].kind, Value::Kind::TypedPrimitive);
         EXPECT_EQ(doc.records[1].values[0].primitive.type, c.type);
@@ -92,30 +97,63 @@ struct ValidCase {
 
 std::vector<ValidCase> ValidCases() {
     return {
-        {"SystemClassWithMembers", Bytes{}.Header().U8(2).I32(1).Str("System.Version").I32(1).Str("_Major")
-                                       .U8(8).U8(8).I32(4).End().s,
+        {"SystemClassWithMembers",
+         Bytes{}.Header().U8(2).I32(1).Str("System.Version").I32(1).Str("_Major").U8(8).U8(8).I32(4).End().s,
          [](const Document& d) {
              EXPECT_EQ(d.LayoutOf(*d.Root()).name, "System.Version");
              EXPECT_EQ(d.Root()->values[0].primitive.AsInt32(), 4);
          }},
-        {"SystemClassWithMembersAndTypes", Bytes{}.Header().U8(4).I32(1).Str("System.Drawing.Point").I32(2).Str("x").Str("y")
-                                               .U8(0).U8(0).U8(8).U8(8).I32(-7).I32(9).End().s,
+        {"SystemClassWithMembersAndTypes",
+         Bytes{}
+             .Header()
+             .U8(4)
+             .I32(1)
+             .Str("System.Drawing.Point")
+             .I32(2)
+             .Str("x")
+             .Str("y")
+             .U8(0)
+             .U8(0)
+             .U8(8)
+             .U8(8)
+             .I32(-7)
+             .I32(9)
+             .End()
+             .s,
          [](const Document& d) {
              const ClassLayout& l = d.LayoutOf(*d.Root());
              EXPECT_TRUE(l.typed);
              EXPECT_EQ(l.libraryId, 0);
              EXPECT_EQ(d.Root()->values[1].primitive.AsInt32(), 9);
          }},
-        {"ClassWithMembers", Bytes{}.Header().Library(2).U8(3).I32(1).Str("C").I32(1).Str("s").I32(2).String(3, "hi").End().s,
+        {"ClassWithMembers",
+         Bytes{}.Header().Library(2).U8(3).I32(1).Str("C").I32(1).Str("s").I32(2).String(3, "hi").End().s,
          [](const Document& d) {
              EXPECT_EQ(d.LayoutOf(*d.Root()).libraryId, 2);
              EXPECT_EQ(d.Find(3)->text, "hi");
          }},
         {"ClassWithId repeats the layout of an earlier object",
-         Bytes{}.Header().U8(16).I32(1).I32(2)
-             .Library(3).U8(5).I32(2).Str("P").I32(1).Str("v").U8(0).U8(8).I32(3).I32(10)
-             .U8(1).I32(4).I32(2).I32(11)
-             .End().s,
+         Bytes{}
+             .Header()
+             .U8(16)
+             .I32(1)
+             .I32(2)
+             .Library(3)
+             .U8(5)
+             .I32(2)
+             .Str("P")
+             .I32(1)
+             .Str("v")
+             .U8(0)
+             .U8(8)
+             .I32(3)
+             .I32(10)
+             .U8(1)
+             .I32(4)
+             .I32(2)
+             .I32(11)
+             .End()
+             .s,
          [](const Document& d) {
              const Record* second = d.Find(4);
              ASSERT_NE(second, nullptr);
@@ -124,9 +162,37 @@ std::vector<ValidCase> ValidCases() {
              EXPECT_EQ(second->values[0].primitive.AsInt32(), 11);
          }},
         {"class member types: string, object, system class, class, arrays",
-         Bytes{}.Header().Library(2).U8(5).I32(1).Str("M").I32(6).Str("a").Str("b").Str("c").Str("d").Str("e").Str("f")
-             .U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).Str("System.Guid").Str("Other").I32(2).I32(2)
-             .Null().Null().Null().Null().Null().Null().End().s,
+         Bytes{}
+             .Header()
+             .Library(2)
+             .U8(5)
+             .I32(1)
+             .Str("M")
+             .I32(6)
+             .Str("a")
+             .Str("b")
+             .Str("c")
+             .Str("d")
+             .Str("e")
+             .Str("f")
+             .U8(1)
+             .U8(2)
+             .U8(3)
+             .U8(4)
+             .U8(5)
+             .U8(6)
+             .Str("System.Guid")
+             .Str("Other")
+             .I32(2)
+             .I32(2)
+             .Null()
+             .Null()
+             .Null()
+             .Null()
+             .Null()
+             .Null()
+             .End()
+             .s,
          [](const Document& d) {
              const ClassLayout& l = d.LayoutOf(*d.Root());
              EXPECT_EQ(l.memberTypes[2].className, "System.Guid");
@@ -134,13 +200,40 @@ std::vector<ValidCase> ValidCases() {
              EXPECT_EQ(l.memberTypes[5].type, BinaryType::StringArray);
          }},
         {"MemberReference forward to a record after the root",
-         Bytes{}.Header().Library(2).U8(5).I32(1).Str("R").I32(1).Str("s").U8(1).I32(2).Ref(3).String(3, "later").End().s,
+         Bytes{}
+             .Header()
+             .Library(2)
+             .U8(5)
+             .I32(1)
+             .Str("R")
+             .I32(1)
+             .Str("s")
+             .U8(1)
+             .I32(2)
+             .Ref(3)
+             .String(3, "later")
+             .End()
+             .s,
          [](const Document& d) {
              EXPECT_EQ(d.Root()->values[0].kind, Value::Kind::Reference);
              EXPECT_EQ(d.Find(3)->text, "later");
          }},
         {"ArraySingleString with strings, a reference back, nulls and runs of nulls",
-         Bytes{}.Header().U8(17).I32(1).I32(9).String(2, "a").Ref(2).Null().U8(13).U8(3).U8(14).I32(2).String(3, "").End().s,
+         Bytes{}
+             .Header()
+             .U8(17)
+             .I32(1)
+             .I32(9)
+             .String(2, "a")
+             .Ref(2)
+             .Null()
+             .U8(13)
+             .U8(3)
+             .U8(14)
+             .I32(2)
+             .String(3, "")
+             .End()
+             .s,
          [](const Document& d) {
              const Record& a = *d.Root();
              ASSERT_EQ(a.values.size(), 6u);
@@ -161,15 +254,43 @@ std::vector<ValidCase> ValidCases() {
              EXPECT_EQ(d.Root()->raw.size(), 8u);
          }},
         {"BinaryArray jagged of Int32 arrays",
-         Bytes{}.Header().U8(7).I32(1).U8(1).I32(1).I32(2).U8(7).U8(8).Ref(2).Null()
-             .U8(15).I32(2).I32(1).U8(8).I32(42).End().s,
+         Bytes{}
+             .Header()
+             .U8(7)
+             .I32(1)
+             .U8(1)
+             .I32(1)
+             .I32(2)
+             .U8(7)
+             .U8(8)
+             .Ref(2)
+             .Null()
+             .U8(15)
+             .I32(2)
+             .I32(1)
+             .U8(8)
+             .I32(42)
+             .End()
+             .s,
          [](const Document& d) {
              EXPECT_EQ(d.Root()->shape, ArrayShape::Jagged);
              EXPECT_EQ(d.Root()->element.type, BinaryType::PrimitiveArray);
              EXPECT_EQ(d.Root()->values.size(), 2u);
          }},
         {"BinaryArray rectangular 2 by 3 of Boolean, elements bare in row order",
-         Bytes{}.Header().U8(7).I32(1).U8(2).I32(2).I32(2).I32(3).U8(0).U8(1).Raw("\x01\x00\x00\x00\x01\x01", 6).End().s,
+         Bytes{}
+             .Header()
+             .U8(7)
+             .I32(1)
+             .U8(2)
+             .I32(2)
+             .I32(2)
+             .I32(3)
+             .U8(0)
+             .U8(1)
+             .Raw("\x01\x00\x00\x00\x01\x01", 6)
+             .End()
+             .s,
          [](const Document& d) {
              EXPECT_EQ(d.Root()->lengths, (std::vector<int32_t>{2, 3}));
              EXPECT_EQ(d.Root()->ElementCount(), 6);
@@ -199,8 +320,7 @@ std::vector<ValidCase> ValidCases() {
         {"a root that is not the first record, header with another root id",
          Bytes{}.Header(3).String(2, "a").String(3, "root").End().s,
          [](const Document& d) { EXPECT_EQ(d.Root()->text, "root"); }},
-        {"a long string with a two-byte length",
-         Bytes{}.Header().String(1, std::string(300, 'z')).End().s,
+        {"a long string with a two-byte length", Bytes{}.Header().String(1, std::string(300, 'z')).End().s,
          [](const Document& d) { EXPECT_EQ(d.Root()->text.size(), 300u); }},
         {"negative ids of class records nobody refers to",
          Bytes{}.Header().U8(16).I32(1).I32(2).Empty(-3).Empty(-4).End().s,
@@ -234,36 +354,45 @@ std::vector<BadCase> BadCases() {
     return {
         {"empty input", "", "empty input"},
         {"no stream header", Bytes{}.U8(6).s, "not a serialization stream: it starts with record type 6"},
-        {"unsupported version", Bytes{}.U8(0).I32(1).I32(-1).I32(2).I32(0).End().s, "unsupported format version 2.0 at offset 9"},
+        {"unsupported version", Bytes{}.U8(0).I32(1).I32(-1).I32(2).I32(0).End().s,
+         "unsupported format version 2.0 at offset 9"},
         {"missing end record", Bytes{h}.String(1, "a").s, "missing end record at offset 24"},
-        {"bytes after the end record", Bytes{h}.String(1, "a").End().U8(0).U8(0).s, "2 bytes after the end record at offset 25"},
+        {"bytes after the end record", Bytes{h}.String(1, "a").End().U8(0).U8(0).s,
+         "2 bytes after the end record at offset 25"},
         {"record type the format does not define", Bytes{h}.U8(19).End().s, "unknown record type 19 at offset 17"},
         {"record type far out of range", Bytes{h}.U8(0xFF).End().s, "unknown record type 255 at offset 17"},
         {"method call", Bytes{h}.U8(21).End().s, "method call and return records are not supported at offset 17"},
         {"second header", Bytes{h}.Header().End().s, "second stream header at offset 17"},
         {"value record outside an object", Bytes{h}.Null().End().s, "ObjectNull record outside an object at offset 17"},
-        {"end record inside an object", Bytes{h}.U8(16).I32(1).I32(1).End().s, "end record inside an object at offset 26"},
-        {"primitive type code 0", Bytes{h}.U8(15).I32(1).I32(0).U8(0).End().s, "invalid primitive type code 0 at offset 26"},
-        {"primitive type code 4, unused", Bytes{h}.U8(15).I32(1).I32(0).U8(4).End().s, "invalid primitive type code 4 at offset 26"},
+        {"end record inside an object", Bytes{h}.U8(16).I32(1).I32(1).End().s,
+         "end record inside an object at offset 26"},
+        {"primitive type code 0", Bytes{h}.U8(15).I32(1).I32(0).U8(0).End().s,
+         "invalid primitive type code 0 at offset 26"},
+        {"primitive type code 4, unused", Bytes{h}.U8(15).I32(1).I32(0).U8(4).End().s,
+         "invalid primitive type code 4 at offset 26"},
         {"primitive type Null in a typed member", Bytes{h}.U8(16).I32(1).I32(1).U8(8).U8(17).End().s,
          "invalid primitive type code 17 at offset 27"},
-        {"primitive type String in an array", Bytes{h}.U8(15).I32(1).I32(0).U8(18).End().s, "invalid primitive type code 18 at offset 26"},
+        {"primitive type String in an array", Bytes{h}.U8(15).I32(1).I32(0).U8(18).End().s,
+         "invalid primitive type code 18 at offset 26"},
         {"member type code out of range", Bytes{h}.U8(4).I32(1).Str("C").I32(1).Str("a").U8(8).End().s,
          "unknown member type code 8 at offset 30"},
         {"array type out of range", Bytes{h}.U8(7).I32(1).U8(6).End().s, "unknown array type 6 at offset 22"},
         {"rank 0", Bytes{h}.U8(7).I32(1).U8(2).I32(0).End().s, "array rank 0 outside 1 to 32 at offset 23"},
         {"single array of rank 2", Bytes{h}.U8(7).I32(1).U8(0).I32(2).End().s, "Single array of rank 2 at offset 23"},
-        {"negative array length", Bytes{h}.U8(15).I32(1).I32(-1).U8(8).End().s, "negative array length -1 at offset 22"},
+        {"negative array length", Bytes{h}.U8(15).I32(1).I32(-1).U8(8).End().s,
+         "negative array length -1 at offset 22"},
         {"negative BinaryArray length", Bytes{h}.U8(7).I32(1).U8(2).I32(2).I32(3).I32(-2).U8(0).U8(8).End().s,
          "negative array length -2 at offset 31"},
-        {"negative member count", Bytes{h}.U8(2).I32(1).Str("C").I32(-1).End().s, "negative member count -1 at offset 24"},
+        {"negative member count", Bytes{h}.U8(2).I32(1).Str("C").I32(-1).End().s,
+         "negative member count -1 at offset 24"},
         {"member count larger than the file", Bytes{h}.U8(2).I32(1).Str("C").I32(1000000).End().s,
          "member count 1000000 does not fit in the bytes left at offset 24"},
         {"huge primitive array in a tiny file", Bytes{h}.U8(15).I32(1).I32(0x7FFFFFFF).U8(8).End().s,
          "array of 2147483647 Int32 elements does not fit in the 1 bytes left at offset 27"},
         {"huge rectangular array", Bytes{h}.U8(7).I32(1).U8(2).I32(2).I32(65536).I32(65536).U8(0).U8(1).End().s,
          "array of more than 2^31 elements at offset 27"},
-        {"huge object array, no elements", Bytes{h}.U8(16).I32(1).I32(0x7FFFFFFF).End().s, "end record inside an object at offset 26"},
+        {"huge object array, no elements", Bytes{h}.U8(16).I32(1).I32(0x7FFFFFFF).End().s,
+         "end record inside an object at offset 26"},
         {"string longer than the file", Bytes{h}.U8(6).I32(1).Raw("\xFF\xFF\xFF\xFF\x07", 5).Raw("ab").End().s,
          "string of 2147483647 bytes runs past the end at offset 22"},
         {"string length of more than 31 bits", Bytes{h}.U8(6).I32(1).Raw("\xFF\xFF\xFF\xFF\x0F", 5).End().s,
@@ -272,14 +401,17 @@ std::vector<BadCase> BadCases() {
          "string length not in its shortest form at offset 22"},
         {"Boolean neither 0 nor 1", Bytes{h}.U8(15).I32(1).I32(2).U8(1).U8(1).U8(2).End().s,
          "Boolean value 2 is neither 0 nor 1 at offset 28"},
-        {"Char that is not UTF-8", Bytes{h}.U8(15).I32(1).I32(1).U8(3).U8(0xFF).End().s, "invalid UTF-8 in a Char at offset 27"},
-        {"Char as a surrogate", Bytes{h}.U8(15).I32(1).I32(1).U8(3).Raw("\xED\xA0\x80", 3).End().s, "invalid UTF-8 in a Char at offset 27"},
+        {"Char that is not UTF-8", Bytes{h}.U8(15).I32(1).I32(1).U8(3).U8(0xFF).End().s,
+         "invalid UTF-8 in a Char at offset 27"},
+        {"Char as a surrogate", Bytes{h}.U8(15).I32(1).I32(1).U8(3).Raw("\xED\xA0\x80", 3).End().s,
+         "invalid UTF-8 in a Char at offset 27"},
         {"duplicate object ids", Bytes{h}.U8(16).I32(1).I32(2).String(2, "a").String(2, "b").End().s,
          "duplicate object id 2 at offset 33"},
         {"duplicate library ids", Bytes{h}.Library(2).Library(2).End().s, "duplicate library id 2 at offset 27"},
         {"object id 0", Bytes{h}.String(0, "a").End().s, "object id 0 is not positive at offset 18"},
         {"string with a negative id", Bytes{h}.String(-2, "a").End().s, "object id -2 is not positive at offset 18"},
-        {"array with a negative id", Bytes{h}.U8(15).I32(-1).I32(0).U8(8).End().s, "object id -1 is not positive at offset 18"},
+        {"array with a negative id", Bytes{h}.U8(15).I32(-1).I32(0).U8(8).End().s,
+         "object id -1 is not positive at offset 18"},
         {"library id 0", Bytes{h}.Library(0).End().s, "library id 0 is not positive at offset 18"},
         {"dangling reference", Bytes{h}.U8(16).I32(1).I32(1).Ref(9).End().s,
          "reference to object 9, which the stream does not hold at offset 26"},
@@ -288,7 +420,8 @@ std::vector<BadCase> BadCases() {
         {"missing root", Bytes{}.Header(5).String(1, "a").End().s, "root object 5 is missing at offset 1"},
         {"class record naming an unknown library", Bytes{h}.U8(3).I32(1).Str("C").I32(0).I32(7).End().s,
          "unknown library 7 at offset 28"},
-        {"member type naming an unknown library", Bytes{h}.U8(4).I32(1).Str("C").I32(1).Str("a").U8(4).Str("K").I32(3).End().s,
+        {"member type naming an unknown library",
+         Bytes{h}.U8(4).I32(1).Str("C").I32(1).Str("a").U8(4).Str("K").I32(3).End().s,
          "unknown library 3 at offset 33"},
         {"ClassWithId of an unknown class", Bytes{h}.U8(1).I32(1).I32(7).End().s, "unknown class id 7 at offset 22"},
         {"run of nulls overrunning the array", Bytes{h}.U8(16).I32(1).I32(3).Null().U8(13).U8(3).End().s,

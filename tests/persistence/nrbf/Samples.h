@@ -18,13 +18,34 @@ inline constexpr const char* kLibrary = "Drevan, Version=1.0.0.0, Culture=neutra
 // Array lengths of a new record, or of the component arrays the save stores.
 inline int32_t ArrayLength(std::string_view member) {
     static const std::map<std::string_view, int32_t> kLengths = {
-        {"StageType", 100}, {"StageObs", 100},  {"DrevanNotes", 10},      {"MyDrevanNotes", 10},
-        {"BossDied", 10},   {"TreeEvo", 23},    {"ItemId", 15},           {"SlotId", 15},
-        {"ItemPower", 15},  {"Skills", 10},     {"EPrice", 3},            {"RButtons", 3},
-        {"SButtons", 3},    {"BInt", 3},        {"ECave", 2},             {"Abilities", 10},
-        {"TAct", 2},        {"Sleep", 4},       {"EvilItemNames", 9},     {"EvilItemType", 9},
-        {"EvilItemPrices", 9}, {"EvilItemValues", 9}, {"EvilItemActive", 9}, {"EvilItemText", 9},
-        {"BCC", 3},         {"BossHand", 9},    {"MyCC", 3},              {"Boss5MonstersMods", 10},
+        {"StageType", 100},
+        {"StageObs", 100},
+        {"DrevanNotes", 10},
+        {"MyDrevanNotes", 10},
+        {"BossDied", 10},
+        {"TreeEvo", 23},
+        {"ItemId", 15},
+        {"SlotId", 15},
+        {"ItemPower", 15},
+        {"Skills", 10},
+        {"EPrice", 3},
+        {"RButtons", 3},
+        {"SButtons", 3},
+        {"BInt", 3},
+        {"ECave", 2},
+        {"Abilities", 10},
+        {"TAct", 2},
+        {"Sleep", 4},
+        {"EvilItemNames", 9},
+        {"EvilItemType", 9},
+        {"EvilItemPrices", 9},
+        {"EvilItemValues", 9},
+        {"EvilItemActive", 9},
+        {"EvilItemText", 9},
+        {"BCC", 3},
+        {"BossHand", 9},
+        {"MyCC", 3},
+        {"Boss5MonstersMods", 10},
     };
     auto it = kLengths.find(member);
     return it == kLengths.end() ? 0 : it->second;
@@ -52,7 +73,8 @@ inline Document Filled(const KnownRecord& record) {
             }
             case MemberKind::SingleArray: {
                 std::vector<float> v(static_cast<size_t>(n));
-                for (int32_t i = 0; i < n; ++i) v[static_cast<size_t>(i)] = static_cast<float>(i) * 0.5f + static_cast<float>(k);
+                for (int32_t i = 0; i < n; ++i)
+                    v[static_cast<size_t>(i)] = static_cast<float>(i) * 0.5f + static_cast<float>(k);
                 b.SingleArray(name, v);
                 break;
             }
