@@ -26,7 +26,8 @@ const char kUsageText[] =
     "Plays runs of the game headlessly with a plain bot and reports how they went.\n"
     "\n"
     "  --runs N          runs to play, one after another on one profile (default 1)\n"
-    "  --seed S          seed of the first run; run i uses S + i (default 1)\n"
+    "  --seed S          seed of the start-up and the first run; run i uses S + i\n"
+    "                    (default 1)\n"
     "  --data-dir DIR    the game's data folder (default: a fresh temporary folder,\n"
     "                    removed afterwards)\n"
     "  --max-rounds R    rounds per run before it is given up (default 5000)\n"
@@ -46,15 +47,17 @@ struct Options {
     std::string trace;
 };
 
-// The game's random source, seeded anew for each run.
+// The game's random source: --seed seeds the menu's first start-up (the profile's layout
+// among it), and each run is seeded anew, so that a run can be played again by its seed.
 class RunRandom : public platform::Random {
 public:
+    explicit RunRandom(uint64_t seed) : source(seed) {}
     void Reseed(uint64_t seed) { source = platform::SeededRandom(seed); }
     int32_t Range(int32_t a, int32_t b) override { return source.Range(a, b); }
     float Range(float a, float b) override { return source.Range(a, b); }
 
 private:
-    platform::SeededRandom source{1};
+    platform::SeededRandom source;
 };
 
 int Usage(const std::string& problem) {
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
     int32_t deaths = 0;
     const auto start = std::chrono::steady_clock::now();
     {
-        auto random = std::make_unique<RunRandom>();
+        auto random = std::make_unique<RunRandom>(o.seed);
         RunRandom& runRandom = *random;
         platform::EngineOptions eo;
         eo.dataDir = o.dataDir;
