@@ -1,5 +1,6 @@
 #pragma once
-// The guardians' card game, which settles a guardian fight at one life.
+// The guardians' card game, which is to settle a guardian fight at one life. The game itself
+// is not built yet: StartCardGame does nothing, and UpdateCardGame settles a decided result.
 #include <cstdint>
 
 #include "platform/Component.h"

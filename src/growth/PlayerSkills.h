@@ -1,6 +1,7 @@
 #pragma once
-// The ten personality skills: their grades, the three power multipliers and the state
-// of an obsession, and the effects the run controller calls at fixed moments.
+// The ten personality skills: their grades, the three power multipliers and the state of an
+// obsession. The run controller calls the skills' effects at their moments; the effects
+// themselves, and raising the grades, are not built yet.
 #include <array>
 #include <cstdint>
 #include <string>

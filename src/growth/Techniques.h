@@ -1,6 +1,6 @@
 #pragma once
-// The ten techniques, five parts each, learned from ability tablets; their levels drive
-// chance and power effects across the run.
+// The ten techniques, five parts each. Their levels drive chance and power effects across
+// the run; learning parts from ability tablets is not built yet, so every level stays 0.
 #include <array>
 #include <cstdint>
 #include <string>

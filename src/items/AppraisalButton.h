@@ -1,5 +1,6 @@
 #pragma once
-// Drop target: the appraisal button: an item dropped here is described, as far as the Appraisal grade allows.
+// Drop target: the appraisal button. Appraising is not built yet: a dropped item goes back
+// to its slot.
 #include "platform/Component.h"
 
 struct Game;

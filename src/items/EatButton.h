@@ -1,5 +1,5 @@
 #pragma once
-// Drop target: the hero's mouth: an item dropped here is eaten.
+// Drop target: the hero's mouth. Eating is not built yet: a dropped item goes back to its slot.
 #include "platform/Component.h"
 
 struct Game;

@@ -1,5 +1,6 @@
 #pragma once
-// Drop target: the discard button: an item dropped here is thrown away.
+// Drop target: the discard button. Throwing away is not built yet: a dropped item goes back
+// to its slot.
 #include "platform/Component.h"
 
 struct Game;

@@ -1,5 +1,6 @@
 #pragma once
-// The evil shop: goods and services bought with evil points.
+// The evil shop, which will sell goods and services for evil points; it has no stock yet, so
+// drawing one changes nothing.
 #include "platform/Component.h"
 
 struct Game;

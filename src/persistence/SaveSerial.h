@@ -1,6 +1,6 @@
 #pragma once
-// The run's save: writes the run and the profile, restores the run when the game scene
-// starts, or begins a new run.
+// The run's save. The run's own file is not written yet: a save point writes the profile,
+// and every start of the game scene begins a new run.
 #include <cstdint>
 
 #include "platform/Component.h"
@@ -12,7 +12,6 @@ class PlayerSkills;
 class PlayerActions;
 class Techniques;
 class Tutorial;
-class EvoScript;
 class ZloiScript;
 class Inventory;
 class Resume;
@@ -34,7 +33,6 @@ public:
     PlayerActions* PA = nullptr;
     Techniques* Tech = nullptr;
     ::Tutorial* Tutorial = nullptr;
-    EvoScript* ES = nullptr;
     ZloiScript* ZS = nullptr;
     ::Inventory* Inventory = nullptr;
     ::Resume* Resume = nullptr;

@@ -17,10 +17,6 @@ void Label(platform::UiObject* target, const std::string& text) {
     target->text = text;
 }
 
-// CardGameText entries of the rules page, in the order of its labels.
-constexpr int kRulesTexts[25] = {6,  5, 7,  8,  9,  10, 11, 6,  15, 16, 17, 18, 19,
-                                 20, 6, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36};
-
 }  // namespace
 
 NewGame::NewGame(Game& game) : game(game) {}
@@ -40,8 +36,6 @@ void NewGame::StartNew() {
     for (int i = 0; i < 10; ++i) Label(Tech->AbilityWindows[i], t.TechniquesText[4 * i]);
     Label(PA->FightButton, t.DText[35]);
     Label(PA->Resume, t.DText[36]);
-    for (int i = 0; i < 3; ++i) Label(CardText[i], t.CardGameText[2 + i]);
-    for (int i = 0; i < 25; ++i) Label(CardGameRulesText[i], t.CardGameText[kRulesTexts[i]]);
     PP->PlayerEvo = t.DText[20];
 
     SS->LoadGame();

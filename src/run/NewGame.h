@@ -1,6 +1,6 @@
 #pragma once
-// The game scene's start: labels the interface, restores the run or begins a new one,
-// and shows the floor's tint.
+// The game scene's start: labels the interface, begins a new run (a saved run cannot be
+// restored yet) and shows the floor's tint.
 #include <array>
 
 #include "platform/Component.h"
@@ -10,7 +10,6 @@ class PlayerPoints;
 class PlayerSkills;
 class PlayerActions;
 class Techniques;
-class EvoScript;
 class ZloiScript;
 class Inventory;
 class SaveSerial;
@@ -32,7 +31,6 @@ public:
     PlayerSkills* PS = nullptr;
     PlayerActions* PA = nullptr;
     Techniques* Tech = nullptr;
-    EvoScript* ES = nullptr;
     ZloiScript* ZS = nullptr;
     ::Inventory* Inventory = nullptr;
     SaveSerial* SS = nullptr;
@@ -40,8 +38,6 @@ public:
     // Labels; a target the scene does not have yet is left null.
     std::array<platform::UiObject*, 13> DText{};
     platform::UiObject* ReadButtonText = nullptr;
-    std::array<platform::UiObject*, 3> CardText{};
-    std::array<platform::UiObject*, 25> CardGameRulesText{};
 
 private:
     Game& game;

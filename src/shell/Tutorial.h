@@ -1,6 +1,6 @@
 #pragma once
-// The guide's chapters: nine flags of the run, each set once its chapter has started,
-// and the panel that shows the page of the profile's page counter.
+// The guide's chapters: nine flags of the run, each set once its chapter has started. The
+// pages and their panel are not built yet: ShowTutorial shows nothing.
 #include "platform/Component.h"
 
 struct Game;

@@ -26,7 +26,7 @@ class Harness {
 public:
     using Builder = std::function<void(platform::Scene&, Game&)>;
 
-    // seed >= 0: a seeded source; scripted(): draws come from Script().
+    // scripted: the game's draws come from Script(); otherwise from a source seeded with `seed`.
     struct Options {
         bool scripted = false;
         uint64_t seed = 1;
