@@ -174,167 +174,57 @@ TEST(Texts, TutorialNamesButtonsByTheirCaptions) {
     }
 }
 
-// English texts that the game's rules fix word for word, typos included.
-struct Quoted {
-    const char* array;
-    int index;
-    const char* text;
+// The English texts are data/text/en_US.txt itself. What a test must hold on to are the
+// parts of them that look like slips and are the game's own words: a tidy-up would "fix"
+// them. Each entry is a fragment its text must contain.
+struct Oddity {
+    Key key;
+    const char* fragment;
 };
-const Quoted kQuoted[] = {
-    {"ButtonText", 0, "Go ahead"},
-    {"ButtonText", 5, "Secret room"},
-    {"InsanityText", 3, "<color=#FFB556>Insanity:</color> So... Are you a wolf or a rabbit? Oh no! Wait! Stop!"},
-    {"PAText", 0, " Knowledge</color> received."},
-    {"PAText", 4, "Nothing seems to be here."},
-    {"PAText", 8, "Orrdinary chest has been chosen."},
-    {"PAText", 9, "<color=#597200>Awful chest has been chosen.</color>"},
-    {"PAText", 13, "<color=Black>You have been beaten.</color>"},
-    {"PAText", 14, "<color=#FFE13E>You survived this fight.</color>"},
-    {"PAText", 15, "<color=#5D8CFF>Appraisal:</color> You met a "},
-    {"PAText", 16, "(<color=red>You</color>) "},
-    {"PAText", 19, "Weak "},
-    {"PAText", 22, "\nPower: "},
-    {"PAText", 24, "<color=black>You are too terrifying. The enemy flees in desperation.</color>"},
-    {"PAText", 29, "<color=#009110>Sanctuary:</color> You have been blessed."},
-    {"PAText", 32, "<color=9537FF>Sanctuary:</color> You have been cursed."},
-    {"PAText", 34, "<color=#5D8CFF>Appraisal:</color>Curse -"},
-    {"PAText", 35, "% of total Power"},
-    {"PAText", 36, " King"},
-    {"PAText", 39, " Leader"},
-    {"PAText", 42, "Floor: "},
-    {"PAText", 44, "<color=black>The difficulty is increasing.</color>"},
-    {"PAText", 49, "<color=#D4D4D4>Drevan:</color> Knowledge is power."},
-    {"PAText", 54, "<color=red>Obsession:</color> I am most definitely always right."},
-    {"PAText", 55, "<color=#BDFF00>Vanity</color>: Oh my god. I'm so cool."},
-    {"PAText", 56, "<color=#B08F00>Cowardice:</color>: It's so scary here..."},
-    {"ILText", 0, "How to make a choise?"},
-    {"ILText", 5, "It was yours yesterday. It became mine today"},
-    {"ILText", 10, "Can teach you how to hold a Grudge."},
-    {"ILText", 12, "Can teach you Сowardice."},
-    {"ILText", 15, "Certain deeds should definitely be done."},
-    {"ILText", 20, "Interesting book."},
-    {"ILText", 25, "Evil mushroom"},
-    {"ILText", 30, "Restore from 0 to 3 your lives."},
-    {"ILText", 32, "Evil thing. It can kill you. Don’t eat it."},
-    {"ILText", 33, "Gives Power, Wickedness, Genes and Knowlesge points. Takes away 0-6 your lives."},
-    {"ILText", 35, "Protein source."},
-    {"ILText", 39, "Gives you Gene points. 25% chance to lost 1-2 lives."},
-    {"ILText", 40, "Froggy"},
-    {"ILText", 42, "Give you Gene points. Restores from 1 to 2 your lives."},
-    {"ILText", 45, "The kind of garbage people use."},
-    {"ILText", 50, "Iron leggings"},
-    {"ILText", 55, "Hat"},
-    {"ILText", 60, "Provide incredible self-confidence."},
-    {"ILText", 65, "Someone left notes about their experiences, suffering and endless wanderings in the dungeon."},
-    {"ILText", 69, "Stone"},
-    {"EvoText", 0, "<color=#2869FF>Appraisal:</color>\n"},
-    {"EvoText", 2, "Fragile Skeleton:Your Power increased by 100%."},
-    {"EvoText", 5, "Tough Skeleton: You have a 15% chance to survive when you lose a fight."},
-    {"EvoText", 10, "Skeleton-Survivalist: You have a 30% chance to survive when you lose a fight."},
-    {"EvoText", 14, "Skeleton-Gourmet: Food power-ups doubled."},
-    {"EvoText", 15, "Equipped Skeleton: Equipment stats doubled."},
-    {"EvoText", 20, "Tough Skeleton"},
-    {"EvoText", 25, "Skeleton - Survivalist"},
-    {"EvoText", 30, "Equipped Skeleton"},
-    {"EvoText", 35, "Skeleton of Death"},
-    {"EvoText", 40, "Fallen Skeleton: Curse of the Scary Skull now restores life."},
-    {"EvoText", 45, "Omnivorous Skeleton: Now you can eat anything."},
-    {"EvoText", 46, "Genius Skeleton: You can even wear any useless garbage."},
-    {"SkillsText", 3, "<color=#00FFA0>Intuition:</color> nothing interesting in the chest"},
-    {"SkillsText", 5, "<color=#B08F00>Cowardice:</color>This enemy is not worthy of my attention."},
-    {"SkillsText", 8, "<color=#B08F00>Cowardice:</color>I'm not your match, I guess."},
-    {"SkillsText", 13, "Current Grudge= +"},
-    {"SkillsText", 18, "More information per grade"},
-    {"SkillsText", 21, "+20% сhance per grade."},
-    {"SkillsText", 23, "You know how to use equipment."},
-    {"SkillsText", 28, "Act without moral principles towards others."},
-    {"SkillsText", 33, "+20% chance per grade."},
-    {"SkillsText", 38, "Can take a random path with multiplied power."},
-    {"SkillsText", 43,
-     "The desire to look good in the eyes of others, the need to confirm one's superiority, sometimes accompanied by a "
-     "desire to hear flattery from other people."},
-    {"SkillsText", 46, "Eat food to get Genes and evolve.\n"},
-    {"SkillsText", 48, "Use Wickedness wise.\n"},
-    {"SkillsText", 53, "Awful chest may contain scarry skull."},
-    {"SkillsText", 58, "Your own power = "},
-    {"SkillsText", 61, "Curses: -"},
-    {"SkillsText", 63, "Current Knowledge multiplier: "},
-    {"EatText", 10, "<color=#88FF9C>Food</color> has been eaten."},
-    {"EatText", 13, "<color=black>You have been poisoned.</color> You lost 1 life."},
-    {"EatText", 15, "<color=black>You have been poisoned. You lost "},
-    {"EatText", 16, " lives.</color>"},
-    {"EatText", 17, " lives</color> have been restored."},
-    {"EatText", 20, "<color=black>Evil curse:</color> 1 life has been restored."},
-    {"OtherText", 2, "Book"},
-    {"OtherText", 6, "<color=#FFBA00>Evil shop:</color> You receiced "},
-    {"OtherText", 7, " Wickedness."},
-    {"OtherText", 12, "Knowledge: "},
-    {"OtherText", 15, "Drevan's note"},
-    {"OtherText", 17, "Devil"},
-    {"DText", 0, "Play"},
-    {"DText", 5, "Evil Shop"},
-    {"DText", 10, "Appraisal"},
-    {"DText", 15, "Grudge"},
-    {"DText", 20, "Weak and Fragile Skeleton"},
-    {"DText", 34, "Reinforced Skeleton"},
-    {"DText", 38, "Name:"},
-    {"DText", 43, "Abilities"},
-    {"ZSText", 4, "Speed"},
-    {"ZSText", 9, "<color=#88FF9C>Food</color> received."},
-    {"ZSText", 14, "<color=#FFBA00>Evil shop:</color> Game speed increased for 5 minutes."},
-    {"ZSText", 19, "<color=#AA04FF>Sleep:</color> You restored <color=#60FF76>1 life</color>. "},
-    {"ZSText", 23, "<color=#FFBA00>Evil shop:</color> <color=#FFBA00>Wickedness points</color> are not enough."},
-    {"ZSText", 24, "You woke up."},
-    {"StageAppraisal", 4, "<color=#00A9FF>Water floor</color>: There are fountains everywhere."},
-    {"StageAppraisal", 7, "<color=white>Empty floor</color>: there are no items on this floor."},
-    {"StageAppraisal", 9, "<color=#D000FF>Knowledge floor</color>: you gain additional Knowledge points."},
-    {"BossFraza", 3, "<color=red>Shizaard</color>: Get out, you despicable servant! "},
-    {"BossInfo", 1, "<color=#5D8CFF>Appraisal:</color> You have met Level 1 Warden - <color=red>Shizaard</color>."},
-    {"BossInfo", 3, "<color=#5D8CFF>Appraisal:</color> You have met Level 2 Guardian - <color=red>Bazhulin</color>."},
-    {"BossInfo", 6, "Annony"},
-    {"BossInfo", 8, "█ð═╧è█╬╧██╠╧"},
-    {"BossInfo", 9,
-     "<color=#5D8CFF>Appraisal:</color> You have met Level 5 Guardian - <color=red>█ð═╧è█╬╧██╠╧</color>."},
-    {"CardLog", 1, "You have lost your slave."},
-    {"CardLog", 6, "Death killed the enemy's slave."},
-    {"CardLog", 9, "\n<color=red>You Lost.</color>"},
-    {"CardLog", 10, "\n<color=green>You Won. </color>"},
-    {"CardLog", 11, "You exchanged coins."},
-    {"CardLog", 16, "Goblin steals treasure."},
-    {"CardLog", 21, "The girl is tearing up your doll."},
-    {"CardLog", 26, "The doll is scared and runs away."},
-    {"CardLog", 31, "You've become psychotic."},
-    {"CardLog", 35, "Your brilliant idea was a success. █ð═╧è█╬╧██╠╧ passes by without noticing you."},
-    {"CardGameText", 0, "Confirm"},
-    {"CardGameText", 12, "Coin"},
-    {"CardGameText", 23, "Thread, needle"},
-    {"CardGameText", 37, "<color=#597200>You feel unwell. You are losing "},
-    {"CardGameText", 38, " lives.</color>"},
-    {"TechniquesText", 0, "Sword Mastery"},
-    {"TechniquesText", 5, "The ability to gain power while moving through a dungeon."},
-    {"TechniquesText", 10, "Grants a chance to deal ten times damage when attacking an enemy."},
-    {"TechniquesText", 15, "+5% chance to survive per level."},
-    {"TechniquesText", 20, "Devil's Grin"},
-    {"TechniquesText", 25, "The ability to always be aware of your actions."},
-    {"TechniquesText", 30,
-     "You get a chance to avoid a bad chest and a bad door, and a chance to avoid damage from a scary skull when you "
-     "discard it"},
-    {"TechniquesText", 31, "+5 chance per level"},
-    {"TechniquesText", 35, "+5% chance per level"},
-    {"TechniquesText", 39, "+1% chance per level"},
-    {"TechniquesText", 41, "Eyes of the Abyss detect enemy weaknesses."},
-    {"TechniquesText", 46, "You were careful and avoided the curse."},
-    {"TechniquesText", 60, "Ability learned"},
-    {"TechniquesText", 61, "part"},
+const Oddity kOddities[] = {
+    {{"ILText", 0}, "How to make a choise?"},
+    {{"PAText", 8}, "Orrdinary chest"},
+    {{"PAText", 13}, "<color=Black>"},
+    {{"PAText", 32}, "<color=9537FF>"},  // no "#": shown as it stands
+    {{"PAText", 34}, "Appraisal:</color>Curse -"},
+    {{"PAText", 56}, "Cowardice:</color>:"},  // the colon twice
+    {{"PAText", 55}, "<color=#BDFF00>Vanity</color>:"},
+    {{"ILText", 12}, "Can teach you \xD0\xA1owardice."},  // a Cyrillic С
+    {{"ILText", 32}, "Don\xE2\x80\x99t eat it."},         // a typographic apostrophe
+    {{"ILText", 33}, "Knowlesge"},
+    {{"ILText", 39}, "25% chance to lost 1-2 lives."},
+    {{"ILText", 42}, "Restores from 1 to 2 your lives."},  // the Froggy gives one
+    {{"EvoText", 2}, "Fragile Skeleton:Your"},
+    {{"EvoText", 10}, "Skeleton-Survivalist:"},
+    {{"EvoText", 25}, "Skeleton - Survivalist"},
+    {{"CardLog", 10}, "You Won. </color>"},
+    {{"TechniquesText", 31}, "+5 chance per level"},  // no per cent sign
 };
 
-TEST(Texts, EnglishHoldsTheFixedTextsExactly) {
+TEST(Texts, EnglishKeepsTheWordsThatLookLikeSlips) {
     const Language en = Load("en_US");
-    for (const Quoted& q : kQuoted) {
-        auto it = en.texts.find({q.array, q.index});
-        ASSERT_NE(it, en.texts.end()) << q.array << "[" << q.index << "]";
-        EXPECT_EQ(it->second, q.text) << q.array << "[" << q.index << "]";
+    for (const Oddity& o : kOddities) {
+        auto it = en.texts.find(o.key);
+        ASSERT_NE(it, en.texts.end()) << o.key.first << "[" << o.key.second << "]";
+        EXPECT_NE(it->second.find(o.fragment), std::string::npos)
+            << o.key.first << "[" << o.key.second << "] = \"" << it->second << "\"";
     }
+}
+
+// The texts the game joins to numbers and names carry the spaces and line breaks that
+// separate them (both languages carry the same ones, see above).
+TEST(Texts, JoinedFragmentsKeepTheirEdges) {
+    const Language en = Load("en_US");
+    const std::pair<Key, const char*> cases[] = {
+        {{"PAText", 0}, " Knowledge</color> received."},
+        {{"PAText", 15}, "<color=#5D8CFF>Appraisal:</color> You met a "},
+        {{"PAText", 22}, "\nPower: "},
+        {{"PAText", 36}, " King"},
+        {{"PAText", 42}, "Floor: "},
+        {{"CardGameText", 37}, "<color=#597200>You feel unwell. You are losing "},
+        {{"CardGameText", 38}, " lives.</color>"},
+    };
+    for (const auto& [key, text] : cases) EXPECT_EQ(en.texts.at(key), text) << key.first << "[" << key.second << "]";
 }
 
 TEST(TextParser, SkipsAndReportsLinesItCannotRead) {
