@@ -74,7 +74,7 @@ TEST_F(Floors, GuardianOfFloorNineThenTheFloorAfterAWonCardGame) {
     PP->StageLevel = G().profile.CStage = guardian::Floor(guardian::kFirst);
     PA->AGoDown();
     EXPECT_EQ(h.Script().Pending(), 0u) << "a guardian floor draws nothing before the fight";
-    EXPECT_FLOAT_EQ(PP->StageLevel, 8) << "the descent waits for the guardian";
+    EXPECT_FLOAT_EQ(PP->StageLevel, guardian::Floor(guardian::kFirst)) << "the descent waits for the guardian";
     EXPECT_EQ(PA->BFight, fight::Guardian(guardian::kFirst));
     EXPECT_TRUE(PA->FightButton->activeSelf);
     EXPECT_FALSE(PA->Resume->activeSelf);
