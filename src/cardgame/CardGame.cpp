@@ -2,6 +2,7 @@
 
 #include "persistence/SaveSerial.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Game.h"
@@ -24,8 +25,9 @@ void CardGame::UpdateCardGame() {
 
 void CardGame::YouWin() {
     PA->UpdatePlayerLog(game.texts.BossFraza[6]);
-    if (CurrentBoss >= 1 && CurrentBoss <= 4) game.profile.BossDied[CurrentBoss - 1] = true;
-    PA->BFight = 0;
+    if (CurrentBoss >= guardian::kFirst && CurrentBoss <= guardian::kFourth)
+        game.profile.BossDied[CurrentBoss - 1] = true;
+    PA->BFight = fight::kOrdinary;
     PA->FightButton->activeSelf = false;
     PA->Text1->text.clear();
     PA->Text2->text.clear();

@@ -1,5 +1,7 @@
 #include "growth/PlayerSkills.h"
 
+#include "run/Codes.h"
+
 PlayerSkills::PlayerSkills(Game& game) : game(game) {}
 
 void PlayerSkills::Start() {
@@ -9,15 +11,15 @@ void PlayerSkills::Start() {
 
 int32_t& PlayerSkills::Skill(int index) {
     switch (index) {
-        case 0: return Appraisal;
-        case 1: return Intuition;
-        case 2: return Intelligence;
-        case 3: return Greed;
-        case 4: return Vileness;
-        case 5: return Grudge;
-        case 6: return Cowardice;
-        case 7: return Insanity;
-        case 8: return Obsession;
+        case skill::kAppraisal: return Appraisal;
+        case skill::kIntuition: return Intuition;
+        case skill::kIntelligence: return Intelligence;
+        case skill::kGreed: return Greed;
+        case skill::kVileness: return Vileness;
+        case skill::kGrudge: return Grudge;
+        case skill::kCowardice: return Cowardice;
+        case skill::kInsanity: return Insanity;
+        case skill::kObsession: return Obsession;
         default: return Vanity;
     }
 }

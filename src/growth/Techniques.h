@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "run/Codes.h"
 
 struct Game;
 class PlayerSkills;
@@ -26,12 +27,12 @@ public:
 
     // Self control fired: insanity and obsession do not force a way.
     bool SControl = false;
-    std::array<platform::UiObject*, 10> AbilityWindows{};
+    std::array<platform::UiObject*, technique::kCount> AbilityWindows{};
     // Level 0..5 of each technique, derived from MyTec.
-    std::array<int32_t, 10> Abilities{};
+    std::array<int32_t, technique::kCount> Abilities{};
     std::array<std::string, 4> ASymbol;
     // MyTec[i][k]: part k of technique i is learned.
-    std::array<std::array<bool, 5>, 10> MyTec{};
+    std::array<std::array<bool, 5>, technique::kCount> MyTec{};
 
 private:
     Game& game;

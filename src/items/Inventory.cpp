@@ -6,13 +6,16 @@
 #include "items/UIItem.h"
 #include "items/UISlot.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Game.h"
 
 Inventory::Inventory(Game& game) : game(game) {}
 
-int Inventory::OwnKind(int slotId) { return slotId >= kOrdinarySlots && slotId < kSlots ? slotId + 14 : -1; }
+int Inventory::OwnKind(int slotId) {
+    return slotId >= kSwordSlot && slotId < kSlots ? item::kSword + (slotId - kSwordSlot) : -1;
+}
 
 UIItem* Inventory::FindItem(const platform::UiObject& object) const {
     for (UIItem* item : ItemContainer)
@@ -21,11 +24,11 @@ UIItem* Inventory::FindItem(const platform::UiObject& object) const {
 }
 
 void Inventory::NewItem(int ItemId) {
-    if (ItemId < 0 || ItemId >= ItemList::kItemKinds) {
+    if (ItemId < 0 || ItemId >= item::kKinds) {
         game.engine.log.Log("NewItem: no item kind " + std::to_string(ItemId));
         return;
     }
-    if (ItemCount > 9) {
+    if (ItemCount >= kOrdinarySlots) {
         PA->UpdatePlayerLog(game.texts.OtherText[1]);
         return;
     }
@@ -43,7 +46,7 @@ void Inventory::NewItem(int ItemId) {
 
     item->IId = ItemId;
     item->NewItemType(ItemId);
-    if (IsEquipment(ItemId)) item->EquipPower = game.engine.random().Range(0.0f, 150.0f) * PP->StageMultiplier;
+    if (item::IsEquipment(ItemId)) item->EquipPower = game.engine.random().Range(0.0f, 150.0f) * PP->StageMultiplier;
     item->Picture().sprite = IList->items[ItemId].img;
     item->Object().SetParent(slot->Object());
     item->Object().rect.x = 0;
@@ -60,7 +63,7 @@ void Inventory::RemoveItem(UIItem& item) {
     if (s >= kOrdinarySlots) {
         // A power that outlived its item would keep raising the hero.
         PP->EquipPower -= item.EquipPower;
-        if (item.IId == kSword) PP->SwordPower -= item.EquipPower;
+        if (item.IId == item::kSword) PP->SwordPower -= item.EquipPower;
     } else {
         --ItemCount;
     }

@@ -21,8 +21,9 @@ class Inventory : public platform::Component {
 public:
     static constexpr int kSlots = 15;
     static constexpr int kOrdinarySlots = 10;
+    // The first equipment slot, the sword's; the others follow in the order of their kinds.
+    static constexpr int kSwordSlot = kOrdinarySlots;
     static constexpr int kContainers = 15;
-    static constexpr int kSword = 24;
 
     explicit Inventory(Game& game);
 
@@ -37,10 +38,8 @@ public:
     // The container whose object is `object`; null for any other object.
     UIItem* FindItem(const platform::UiObject& object) const;
 
-    // The item kind an equipment slot takes as its own (24..28); -1 for an ordinary slot.
+    // The item kind an equipment slot takes as its own (the nice stuff); -1 for an ordinary slot.
     static int OwnKind(int slotId);
-    static bool IsEquipment(int itemId) { return itemId >= 17 && itemId <= 28; }
-    static bool IsTrash(int itemId) { return itemId >= 17 && itemId <= 23; }
 
     // References, supplied by the scene.
     ItemList* IList = nullptr;

@@ -9,7 +9,7 @@ namespace {
 struct TextIndex {
     int name, description, description2;
 };
-constexpr std::array<TextIndex, ItemList::kItemKinds> kTexts = {{
+constexpr std::array<TextIndex, item::kKinds> kTexts = {{
     {0, 1, 2},    {3, 1, 4},    {5, 1, 6},    {7, 1, 8},    {9, 1, 10},   {11, 1, 12},  {13, 1, 14},  {15, 1, 16},
     {17, 1, 18},  {19, 20, 21}, {22, 23, 24}, {25, 26, 27}, {28, 29, 30}, {31, 32, 33}, {34, 35, 36}, {37, 38, 39},
     {40, 41, 42}, {43, 44, 45}, {46, 44, 45}, {47, 44, 45}, {48, 44, 45}, {49, 44, 45}, {50, 44, 45}, {51, 44, 45},

@@ -4,12 +4,14 @@
 
 #include "items/Item.h"
 #include "platform/Component.h"
+#include "run/Codes.h"
 
 struct Game;
 
 class ItemList : public platform::Component {
 public:
-    static constexpr int kItemKinds = 31;
+    // The scene's inventory panel counts the kinds by this name.
+    static constexpr int kItemKinds = item::kKinds;
 
     explicit ItemList(Game& game);
 

@@ -1,6 +1,7 @@
 #include "items/UIItem.h"
 
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "shell/Game.h"
 
 UIItem::UIItem(Game& game, platform::UiObject& container, int32_t itemNumber)
@@ -10,24 +11,24 @@ platform::UiObject& UIItem::Picture() const { return *_rectTransform->children()
 
 void UIItem::NewItemType(int id) {
     const TextTables& t = game.texts;
-    if (id < 0 || id > 30) return;
-    if (id <= 9) {
-        ItemType = 0;
+    if (id < 0 || id >= item::kKinds) return;
+    if (id <= item::kLastBook) {
+        ItemType = itemtype::kBook;
         ItemTypeName = t.OtherText[2];
-    } else if (id <= 16) {
-        ItemType = 1;
+    } else if (id <= item::kLastFood) {
+        ItemType = itemtype::kFood;
         ItemTypeName = t.OtherText[3];
-    } else if (id <= 23) {
-        ItemType = 2;
+    } else if (id <= item::kLastTrash) {
+        ItemType = itemtype::kTrash;
         ItemTypeName = t.OtherText[4];
-    } else if (id <= 28) {
-        ItemType = 3;
+    } else if (id <= item::kLastNiceStuff) {
+        ItemType = itemtype::kNiceStuff;
         ItemTypeName = t.OtherText[5];
-    } else if (id == 29) {
-        ItemType = 4;
+    } else if (id == item::kNote) {
+        ItemType = itemtype::kNote;
         ItemTypeName = t.OtherText[15];
     } else {
-        ItemType = 5;
+        ItemType = itemtype::kAbilityTablet;
         ItemTypeName = t.ILText[69];
     }
 }

@@ -16,7 +16,7 @@ public:
     // `container` is the container's object; its first child is the item's picture.
     UIItem(Game& game, platform::UiObject& container, int32_t itemNumber);
 
-    // Sets ItemType and ItemTypeName from an item id; an id above 30 changes nothing.
+    // Sets ItemType and ItemTypeName from an item id; an id of no kind changes nothing.
     void NewItemType(int id);
 
     // Drag handlers, bound to the container object.

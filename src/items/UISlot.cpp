@@ -3,15 +3,16 @@
 #include "items/Inventory.h"
 #include "items/UIItem.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerPoints.h"
 
 UISlot::UISlot(Game&, platform::UiObject& object, int32_t slotId) : SlotId(slotId), object(&object) {}
 
-bool UISlot::Ingenious() const { return PP->TreeEvo[22] == 1; }
+bool UISlot::Ingenious() const { return PP->TreeEvo[evo::kIngenious] == 1; }
 
 bool UISlot::Takes(int itemId) const {
     if (SlotId < Inventory::kOrdinarySlots) return true;
-    return itemId == Inventory::OwnKind(SlotId) || (Ingenious() && Inventory::IsTrash(itemId));
+    return itemId == Inventory::OwnKind(SlotId) || (Ingenious() && item::IsTrash(itemId));
 }
 
 void UISlot::Place(UIItem& item) {
@@ -35,13 +36,13 @@ void UISlot::OnDrop(platform::UiObject& dragged) {
 
     if (ItemInSlot < 0) {
         if (!Takes(N->IId)) return;
-        if (S >= 10) {
+        if (S >= Inventory::kOrdinarySlots) {
             PP->EquipPower -= N->EquipPower;
-            if (N->IId == Inventory::kSword) PP->SwordPower -= N->EquipPower;
+            if (N->IId == item::kSword) PP->SwordPower -= N->EquipPower;
             Inventory->ItemCount += 1;
         }
-        if (T >= 10) {
-            if (T == 10 && N->IId == Inventory::kSword) PP->SwordPower = N->EquipPower;
+        if (T >= Inventory::kOrdinarySlots) {
+            if (T == Inventory::kSwordSlot && N->IId == item::kSword) PP->SwordPower = N->EquipPower;
             PP->EquipPower += N->EquipPower;
             Inventory->ItemCount -= 1;
         }
@@ -52,21 +53,22 @@ void UISlot::OnDrop(platform::UiObject& dragged) {
 
     if (ItemInSlot >= Inventory::kContainers) return;
     UIItem* O = Inventory->ItemContainer[ItemInSlot];
-    const bool allowed = (T <= 9 && S <= 9) || (T >= 10 && N->IId == Inventory::OwnKind(T)) ||
-                         (E && T >= 10 && Inventory::IsTrash(N->IId)) ||
-                         (E && S >= 10 && (Inventory::IsTrash(O->IId) || O->IId == Inventory::OwnKind(S)));
+    const int ordinary = Inventory::kOrdinarySlots;
+    const bool allowed = (T < ordinary && S < ordinary) || (T >= ordinary && N->IId == Inventory::OwnKind(T)) ||
+                         (E && T >= ordinary && item::IsTrash(N->IId)) ||
+                         (E && S >= ordinary && (item::IsTrash(O->IId) || O->IId == Inventory::OwnKind(S)));
     // Both items must end where they may lie: otherwise a sword could be worn in another
     // slot and the sword's power would no longer follow the sword slot.
     if (!allowed || !Takes(N->IId) || !source.Takes(O->IId)) return;
     OldItem = O;
 
     // The sword's power is that of a sword in the sword slot, nothing when trash lies there.
-    if (S >= 10 && T <= 9) {
+    if (S >= ordinary && T < ordinary) {
         PP->EquipPower += O->EquipPower - N->EquipPower;
-        if (S == 10) PP->SwordPower = O->IId == Inventory::kSword ? O->EquipPower : 0;
-    } else if (S <= 9 && T >= 10) {
+        if (S == Inventory::kSwordSlot) PP->SwordPower = O->IId == item::kSword ? O->EquipPower : 0;
+    } else if (S < ordinary && T >= ordinary) {
         PP->EquipPower += N->EquipPower - O->EquipPower;
-        if (T == 10) PP->SwordPower = N->IId == Inventory::kSword ? N->EquipPower : 0;
+        if (T == Inventory::kSwordSlot) PP->SwordPower = N->IId == item::kSword ? N->EquipPower : 0;
     }
     source.Place(*O);
     Place(*N);

@@ -5,10 +5,12 @@
 #include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
 #include "shell/Game.h"
+#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
 
 namespace {
@@ -28,7 +30,7 @@ void SaveSerial::LoadGame() {
     // Restoring a stored run comes later; until then every start is a new run.
     StartNewGame();
     if (PA->CFloor) {
-        PA->CFloor->text = game.texts.PAText[42] + platform::FormatWhole(PP->StageLevel + 1);
+        PA->CFloor->text = game.texts.PAText[text::kFloorLabel] + platform::FormatWhole(PP->StageLevel + 1);
     }
     PP->MyLifes();
 }
@@ -38,10 +40,10 @@ void SaveSerial::StartNewGame() {
     ProfileState& profile = game.profile;
 
     PP->PlayerPower = static_cast<float>(random.Range(45, 100));
-    Inventory->NewItem(random.Range(0, 9));
+    Inventory->NewItem(random.Range(item::kFirstBook, item::kLastSkillBook + 1));
     PP->StageLevel = 0;
     RRR = random.Range(2, 6);
-    for (int i = 0; i < RRR; ++i) Inventory->NewItem(random.Range(10, 17));
+    for (int i = 0; i < RRR; ++i) Inventory->NewItem(random.Range(item::kFirstFood, item::kLastFood + 1));
     if (PP->ZloText) PP->ZloText->text = platform::FormatWhole(profile.Zlo);
     ZS->UpdateEvilShop();
 

@@ -39,8 +39,10 @@ inline constexpr int32_t kTypes = 11;
 // The five floor guardians, numbered 1 to 5.
 namespace guardian {
 inline constexpr int32_t kCount = 5;
-// The guardians whose defeat the profile keeps (BossDied[g - 1]).
-inline constexpr int32_t kLastRemembered = 3;
+inline constexpr int32_t kFirst = 1;
+// Guardians 1 to 3 stay beaten once the profile's BossDied[g - 1] is set; the fourth and
+// fifth bar the way in every run until that run's curse is set.
+inline constexpr int32_t kLastStaysBeaten = 3;
 inline constexpr int32_t kFourth = 4;
 inline constexpr int32_t kFifth = 5;
 // The floor index the hero leaves when guardian g bars the way: 8, 18, 28, 38, 48.
@@ -86,6 +88,7 @@ namespace item {
 inline constexpr int32_t kFirstBook = 0;
 inline constexpr int32_t kLastSkillBook = 8;
 inline constexpr int32_t kSurvivalBook = 9;
+inline constexpr int32_t kLastBook = kSurvivalBook;
 inline constexpr int32_t kFirstFood = 10;
 inline constexpr int32_t kFirstMushroom = 10;
 inline constexpr int32_t kLastMushroom = 12;
@@ -95,14 +98,19 @@ inline constexpr int32_t kLastFood = 16;
 inline constexpr int32_t kFirstTrash = 17;
 inline constexpr int32_t kLastTrash = 23;
 // Nice stuff, each piece with an equipment slot of its own (slots 10 to 14).
-inline constexpr int32_t kSword = 24;
+inline constexpr int32_t kFirstNiceStuff = 24;
+inline constexpr int32_t kSword = kFirstNiceStuff;
 inline constexpr int32_t kHat = 25;
 inline constexpr int32_t kCloak = 26;
 inline constexpr int32_t kPanties = 27;
 inline constexpr int32_t kSlippers = 28;
+inline constexpr int32_t kLastNiceStuff = kSlippers;
 inline constexpr int32_t kNote = 29;
 inline constexpr int32_t kAbilityTablet = 30;
 inline constexpr int32_t kKinds = 31;
+// Trash and nice stuff can be worn; they come with an equipment power.
+constexpr bool IsEquipment(int32_t id) { return id >= kFirstTrash && id <= kLastNiceStuff; }
+constexpr bool IsTrash(int32_t id) { return id >= kFirstTrash && id <= kLastTrash; }
 }  // namespace item
 
 // Item types, derived from the id (UIItem::ItemType).

@@ -4,6 +4,7 @@
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Game.h"
@@ -32,8 +33,8 @@ void NewGame::StartNew() {
     Label(DText[11], t.DText[43]);
     Label(DText[12], t.DText[9]);
     Label(ReadButtonText, t.DText[42]);
-    for (int i = 0; i < 10; ++i) Label(PS->SkillWindows[i], t.DText[10 + i]);
-    for (int i = 0; i < 10; ++i) Label(Tech->AbilityWindows[i], t.TechniquesText[4 * i]);
+    for (int i = 0; i < skill::kCount; ++i) Label(PS->SkillWindows[i], t.DText[10 + i]);
+    for (int i = 0; i < technique::kCount; ++i) Label(Tech->AbilityWindows[i], t.TechniquesText[4 * i]);
     Label(PA->FightButton, t.DText[35]);
     Label(PA->Resume, t.DText[36]);
     PP->PlayerEvo = t.DText[20];

@@ -7,6 +7,7 @@
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
 #include "shell/Game.h"
@@ -19,14 +20,14 @@ struct WayRound {
     int32_t chance;
 };
 
-// Round length, walking blocks and monster chance of the ways 1 to 7.
-constexpr WayRound kWayRounds[7] = {{30, 5, 10}, {30, 5, 10}, {30, 5, 10}, {30, 5, 10},
-                                    {30, 5, 30}, {30, 5, 10}, {60, 11, 10}};
+// Round length, walking blocks and monster chance of the ways of a round, from Go ahead on.
+constexpr WayRound kWayRounds[way::kLastRound] = {{30, 5, 10}, {30, 5, 10}, {30, 5, 10}, {30, 5, 10},
+                                                  {30, 5, 30}, {30, 5, 10}, {60, 11, 10}};
 
 // Tint of each stage type, at the alpha of the tint panel.
-constexpr platform::Color kStageTints[11] = {{0, 0, 0, 0},      {255, 0, 0, 11},   {0, 0, 0, 11},    {0, 255, 151, 11},
-                                             {0, 169, 255, 11}, {255, 82, 0, 11},  {68, 0, 255, 11}, {0, 0, 0, 11},
-                                             {43, 255, 0, 11},  {208, 0, 255, 11}, {255, 186, 0, 11}};
+constexpr platform::Color kStageTints[stage::kTypes] = {
+    {0, 0, 0, 0},     {255, 0, 0, 11}, {0, 0, 0, 11},    {0, 255, 151, 11}, {0, 169, 255, 11}, {255, 82, 0, 11},
+    {68, 0, 255, 11}, {0, 0, 0, 11},   {43, 255, 0, 11}, {208, 0, 255, 11}, {255, 186, 0, 11}};
 
 bool Shown(const platform::UiObject* o) { return o && o->activeSelf; }
 
@@ -35,9 +36,9 @@ bool Shown(const platform::UiObject* o) { return o && o->activeSelf; }
 PlayerActions::PlayerActions(Game& game) : game(game) {}
 
 int32_t PlayerActions::StageTypeNow() const {
-    const int32_t stage = game.profile.CStage;
-    if (stage < 0 || stage >= static_cast<int32_t>(game.profile.StageType.size())) return 0;
-    return game.profile.StageType[stage];
+    const int32_t cstage = game.profile.CStage;
+    if (cstage < 0 || cstage >= static_cast<int32_t>(game.profile.StageType.size())) return stage::kNormal;
+    return game.profile.StageType[cstage];
 }
 
 void PlayerActions::Update() {
@@ -46,7 +47,7 @@ void PlayerActions::Update() {
         TimerBar->activeSelf = true;
     // An end of the run inside a press (an awful chest) may leave the timer bar shown.
     if (!TimerBar->activeSelf || Shown(DPanel)) return;
-    if (TheWay != 15) BGanim->animFlags["isWalking"] = true;
+    if (TheWay != way::kSleep) BGanim->animFlags["isWalking"] = true;
 
     TimeLeft -= game.engine.clock.deltaTime * TimeSpeed;
     if (TimeLeft <= 0) {
@@ -67,12 +68,12 @@ void PlayerActions::Update() {
 
 void PlayerActions::TimerEnd() {
     TimerBar->activeSelf = false;
-    if (TheWay == 7) {
+    if (TheWay == way::kGoDown) {
         AGoDown();
         PS->MadFactor = 1;
         PS->OFactor = 1;
         BGanim->animFlags["isWalking"] = false;
-    } else if (TheWay == 15) {
+    } else if (TheWay == way::kSleep) {
         UpdatePlayerLog(game.texts.ZSText[24]);
         ResumeS->Button1->activeSelf = Sleep[0];
         ResumeS->Button2->activeSelf = Sleep[1];
@@ -106,46 +107,48 @@ void PlayerActions::GoForward(int aWay) {
 
     if (PS->OWay != 0) PS->ifObsession();
 
-    if (TheWay >= 1 && TheWay <= 7) {
-        const WayRound& round = kWayRounds[TheWay - 1];
+    if (TheWay >= way::kGoAhead && TheWay <= way::kLastRound) {
+        const WayRound& round = kWayRounds[TheWay - way::kGoAhead];
         TimeLeft = round.length;
         Timer = round.length;
         TAct = {round.blocks, round.blocks};
         MChance = round.chance;
         TimerBar->activeSelf = true;
-    } else if (TheWay >= 8 && TheWay <= 10) {
+    } else if (TheWay >= way::kFirstChest && TheWay <= way::kLastChest) {
         BattleRewards(TheWay);
         TimerBar->activeSelf = true;
     }
 
-    if (StageTypeNow() == 1) MChance *= TheWay == 5 ? 2 : 3;
+    if (StageTypeNow() == stage::kDespair) MChance *= TheWay == way::kCave ? 2 : 3;
     if (PP->LPoints >= 1) SS->SaveGame();
 }
 
 void PlayerActions::Walking() {
-    if (Tech->Abilities[1] >= 1) PP->DSteps += 0.03f * Tech->Abilities[1];
+    if (Tech->Abilities[technique::kDragonSteps] >= 1) PP->DSteps += 0.03f * Tech->Abilities[technique::kDragonSteps];
 
     platform::Random& random = game.engine.random();
-    const int32_t stage = StageTypeNow();
+    const int32_t type = StageTypeNow();
     if (random.Range(0, 100) <= MChance) {
-        if ((TheWay == 4 || stage == 5) && random.Range(0, 3) == 0 && BFight == 0) BFight = 1;
-        if (TheWay <= 7) {
+        if ((TheWay == way::kLair || type == stage::kCommanders) && random.Range(0, 3) == 0 &&
+            BFight == fight::kOrdinary)
+            BFight = fight::kTitledNext;
+        if (TheWay <= way::kLastRound) {
             BGanim->animFlags["isWalking"] = false;
             TimerBar->activeSelf = false;
             StartFight();
         }
-    } else if ((TheWay == 2 || stage == 3) && random.Range(0, 5) == 0) {
+    } else if ((TheWay == way::kSanctuary || type == stage::kSanctuary) && random.Range(0, 5) == 0) {
         ASanctuary();
-    } else if ((TheWay == 3 || stage == 4) && random.Range(0, 5) == 0) {
+    } else if ((TheWay == way::kSpring || type == stage::kWater) && random.Range(0, 5) == 0) {
         ASpring();
-    } else if (TheWay == 6 && random.Range(0, 5) == 0) {
+    } else if (TheWay == way::kSecretRoom && random.Range(0, 5) == 0) {
         ASRoom();
-    } else if (TheWay == 15) {
+    } else if (TheWay == way::kSleep) {
         ASleep();
     } else if (random.Range(0, 5) != 0) {
         Thinkings();
     } else {
-        BattleRewards(1);
+        BattleRewards(reward::kFind);
     }
     PP->MyLifes();
 }
@@ -153,7 +156,7 @@ void PlayerActions::Walking() {
 void PlayerActions::SetStageType() {
     const int32_t type = StageTypeNow();
     game.engine.log.Log("Stage - " + std::to_string(game.profile.CStage) + " StageType=" + std::to_string(type));
-    const bool tinted = type >= 1 && type <= 10;
+    const bool tinted = type > stage::kNormal && type < stage::kTypes;
     StageTypePanel->activeSelf = tinted;
     if (tinted) StageTypePanel->spriteColor = kStageTints[type];
 }

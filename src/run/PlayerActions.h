@@ -61,7 +61,7 @@ public:
     void BossCollision(int floor);
     void FrazaBossa(int Boss);
 
-    // The stage type of the current floor (0 when the floor index lies outside the layout).
+    // The stage type of the current floor (normal when the floor index lies outside the layout).
     int32_t StageTypeNow() const;
 
     // References, supplied by the scene.

@@ -7,18 +7,15 @@
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
 #include "shell/Game.h"
+#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
 
 namespace {
-
-constexpr int32_t kEmptyFloor = 7;
-constexpr int32_t kMushroomFloor = 6;
-constexpr int32_t kKnowledgeFloor = 9;
-constexpr int32_t kEvilFloor = 10;
 
 // The way choice's three-way places, where the chests stand.
 constexpr float kChestPlaces[3][2] = {{-250, 75}, {250, 75}, {0, -165}};
@@ -27,14 +24,14 @@ constexpr float kChestPlaces[3][2] = {{-250, 75}, {250, 75}, {0, -165}};
 
 float PlayerActions::KnowledgeGain(float x) {
     float gain = x * PP->StageExpMultiplier;
-    if (StageTypeNow() == kKnowledgeFloor) gain *= game.engine.random().Range(1.0f, 5.0f);
+    if (StageTypeNow() == stage::kKnowledge) gain *= game.engine.random().Range(1.0f, 5.0f);
     PP->Exp += gain;
     return gain;
 }
 
 float PlayerActions::EvilPayment(float x) {
     float amount = x;
-    if (StageTypeNow() == kEvilFloor) amount *= game.engine.random().Range(1.0f, 5.0f);
+    if (StageTypeNow() == stage::kEvil) amount *= game.engine.random().Range(1.0f, 5.0f);
     game.profile.Zlo += amount;
     return amount;
 }
@@ -47,66 +44,66 @@ const std::string& PlayerActions::NewItemName(int id) {
 }
 
 void PlayerActions::MagnificentLoot() {
-    if (StageTypeNow() == kEmptyFloor) return;
-    if (LootRoll()) GetReward(1);
-    GetReward(2);
-    if (LootRoll()) GetReward(2);
-    GetReward(3);
-    if (LootRoll()) GetReward(3);
+    if (StageTypeNow() == stage::kEmpty) return;
+    if (LootRoll()) GetReward(loot::kBookOrTablets);
+    GetReward(loot::kFood);
+    if (LootRoll()) GetReward(loot::kFood);
+    GetReward(loot::kEquipment);
+    if (LootRoll()) GetReward(loot::kEquipment);
 }
 
 void PlayerActions::BattleRewards(int Rew) {
     platform::Random& random = game.engine.random();
     const auto& pa = game.texts.PAText;
     const auto& tt = game.texts.TechniquesText;
-    const bool empty = StageTypeNow() == kEmptyFloor;
+    const bool empty = StageTypeNow() == stage::kEmpty;
 
     if (!Tutorial->FirstItemDropTutorial) {
         game.profile.Tutorial = 50;
         Tutorial->ShowTutorial();
         Tutorial->FirstItemDropTutorial = true;
-        GetReward(random.Range(1, 4));
+        GetReward(random.Range(loot::kBookOrTablets, loot::kEquipment + 1));
     }
 
     auto knowledgeLine = [&](float gain) { UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(gain) + pa[0]); };
 
-    if (Rew == 1) {
+    if (Rew == reward::kFind) {
         knowledgeLine(KnowledgeGain(random.Range(1.0f, 10.0f)));
-        if (random.Range(0, 5) == 0) GetReward(4);
+        if (random.Range(0, 5) == 0) GetReward(loot::kNote);
         if (!empty) {
             const int32_t q = (RLoot / 2) * 5;
-            if (random.Range(0, q) == 0) GetReward(2);
+            if (random.Range(0, q) == 0) GetReward(loot::kFood);
             else if (random.Range(0, q) != 0) UpdatePlayerLog(pa[4]);
-            else GetReward(3);
+            else GetReward(loot::kEquipment);
         }
-    } else if (Rew == 2 || Rew == 4) {
-        const float gain = KnowledgeGain(random.Range(0.0f, Rew == 2 ? 36.0f : 80.0f));
-        UpdatePlayerLog(pa[5]);
+    } else if (Rew == reward::kVictory || Rew == reward::kTitledVictory) {
+        const float gain = KnowledgeGain(random.Range(0.0f, Rew == reward::kVictory ? 36.0f : 80.0f));
+        UpdatePlayerLog(pa[text::kVictory]);
         knowledgeLine(gain);
         if (!empty) {
-            if (Rew == 4 || random.Range(0, 10) == 0) GetReward(1);
-            if (LootRoll()) GetReward(2);
-            if (LootRoll()) GetReward(3);
+            if (Rew == reward::kTitledVictory || random.Range(0, 10) == 0) GetReward(loot::kBookOrTablets);
+            if (LootRoll()) GetReward(loot::kFood);
+            if (LootRoll()) GetReward(loot::kEquipment);
         }
         PS->GFactor = 1;
-        if (Rew == 4) BFight = 0;
-    } else if (Rew == 8) {
+        if (Rew == reward::kTitledVictory) BFight = fight::kOrdinary;
+    } else if (Rew == reward::kMagnificentChest) {
         UpdatePlayerLog(pa[7]);
         MagnificentLoot();
-    } else if (Rew == 9) {
+    } else if (Rew == reward::kOrdinaryChest) {
         UpdatePlayerLog(pa[8]);
-        const int32_t will = Tech->Abilities[9];
+        const int32_t will = Tech->Abilities[technique::kRoyalWill];
         if (will >= 1 && random.Range(0, 100) < will) {
             UpdatePlayerLog(tt[50]);
             UpdatePlayerLog(tt[51]);
             MagnificentLoot();
         } else if (!empty) {
-            GetReward(2);
-            if (LootRoll()) GetReward(3);
+            GetReward(loot::kFood);
+            if (LootRoll()) GetReward(loot::kEquipment);
         }
-    } else if (Rew == 10) {
+    } else if (Rew == reward::kAwfulChest) {
         UpdatePlayerLog(pa[9]);
-        const int32_t vigilance = Tech->Abilities[7];
+        const int32_t vigilance = Tech->Abilities[technique::kConstantVigilance];
         if (vigilance >= 1 && random.Range(0, 20) < vigilance) {
             UpdatePlayerLog(tt[45]);
         } else {
@@ -114,11 +111,12 @@ void PlayerActions::BattleRewards(int Rew) {
             PP->LPoints -= BR;
             UpdatePlayerLog(BR == 1 ? pa[10] : pa[11]);
             const float amount = EvilPayment(random.Range(0.0f, 500.0f));
-            UpdatePlayerLog("<color=#FFBA00> " + platform::FormatWhole(amount) + pa[12]);
+            UpdatePlayerLog("<color=#FFBA00> " + platform::FormatWhole(amount) + pa[text::kEvilReceived]);
             if (random.Range(0, 2) == 0 && !empty) {
-                const bool mushrooms = StageTypeNow() == kMushroomFloor;
-                const std::string& name = NewItemName(mushrooms ? random.Range(10, 13) : 13);
-                UpdatePlayerLog((mushrooms ? "<color=#88FF9C>" : "<color=#FFBA00>") + name + pa[6]);
+                const bool mushrooms = StageTypeNow() == stage::kMushroom;
+                const std::string& name = NewItemName(
+                    mushrooms ? random.Range(item::kFirstMushroom, item::kLastMushroom + 1) : item::kScarySkull);
+                UpdatePlayerLog((mushrooms ? "<color=#88FF9C>" : "<color=#FFBA00>") + name + pa[text::kItemReceived]);
             }
         }
     }
@@ -129,42 +127,44 @@ void PlayerActions::GetReward(int Rew) {
     platform::Random& random = game.engine.random();
     const auto& pa = game.texts.PAText;
     // On a mushroom floor every find but a note is a mushroom, drawn in place of its id.
-    const bool mushrooms = StageTypeNow() == kMushroomFloor;
-    auto mushroomOr = [&](int32_t id) { return mushrooms ? random.Range(10, 13) : id; };
-    auto find = [&](int32_t from, int32_t to) { return mushrooms ? random.Range(10, 13) : random.Range(from, to + 1); };
+    const bool mushrooms = StageTypeNow() == stage::kMushroom;
+    auto mushroom = [&] { return random.Range(item::kFirstMushroom, item::kLastMushroom + 1); };
+    auto mushroomOr = [&](int32_t id) { return mushrooms ? mushroom() : id; };
+    auto find = [&](int32_t from, int32_t to) { return mushrooms ? mushroom() : random.Range(from, to + 1); };
 
-    if (Rew == 1) {
-        BR = random.Range(0, 10);
+    if (Rew == loot::kBookOrTablets) {
+        BR = random.Range(item::kFirstBook, item::kLastBook + 1);
         const std::string colour = mushrooms ? "<color=#88FF9C>" : "<color=#7D7AFF>";
         if (random.Range(0, 2) != 0) {
-            UpdatePlayerLog(colour + NewItemName(mushroomOr(BR)) + pa[6]);
+            UpdatePlayerLog(colour + NewItemName(mushroomOr(BR)) + pa[text::kItemReceived]);
         } else {
             const int32_t tablets = random.Range(1, 4);
-            for (int i = 0; i < tablets; ++i) UpdatePlayerLog(colour + NewItemName(mushroomOr(30)) + pa[6]);
+            for (int i = 0; i < tablets; ++i)
+                UpdatePlayerLog(colour + NewItemName(mushroomOr(item::kAbilityTablet)) + pa[text::kItemReceived]);
         }
-    } else if (Rew == 2) {
-        UpdatePlayerLog(pa[1] + NewItemName(find(10, 16)) + "</color>.");
-    } else if (Rew == 3) {
-        const int32_t id = find(17, 28);
-        const std::string& lead = mushrooms ? pa[1] : id <= 23 ? pa[2] : pa[3];
+    } else if (Rew == loot::kFood) {
+        UpdatePlayerLog(pa[text::kFoundFood] + NewItemName(find(item::kFirstFood, item::kLastFood)) + "</color>.");
+    } else if (Rew == loot::kEquipment) {
+        const int32_t id = find(item::kFirstTrash, item::kLastNiceStuff);
+        const std::string& lead = mushrooms ? pa[text::kFoundFood] : id <= item::kLastTrash ? pa[2] : pa[3];
         UpdatePlayerLog(lead + NewItemName(id) + "</color>.");
-    } else if (Rew == 4) {
-        UpdatePlayerLog(pa[2] + NewItemName(29) + "</color>.");
+    } else if (Rew == loot::kNote) {
+        UpdatePlayerLog(pa[2] + NewItemName(item::kNote) + "</color>.");
     }
 }
 
 void PlayerActions::ASpring() {
     platform::Random& random = game.engine.random();
     const auto& pa = game.texts.PAText;
-    if (PP->TreeEvo[12] == 1) {
+    if (PP->TreeEvo[evo::kWandering] == 1) {
         PP->LPoints = 5;  // MyLifes cuts it to the maximum
         UpdatePlayerLog(pa[25]);
     }
     RRR = random.Range(0, 4);
     PP->LPoints += RRR <= 2 ? 1 : -1;
     UpdatePlayerLog(RRR <= 2 ? pa[26] : pa[27]);
-    if (PP->TreeEvo[18] == 1 && random.Range(0, 2) == 1) {
-        Inventory->NewItem(16);
+    if (PP->TreeEvo[evo::kSlacker] == 1 && random.Range(0, 2) == 1) {
+        Inventory->NewItem(item::kFroggy);
         UpdatePlayerLog(pa[70]);
     }
 }
@@ -183,7 +183,7 @@ void PlayerActions::ASanctuary() {
         Blessing += SSS;
         UpdatePlayerLog(pa[29]);
         if (appraised) UpdatePlayerLog(pa[30] + platform::FormatWhole(Blessing * 100) + pa[31]);
-    } else if (PP->TreeEvo[8] == 1) {
+    } else if (PP->TreeEvo[evo::kCursed] == 1) {
         Curse *= random.Range(1.0f, 1.5f);
         UpdatePlayerLog(pa[32]);
     } else {
@@ -205,8 +205,8 @@ void PlayerActions::ASRoom() {
         buttons[i]->rect.x = kChestPlaces[i][0];
         buttons[i]->rect.y = kChestPlaces[i][1];
         buttons[i]->activeSelf = true;
-        labels[i]->text = game.texts.PAText[40] + " № " + std::to_string(i + 1);
-        *codes[i] = random.Range(8, 11);
+        labels[i]->text = game.texts.PAText[text::kChest] + " № " + std::to_string(i + 1);
+        *codes[i] = random.Range(way::kFirstChest, way::kLastChest + 1);
     }
     PS->AIntuition();
 }
@@ -234,12 +234,12 @@ void PlayerActions::ASleep() {
         UpdatePlayerLog(zs[20] + platform::FormatHash(v) + ".");
     } else if (r <= 59) {
         float v = PP->StageExpMultiplier * random.Range(0, 50);
-        if (StageTypeNow() == kKnowledgeFloor) v *= random.Range(1.0f, 5.0f);
+        if (StageTypeNow() == stage::kKnowledge) v *= random.Range(1.0f, 5.0f);
         PP->Exp += v;
         UpdatePlayerLog(zs[21] + platform::FormatHash(v) + ".");
     } else {
         float v = static_cast<float>(random.Range(0, 250));
-        if (StageTypeNow() == kEvilFloor) v *= random.Range(1.0f, 5.0f);
+        if (StageTypeNow() == stage::kEvil) v *= random.Range(1.0f, 5.0f);
         game.profile.Zlo += v;
         UpdatePlayerLog(zs[22] + platform::FormatHash(v) + ".");
     }

@@ -9,9 +9,11 @@
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Game.h"
+#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
 
 namespace {
@@ -43,12 +45,10 @@ const std::vector<MonsterCell> kMonsterTable[10] = {
 };
 // clang-format on
 
-bool IsGuardian(int32_t fight) { return fight == 10 || fight == 20 || fight == 30 || fight == 40 || fight == 50; }
-
 }  // namespace
 
 void PlayerActions::StartFight() {
-    if (IsGuardian(BFight)) {
+    if (fight::IsGuardian(BFight)) {
         // A guardian's chance is never worked out: it cannot be beaten by power.
         MyCurrentPower();
     } else {
@@ -57,7 +57,7 @@ void PlayerActions::StartFight() {
             Tutorial->ShowTutorial();
             Tutorial->FirstFightTutorial = true;
         }
-        if (BFight <= 1) NewMonster();
+        if (BFight <= fight::kTitledNext) NewMonster();
         MyCurrentPower();
         PS->AVileness();
         n = PPower * 100 / (PPower + MPower);
@@ -87,31 +87,31 @@ void PlayerActions::CurrentMonster() {
 
 void PlayerActions::NewMonster() {
     CurrentMonster();
-    if (BFight != 1) return;
+    if (BFight != fight::kTitledNext) return;
 
     m = game.engine.random().Range(1.0f, 5.0f);
     const auto& pa = game.texts.PAText;
     CurrentMonsterName += m > 4 ? pa[36] : m > 3 ? pa[37] : m > 2 ? pa[38] : pa[39];
     MPower *= m;
     // Devil's Grin weakens titled monsters only.
-    const int32_t grin = Tech->Abilities[5];
+    const int32_t grin = Tech->Abilities[technique::kDevilsGrin];
     if (grin >= 1) MPower -= MPower * 0.05f * grin;
-    BFight = 2;
+    BFight = fight::kTitled;
 }
 
 void PlayerActions::MyCurrentPower() {
     const float B = PP->PlayerPower;
     const float E = PP->EquipPower;
     const float S = PP->SwordPower;
-    const int32_t L0 = Tech->Abilities[0];
-    const int32_t L1 = Tech->Abilities[1];
-    const int32_t L2 = Tech->Abilities[2];
-    const int32_t L4 = Tech->Abilities[4];
+    const int32_t L0 = Tech->Abilities[technique::kSwordMastery];
+    const int32_t L1 = Tech->Abilities[technique::kDragonSteps];
+    const int32_t L2 = Tech->Abilities[technique::kEyesOfTheAbyss];
+    const int32_t L4 = Tech->Abilities[technique::kAbsolutePower];
 
     float P = B + E;
     if (L4 >= 1) P += B * L4 * 0.4f;
     if (L0 >= 1) P += S * L0;
-    if (PP->TreeEvo[14] == 1) {
+    if (PP->TreeEvo[evo::kEquipped] == 1) {
         P += E;
         if (L0 >= 1) P += S * L0;
     }
@@ -131,8 +131,8 @@ void PlayerActions::CurrentFight() {
     const auto& pa = game.texts.PAText;
     const int32_t appraisal = PS->Appraisal;
 
-    // A titled monster has BFight 2 by now and is not announced.
-    if (BFight <= 1) UpdatePlayerLog(pa[15] + (appraisal >= 2 ? CurrentMonsterName + "." : "???."));
+    // A titled monster is fought as titled by now and is not announced.
+    if (BFight <= fight::kTitledNext) UpdatePlayerLog(pa[15] + (appraisal >= 2 ? CurrentMonsterName + "." : "???."));
 
     const float d = 100 - n;
     const std::string& danger = d < 25 ? pa[18] : d < 50 ? pa[19] : d < 75 ? pa[20] : pa[21];
@@ -152,8 +152,8 @@ void PlayerActions::CurrentFight() {
         Text3->text = pa[23] + platform::FormatWhole(n) + "%";
     }
 
-    if (IsGuardian(BFight)) {
-        const int g = BFight / 10;
+    if (fight::IsGuardian(BFight)) {
+        const int g = fight::GuardianOf(BFight);
         Text2->text = pa[17] + game.texts.BossInfo[2 * (g - 1)] + pa[22] + "???";
         if (appraisal >= 4) Text3->text = pa[23] + "0%";
     }
@@ -163,18 +163,18 @@ void PlayerActions::AFight() {
     platform::Random& random = game.engine.random();
     const auto& pa = game.texts.PAText;
 
-    if (IsGuardian(BFight)) {
-        const int g = BFight / 10;
+    if (fight::IsGuardian(BFight)) {
+        const int g = fight::GuardianOf(BFight);
         if (PP->LPoints > 1) {
             PP->LPoints -= 1;
-            if (g == 1) FrazaBossa(1);
+            if (g == guardian::kFirst) FrazaBossa(guardian::kFirst);
             SSS = EvilPayment(random.Range(0.0f, 1000.0f));
-            UpdatePlayerLog("<color=#FFBA00>" + platform::FormatWhole(SSS) + pa[12]);
+            UpdatePlayerLog("<color=#FFBA00>" + platform::FormatWhole(SSS) + pa[text::kEvilReceived]);
             PP->MyLifes();
-            UpdatePlayerLog(pa[13]);
+            UpdatePlayerLog(pa[text::kBeaten]);
         } else {
             // At one life the guardian is settled by the card game, never by a life.
-            if (g == 1) UpdatePlayerLog(game.texts.BossFraza[5]);
+            if (g == guardian::kFirst) UpdatePlayerLog(game.texts.BossFraza[5]);
             CardGame->CurrentBoss = g;
             CardGame->StartCardGame();
         }
@@ -183,10 +183,10 @@ void PlayerActions::AFight() {
 
     // The first rule that applies settles the press; a rule draws only when reached.
     bool won = false;
-    if (random.Range(0, 4) == 0 && PP->TreeEvo[19] == 1) {
+    if (random.Range(0, 4) == 0 && PP->TreeEvo[evo::kOfDeath] == 1) {
         UpdatePlayerLog(pa[71]);
         won = true;
-    } else if (random.Range(0, 10) == 0 && PP->TreeEvo[10] == 1) {
+    } else if (random.Range(0, 10) == 0 && PP->TreeEvo[evo::kTerrifying] == 1) {
         UpdatePlayerLog(pa[24]);
         won = true;
     } else if (random.Range(0, 100) < 5 * PS->Cowardice && n < 50) {
@@ -194,15 +194,16 @@ void PlayerActions::AFight() {
         return;
     } else if (random.Range(0.0f, 100.0f) <= n) {
         won = true;
-    } else if (Tech->Abilities[9] >= 1 && random.Range(0, 100) < Tech->Abilities[9]) {
+    } else if (Tech->Abilities[technique::kRoyalWill] >= 1 &&
+               random.Range(0, 100) < Tech->Abilities[technique::kRoyalWill]) {
         UpdatePlayerLog(game.texts.TechniquesText[48]);
         won = true;
     }
 
     if (won) {
-        BattleRewards(BFight < 1 ? 2 : 4);
+        BattleRewards(BFight <= fight::kOrdinary ? reward::kVictory : reward::kTitledVictory);
         EndFight();
-    } else if (BFight > 0) {
+    } else if (BFight > fight::kOrdinary) {
         // A titled monster stays: the same fight again, a life less.
         StartFight();
         BattleLoss();
@@ -214,7 +215,7 @@ void PlayerActions::AFight() {
 
 void PlayerActions::EndFight() {
     PP->DSteps = 0;
-    BFight = 0;
+    BFight = fight::kOrdinary;
     TimerBar->activeSelf = true;
     FightButton->activeSelf = false;
     MonsterPicture->activeSelf = false;
@@ -227,13 +228,14 @@ void PlayerActions::EndFight() {
 void PlayerActions::BattleLoss() {
     platform::Random& random = game.engine.random();
     const auto& pa = game.texts.PAText;
-    UpdatePlayerLog(pa[13]);
+    UpdatePlayerLog(pa[text::kBeaten]);
 
     const int32_t a = random.Range(0, 100);
-    const auto& evo = PP->TreeEvo;
-    if ((a < 15 && evo[4] == 1) || (a < 30 && evo[9] == 1) || (a < 45 && evo[20] == 1)) {
+    const auto& tree = PP->TreeEvo;
+    if ((a < 15 && tree[evo::kTough] == 1) || (a < 30 && tree[evo::kSurvivalist] == 1) ||
+        (a < 45 && tree[evo::kUndying] == 1)) {
         UpdatePlayerLog(pa[14]);
-    } else if (StageTypeNow() == 2 && random.Range(0, 100) <= 4) {
+    } else if (StageTypeNow() == stage::kDeath && random.Range(0, 100) <= 4) {
         PP->LPoints = 0;
     } else {
         PP->LPoints -= 1;
@@ -243,6 +245,6 @@ void PlayerActions::BattleLoss() {
     if (random.Range(0, 100) < 20 * PS->Grudge) PS->AGrudge();
 
     SSS = EvilPayment(random.Range(0.0f, 500.0f));
-    UpdatePlayerLog("<color=#FFBA00>" + platform::FormatWhole(SSS) + pa[12]);
+    UpdatePlayerLog("<color=#FFBA00>" + platform::FormatWhole(SSS) + pa[text::kEvilReceived]);
     PP->MyLifes();
 }

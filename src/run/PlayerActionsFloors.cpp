@@ -8,19 +8,12 @@
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Game.h"
+#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
-
-namespace {
-
-// The guardian barring the way down from floor index d, 1 to 5; 0 for any other floor.
-int GuardianOf(int32_t d) { return d == 8 || d == 18 || d == 28 || d == 38 || d == 48 ? d / 10 + 1 : 0; }
-
-constexpr int32_t kLastFloor = 99;
-
-}  // namespace
 
 void PlayerActions::YouDied() {
     game.profile.CStage = 0;
@@ -41,13 +34,16 @@ void PlayerActions::AGoDown() {
         profile.Tutorial = 60;
         Tutorial->ShowTutorial();
         Tutorial->FirstNewStageTutorial = true;
-        UpdatePlayerLog("<color=#7D7AFF>" + NewItemName(random.Range(0, 10)) + pa[6]);
-        for (int i = 0; i < 2; ++i) UpdatePlayerLog(pa[1] + NewItemName(random.Range(10, 17)) + "</color>.");
+        UpdatePlayerLog("<color=#7D7AFF>" + NewItemName(random.Range(item::kFirstBook, item::kLastBook + 1)) +
+                        pa[text::kItemReceived]);
+        for (int i = 0; i < 2; ++i)
+            UpdatePlayerLog(pa[text::kFoundFood] + NewItemName(random.Range(item::kFirstFood, item::kLastFood + 1)) +
+                            "</color>.");
     }
 
-    const int g = GuardianOf(d);
-    const bool barred =
-        (g >= 1 && g <= 3 && !profile.BossDied[g - 1]) || (g == 4 && Boss4Curse == 0) || (g == 5 && Boss5Curse == 0);
+    const int g = guardian::Of(d);
+    const bool barred = (g >= guardian::kFirst && g <= guardian::kLastStaysBeaten && !profile.BossDied[g - 1]) ||
+                        (g == guardian::kFourth && Boss4Curse == 0) || (g == guardian::kFifth && Boss5Curse == 0);
     if (barred) {
         FightButton->activeSelf = true;
         BossCollision(d);
@@ -55,7 +51,7 @@ void PlayerActions::AGoDown() {
     }
 
     // The layout has a hundred floors and nothing below the last.
-    if (d < 0 || d >= kLastFloor) {
+    if (d < 0 || d + 1 >= static_cast<int32_t>(profile.StageType.size())) {
         game.engine.log.Log("No floor below floor " + std::to_string(d + 1) + ": the descent is not made.");
         Resume->activeSelf = true;
         return;
@@ -71,7 +67,7 @@ void PlayerActions::AGoDown() {
     PP->StageMultiplier += PP->StageMultiplier * random.Range(0.1f, 0.4f);
     PP->StageExpMultiplier += PP->StageExpMultiplier * random.Range(0.1f, 0.4f);
     PP->StageGenMultiplier += PP->StageGenMultiplier * random.Range(0.1f, 0.4f);
-    CFloor->text = pa[42] + platform::FormatWhole(PP->StageLevel + 1);
+    CFloor->text = pa[text::kFloorLabel] + platform::FormatWhole(PP->StageLevel + 1);
     ZS->UpdateEvilShop();
 
     const int32_t type = StageTypeNow();
@@ -82,7 +78,7 @@ void PlayerActions::AGoDown() {
 
     // The fourth guardian's sickness, on the descents from floors 40 to 49; the one made
     // right after that guardian is spared.
-    if (d <= 48 && Boss4Curse == 1 && d != 38) {
+    if (d <= guardian::Floor(guardian::kFifth) && Boss4Curse == 1 && d != guardian::Floor(guardian::kFourth)) {
         const int32_t l = random.Range(0, 3);
         PP->LPoints -= l;
         const auto& cg = game.texts.CardGameText;
@@ -95,20 +91,20 @@ void PlayerActions::AGoDown() {
 }
 
 void PlayerActions::BossCollision(int floor) {
-    const int g = GuardianOf(floor);
+    const int g = guardian::Of(floor);
     if (g == 0) return;
-    if (g == 1 && !Tutorial->FirstLevelBossTutorial) {
+    if (g == guardian::kFirst && !Tutorial->FirstLevelBossTutorial) {
         game.profile.Tutorial = 70;
         Tutorial->ShowTutorial();
         Tutorial->FirstLevelBossTutorial = true;
     }
     NewLevelBossInAction->sprite = BossSprites[g - 1];
     NewLevelBossInAction->activeSelf = true;
-    BFight = 10 * g;
+    BFight = fight::Guardian(g);
     StartFight();
     UpdatePlayerLog(game.texts.BossInfo[2 * g - 1]);
 }
 
 void PlayerActions::FrazaBossa(int Boss) {
-    if (Boss == 1) UpdatePlayerLog(game.texts.BossFraza[game.engine.random().Range(0, 5)]);
+    if (Boss == guardian::kFirst) UpdatePlayerLog(game.texts.BossFraza[game.engine.random().Range(0, 5)]);
 }

@@ -8,8 +8,10 @@
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "shell/Game.h"
+#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
 
 namespace {
@@ -80,10 +82,12 @@ void PlayerPoints::MyLifes() {
         LPoints = 1;
         Life1->activeSelf = true;
         Life1->spriteColor = kWhite;
-    } else if (Tech->Abilities[3] >= 1 && random.Range(0, 20) < Tech->Abilities[3]) {
+    } else if (Tech->Abilities[technique::kUnbreakableFoundation] >= 1 &&
+               random.Range(0, 20) < Tech->Abilities[technique::kUnbreakableFoundation]) {
         PA->UpdatePlayerLog(game.texts.TechniquesText[42]);
         LPoints = 1;
-    } else if (Tech->Abilities[9] >= 1 && random.Range(0, 100) < Tech->Abilities[9]) {
+    } else if (Tech->Abilities[technique::kRoyalWill] >= 1 &&
+               random.Range(0, 100) < Tech->Abilities[technique::kRoyalWill]) {
         PA->UpdatePlayerLog(game.texts.TechniquesText[49]);
         LPoints = 1;
     } else {
@@ -92,8 +96,8 @@ void PlayerPoints::MyLifes() {
 }
 
 void PlayerPoints::FroggyGift() {
-    Inventory->NewItem(16);
-    PA->UpdatePlayerLog(game.texts.PAText[1] + Inventory->LastNewItem->ItemTypeName + "</color>.");
+    Inventory->NewItem(item::kFroggy);
+    PA->UpdatePlayerLog(game.texts.PAText[text::kFoundFood] + Inventory->LastNewItem->ItemTypeName + "</color>.");
 }
 
 void PlayerPoints::NewEvilPrices() {

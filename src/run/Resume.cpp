@@ -4,6 +4,7 @@
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Game.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // Way codes of a two-way offer by the draw 0..8.
-constexpr int32_t kTwoWayCodes[9] = {1, 1, 1, 2, 2, 3, 3, 7, 7};
+constexpr int32_t kTwoWayCodes[9] = {way::kGoAhead, way::kGoAhead, way::kGoAhead, way::kSanctuary, way::kSanctuary,
+                                     way::kSpring,  way::kSpring,  way::kGoDown,  way::kGoDown};
 
 struct Place {
     float x, y;
@@ -35,7 +37,7 @@ void Resume::BackToActions() {
     if (Rint <= 3) {
         WCount = 1;
         RR = random.Range(0, 10);
-        IArray[0] = RR <= 3 ? 7 : 1;
+        IArray[0] = RR <= 3 ? way::kGoDown : way::kGoAhead;
     } else if (Rint <= 5) {
         WCount = 2;
         for (int i = 0; i < 2; ++i) {
@@ -45,7 +47,7 @@ void Resume::BackToActions() {
     } else {
         WCount = 3;
         for (int i = 0; i < 3; ++i) {
-            RR = random.Range(1, 8);
+            RR = random.Range(way::kGoAhead, way::kLastRound + 1);
             IArray[i] = RR;
         }
     }
@@ -53,7 +55,7 @@ void Resume::BackToActions() {
     platform::UiObject* buttons[3] = {Button1, Button2, Button3};
     platform::UiObject* labels[3] = {BText1, BText2, BText3};
     for (int i = 0; i < WCount; ++i) {
-        SArray[i] = names[IArray[i] - 1];
+        SArray[i] = names[IArray[i] - way::kGoAhead];
         buttons[i]->rect.x = kPlaces[WCount - 1][i].x;
         buttons[i]->rect.y = kPlaces[WCount - 1][i].y;
         buttons[i]->activeSelf = true;
@@ -65,7 +67,9 @@ void Resume::BackToActions() {
 
     RF = random.Range(0.0f, 100.0f);
     if (PS->Insanity >= 1 && RF < 5 * PS->Insanity) {
-        if (Tech->Abilities[6] >= 1 && random.Range(0, 5) < Tech->Abilities[6]) Tech->SControl = true;
+        if (Tech->Abilities[technique::kSelfControl] >= 1 &&
+            random.Range(0, 5) < Tech->Abilities[technique::kSelfControl])
+            Tech->SControl = true;
         PS->MadFactor = random.Range(0.0f, 5.0f);
         WaitPanel(1);
     }

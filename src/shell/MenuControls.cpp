@@ -7,6 +7,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
 #include "shell/Game.h"
+#include "shell/TextIds.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ void MenuControls::SetStageTypes() {
         platform::UiObject& label = *cell.children()[0];
         if (p.StageObs[f]) {
             cell.sprite = STSprites[p.StageType[f]];
-            label.text = game.texts.PAText[42] + std::to_string(f + 1);
+            label.text = game.texts.PAText[text::kFloorLabel] + std::to_string(f + 1);
         } else {
-            cell.sprite = STSprites[11];
+            cell.sprite = STSprites[stage::kTypes];
         }
         game.engine.log.Log(std::to_string(pos) + " || " + std::to_string(p.StageType[f]));
     }
@@ -76,9 +77,9 @@ void MenuControls::LoadNotesCount() {
 
 void MenuControls::SetLanguageUI() {
     const auto& d = game.texts.DText;
-    TextItems[0]->text = d[0];
+    TextItems[0]->text = d[text::kPlayCaption];
     TextItems[1]->text = d[38];
     TextItems[2]->text = d[39];
     // The Exit caption has its text in the tables too, so it follows the language as well.
-    ExitText->text = d[1];
+    ExitText->text = d[text::kExitCaption];
 }

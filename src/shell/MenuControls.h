@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "run/Codes.h"
 
 struct Game;
 
@@ -32,8 +33,8 @@ public:
     platform::UiObject* Msg = nullptr;
     // 0 the Play caption, 1 the name caption, 2 the rename caption; 3 and 4 fixed captions.
     std::array<platform::UiObject*, 5> TextItems{};
-    // Sprite ids of the stage types 0..10, then of a floor not reached yet.
-    std::array<std::string, 12> STSprites;
+    // Sprite ids of the stage types, then of a floor not reached yet.
+    std::array<std::string, stage::kTypes + 1> STSprites;
     // Children 0..9: the floor cells, each a picture with its label as first child.
     platform::UiObject* StageTypePanel = nullptr;
     platform::UiObject* NameField = nullptr;

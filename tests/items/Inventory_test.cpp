@@ -7,7 +7,12 @@
 
 namespace {
 
-constexpr int kBook = 3, kFood = 12, kHelmet = 17, kBreastplate = 23, kSword = 24, kHat = 25;
+constexpr int kBook = item::kFirstBook + 3, kFood = item::kLastMushroom, kHelmet = item::kFirstTrash,
+              kBreastplate = item::kLastTrash, kSword = item::kSword, kHat = item::kHat;
+// The equipment slots, in the order of their own kinds.
+constexpr int kSwordSlot = Inventory::kSwordSlot, kHatSlot = kSwordSlot + 1, kCloakSlot = kSwordSlot + 2,
+              kPantiesSlot = kSwordSlot + 3;
+constexpr int kLastSlot = Inventory::kSlots - 1;
 
 class InventoryTest : public ItemsFixture {
 protected:
@@ -46,7 +51,7 @@ TEST_F(InventoryTest, NewItemFillsTheFirstFreeSlotAndDrawsPowerOnlyForEquipment)
     EXPECT_EQ(book.CurrentSlot, 0);
     EXPECT_EQ(book.IId, kBook);
     EXPECT_EQ(book.ItemTypeName, "Book");
-    EXPECT_EQ(book.Picture().sprite, "item-3");
+    EXPECT_EQ(book.Picture().sprite, "item-" + std::to_string(kBook));
 
     UIItem& sword = Add(kSword, 40);
     EXPECT_EQ(sword.ItemNumber, 1);
@@ -59,7 +64,7 @@ TEST_F(InventoryTest, NewItemFillsTheFirstFreeSlotAndDrawsPowerOnlyForEquipment)
 }
 
 TEST_F(InventoryTest, UnknownItemIdAddsNothing) {
-    inv->NewItem(31);
+    inv->NewItem(item::kKinds);
     inv->NewItem(-1);
     EXPECT_EQ(inv->ItemCount, 0);
     EXPECT_EQ(PA->LogLength, 0);
@@ -68,34 +73,34 @@ TEST_F(InventoryTest, UnknownItemIdAddsNothing) {
 }
 
 TEST_F(InventoryTest, FullInventoryLosesOnlyTheNewItemAndRecoversWhenAnItemIsWorn) {
-    for (int k = 0; k < 9; ++k) Add(kBook);
+    for (int k = 0; k < Inventory::kOrdinarySlots - 1; ++k) Add(kBook);
     UIItem& sword = Add(kSword, 50);
-    ASSERT_EQ(inv->ItemCount, 10);
-    ASSERT_EQ(sword.CurrentSlot, 9);
+    ASSERT_EQ(inv->ItemCount, Inventory::kOrdinarySlots);
+    ASSERT_EQ(sword.CurrentSlot, Inventory::kOrdinarySlots - 1);
 
     const int logLines = PA->LogLength;
     inv->NewItem(kHat);  // no power is drawn for an item that is lost
     inv->NewItem(kFood);
     EXPECT_EQ(PA->LogLength, logLines + 2);
     EXPECT_EQ(LastLog(), "Inventory is full.");
-    EXPECT_EQ(inv->ItemCount, 10);
+    EXPECT_EQ(inv->ItemCount, Inventory::kOrdinarySlots);
     EXPECT_EQ(inv->LastNewItem, &sword);
     EXPECT_EQ(inv->ItemContainer[10]->CurrentSlot, -1);
     ExpectConsistent();
 
-    Drag(sword, 10);
+    Drag(sword, kSwordSlot);
     EXPECT_EQ(inv->ItemCount, 9);
     inv->NewItem(kFood);
     EXPECT_EQ(inv->LastNewItem->ItemNumber, 10);
     EXPECT_EQ(inv->LastNewItem->CurrentSlot, 9);
-    EXPECT_EQ(inv->ItemCount, 10);
+    EXPECT_EQ(inv->ItemCount, Inventory::kOrdinarySlots);
     ExpectConsistent();
 }
 
 // A count that disagrees with the slots (a damaged restore) finds no free slot or no free
 // container: the item is lost without a word to the player.
 TEST_F(InventoryTest, NoFreeSlotOrContainerBehindTheCountAddsNothingSilently) {
-    for (int k = 0; k < 10; ++k) Add(kBook);
+    for (int k = 0; k < Inventory::kOrdinarySlots; ++k) Add(kBook);
     inv->ItemCount = 9;
     inv->NewItem(kFood);
     EXPECT_EQ(PA->LogLength, 0);
@@ -105,7 +110,7 @@ TEST_F(InventoryTest, NoFreeSlotOrContainerBehindTheCountAddsNothingSilently) {
 
     inv->RemoveItem(*inv->LastNewItem);
     for (UIItem* item : inv->ItemContainer)
-        if (item->CurrentSlot < 0) item->CurrentSlot = 14;
+        if (item->CurrentSlot < 0) item->CurrentSlot = kLastSlot;
     inv->NewItem(kFood);
     EXPECT_EQ(PA->LogLength, 0);
     EXPECT_EQ(Slot(9).ItemInSlot, -1);
@@ -123,15 +128,15 @@ TEST_F(InventoryTest, SwordKeepsItsPowerThroughMovesAndSwaps) {
     EXPECT_EQ(PP->SwordPower, 0);
     ExpectConsistent();
 
-    Drag(a, 10);
+    Drag(a, kSwordSlot);
     EXPECT_EQ(PP->EquipPower, 86.5f);
     EXPECT_EQ(PP->SwordPower, 86.5f);
     EXPECT_EQ(inv->ItemCount, 2);
     ExpectConsistent();
 
     // Put on the other sword: the worn one goes back where the new one lay.
-    Drag(b, 10);
-    EXPECT_EQ(b.CurrentSlot, 10);
+    Drag(b, kSwordSlot);
+    EXPECT_EQ(b.CurrentSlot, kSwordSlot);
     EXPECT_EQ(a.CurrentSlot, 1);
     EXPECT_EQ(PP->EquipPower, 40);
     EXPECT_EQ(PP->SwordPower, 40);
@@ -161,40 +166,40 @@ TEST_F(InventoryTest, DropsAgainstTheSlotRulesAreRefused) {
     UIItem& plate = Add(kBreastplate, 30);
     UIItem& book = Add(kBook);
     UIItem& sword = Add(kSword, 70);
-    Drag(sword, 10);
-    ASSERT_EQ(sword.CurrentSlot, 10);
+    Drag(sword, kSwordSlot);
+    ASSERT_EQ(sword.CurrentSlot, kSwordSlot);
 
-    ExpectRefused(hat, 10);  // the sword slot holds a sword
-    ExpectRefused(hat, 12);  // the cloak slot, empty
-    for (int k = 11; k <= 14; ++k) ExpectRefused(plate, k);
-    ExpectRefused(book, 11);
+    ExpectRefused(hat, kSwordSlot);  // the sword slot holds a sword
+    ExpectRefused(hat, kCloakSlot);  // empty
+    for (int k = kHatSlot; k <= kLastSlot; ++k) ExpectRefused(plate, k);
+    ExpectRefused(book, kHatSlot);
     ExpectRefused(sword, 0);  // worn, onto an occupied ordinary slot
-    ExpectRefused(sword, 10);
+    ExpectRefused(sword, kSwordSlot);
 }
 
 TEST_F(InventoryTest, IngeniousSkeletonWearsTrashAnywhereButKeepsNiceStuffInItsOwnSlot) {
-    PP->TreeEvo[22] = 1;
+    PP->TreeEvo[evo::kIngenious] = 1;
     UIItem& plate = Add(kBreastplate, 30);
     UIItem& helmet = Add(kHelmet, 20);
     UIItem& book = Add(kBook);
     UIItem& sword = Add(kSword, 70);
     UIItem& hat = Add(kHat, 5);
-    Drag(sword, 10);
-    Drag(hat, 11);
+    Drag(sword, kSwordSlot);
+    Drag(hat, kHatSlot);
     ASSERT_EQ(PP->EquipPower, 75);
 
-    Drag(plate, 12);
-    EXPECT_EQ(plate.CurrentSlot, 12);
+    Drag(plate, kCloakSlot);
+    EXPECT_EQ(plate.CurrentSlot, kCloakSlot);
     EXPECT_EQ(PP->EquipPower, 105);
     ExpectConsistent();
 
-    ExpectRefused(book, 13);
-    ExpectRefused(sword, 12);  // would put the sword into the cloak slot
-    ExpectRefused(plate, 11);  // would put the hat into the cloak slot
+    ExpectRefused(book, kPantiesSlot);
+    ExpectRefused(sword, kCloakSlot);  // would put the sword into the cloak slot
+    ExpectRefused(plate, kHatSlot);    // would put the hat into the cloak slot
 
     // The worn trash is swapped with trash from an ordinary slot.
     Drag(plate, helmet.CurrentSlot);
-    EXPECT_EQ(helmet.CurrentSlot, 12);
+    EXPECT_EQ(helmet.CurrentSlot, kCloakSlot);
     EXPECT_EQ(plate.CurrentSlot, 1);
     EXPECT_EQ(PP->EquipPower, 95);
     EXPECT_EQ(PP->SwordPower, 70);
@@ -202,13 +207,13 @@ TEST_F(InventoryTest, IngeniousSkeletonWearsTrashAnywhereButKeepsNiceStuffInItsO
 }
 
 TEST_F(InventoryTest, SwordPowerFollowsOnlyASwordInTheSwordSlot) {
-    PP->TreeEvo[22] = 1;
+    PP->TreeEvo[evo::kIngenious] = 1;
     UIItem& sword = Add(kSword, 60);
     UIItem& helmet = Add(kHelmet, 20);
-    Drag(sword, 10);
+    Drag(sword, kSwordSlot);
     ASSERT_EQ(PP->SwordPower, 60);
 
-    Drag(helmet, 10);  // the helmet replaces the worn sword
+    Drag(helmet, kSwordSlot);  // the helmet replaces the worn sword
     EXPECT_EQ(sword.CurrentSlot, 1);
     EXPECT_EQ(PP->EquipPower, 20);
     EXPECT_EQ(PP->SwordPower, 0);
@@ -217,14 +222,14 @@ TEST_F(InventoryTest, SwordPowerFollowsOnlyASwordInTheSwordSlot) {
     EXPECT_EQ(PP->EquipPower, 0);
     EXPECT_EQ(PP->SwordPower, 0);
 
-    Drag(helmet, 10);
-    Drag(sword, 10);  // and the sword replaces the worn helmet
+    Drag(helmet, kSwordSlot);
+    Drag(sword, kSwordSlot);  // and the sword replaces the worn helmet
     EXPECT_EQ(PP->EquipPower, 60);
     EXPECT_EQ(PP->SwordPower, 60);
     ExpectConsistent();
 
     Drag(sword, helmet.CurrentSlot);  // the worn sword leaves, the helmet is put on instead
-    EXPECT_EQ(helmet.CurrentSlot, 10);
+    EXPECT_EQ(helmet.CurrentSlot, kSwordSlot);
     EXPECT_EQ(PP->EquipPower, 20);
     EXPECT_EQ(PP->SwordPower, 0);
     ExpectConsistent();
@@ -233,7 +238,7 @@ TEST_F(InventoryTest, SwordPowerFollowsOnlyASwordInTheSwordSlot) {
 TEST_F(InventoryTest, RemovingAnItemFreesItsContainerAndTakesWornPowerOff) {
     UIItem& sword = Add(kSword, 45);
     UIItem& book = Add(kBook);
-    Drag(sword, 10);
+    Drag(sword, kSwordSlot);
     ASSERT_EQ(inv->ItemCount, 1);
 
     inv->RemoveItem(sword);
@@ -241,7 +246,7 @@ TEST_F(InventoryTest, RemovingAnItemFreesItsContainerAndTakesWornPowerOff) {
     EXPECT_EQ(PP->SwordPower, 0);
     EXPECT_EQ(inv->ItemCount, 1);
     EXPECT_EQ(sword.CurrentSlot, -1);
-    EXPECT_EQ(Slot(10).ItemInSlot, -1);
+    EXPECT_EQ(Slot(kSwordSlot).ItemInSlot, -1);
     EXPECT_FALSE(sword.Object().ActiveInHierarchy());
     ExpectConsistent();
 
@@ -262,13 +267,14 @@ TEST_F(InventoryTest, PanelOpensClosesAndShowsOneEquipmentSlotPerIntelligenceGra
     EXPECT_FALSE(panel.activeSelf);
     ASSERT_TRUE(h.Press("InventoryButton"));
     EXPECT_TRUE(panel.activeSelf);
-    for (int k = 10; k < 15; ++k) EXPECT_FALSE(Slot(k).Object().activeSelf) << k;
+    for (int k = Inventory::kOrdinarySlots; k < Inventory::kSlots; ++k) EXPECT_FALSE(Slot(k).Object().activeSelf) << k;
     ASSERT_TRUE(h.Press("InventoryClose"));
     EXPECT_FALSE(panel.activeSelf);
 
     PS->Intelligence = 2;
     h.Press("InventoryButton");
-    for (int k = 10; k < 15; ++k) EXPECT_EQ(Slot(k).Object().activeSelf, k < 12) << k;
+    for (int k = Inventory::kOrdinarySlots; k < Inventory::kSlots; ++k)
+        EXPECT_EQ(Slot(k).Object().activeSelf, k < Inventory::kOrdinarySlots + 2) << k;
 
     platform::PointerInput input;
     input.Escape(h.Scene().root);

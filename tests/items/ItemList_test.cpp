@@ -3,6 +3,7 @@
 #include "ItemsFixture.h"
 #include "items/ItemList.h"
 #include "items/UIItem.h"
+#include "run/Codes.h"
 
 namespace {
 
@@ -34,29 +35,29 @@ TEST_F(ItemListTest, CatalogueTakesItsTextsFromTheTableAsStored) {
          "You need to find previous parts to use the ability of the required level."},
     };
     const auto& items = parts.IList->items;
-    ASSERT_GE(items.size(), 31u);
+    ASSERT_GE(items.size(), static_cast<size_t>(item::kKinds));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(items[c.id].name, c.name);
         EXPECT_EQ(items[c.id].description, c.description);
         EXPECT_EQ(items[c.id].description2, c.description2);
     }
-    for (int id = 0; id < 31; ++id) {
+    for (int id = 0; id < item::kKinds; ++id) {
         EXPECT_EQ(items[id].id, id);
         EXPECT_FALSE(items[id].name.empty()) << id;
     }
 }
 
 TEST_F(ItemListTest, UpdateListRewritesTextsInTheCurrentLanguageAndKeepsIdsAndPictures) {
-    const std::string picture = parts.IList->items[13].img;
+    const std::string picture = parts.IList->items[item::kScarySkull].img;
     SetLanguage("ru_RU");
     parts.IList->UpdateList();
     const auto& items = parts.IList->items;
-    EXPECT_EQ(items.size(), 31u);
-    EXPECT_EQ(items[0].name, "Как сделать выбор?");
-    EXPECT_EQ(items[13].description2, "Даёт силу, очки зла, гены и знания. Отнимает от 0 до 6 жизней.");
-    EXPECT_EQ(items[13].img, picture);
-    EXPECT_EQ(items[13].id, 13);
+    EXPECT_EQ(items.size(), static_cast<size_t>(item::kKinds));
+    EXPECT_EQ(items[item::kFirstBook].name, "Как сделать выбор?");
+    EXPECT_EQ(items[item::kScarySkull].description2, "Даёт силу, очки зла, гены и знания. Отнимает от 0 до 6 жизней.");
+    EXPECT_EQ(items[item::kScarySkull].img, picture);
+    EXPECT_EQ(items[item::kScarySkull].id, item::kScarySkull);
 }
 
 TEST_F(ItemListTest, TypeRuleByIdRange) {
@@ -67,10 +68,16 @@ TEST_F(ItemListTest, TypeRuleByIdRange) {
         const char* russian;
     };
     const Case cases[] = {
-        {0, 0, "Book", "Книга"},        {9, 0, "Book", "Книга"},        {10, 1, "Food", nullptr},
-        {16, 1, "Food", nullptr},       {17, 2, "Trash", nullptr},      {23, 2, "Trash", nullptr},
-        {24, 3, "Nice stuff", nullptr}, {28, 3, "Nice stuff", nullptr}, {29, 4, "Drevan's note", "Записка Древана"},
-        {30, 5, "Stone", "Камень"},
+        {item::kFirstBook, itemtype::kBook, "Book", "Книга"},
+        {item::kLastBook, itemtype::kBook, "Book", "Книга"},
+        {item::kFirstFood, itemtype::kFood, "Food", nullptr},
+        {item::kLastFood, itemtype::kFood, "Food", nullptr},
+        {item::kFirstTrash, itemtype::kTrash, "Trash", nullptr},
+        {item::kLastTrash, itemtype::kTrash, "Trash", nullptr},
+        {item::kFirstNiceStuff, itemtype::kNiceStuff, "Nice stuff", nullptr},
+        {item::kLastNiceStuff, itemtype::kNiceStuff, "Nice stuff", nullptr},
+        {item::kNote, itemtype::kNote, "Drevan's note", "Записка Древана"},
+        {item::kAbilityTablet, itemtype::kAbilityTablet, "Stone", "Камень"},
     };
     UIItem& item = *inv->ItemContainer[0];
     for (const Case& c : cases) {
@@ -90,10 +97,10 @@ TEST_F(ItemListTest, TypeRuleByIdRange) {
 
 TEST_F(ItemListTest, IdOutsideTheCatalogueChangesNoType) {
     UIItem& item = *inv->ItemContainer[0];
-    item.NewItemType(12);
-    for (int id : {31, 100, -1}) {
+    item.NewItemType(item::kLastMushroom);
+    for (int id : {item::kKinds, 100, -1}) {
         item.NewItemType(id);
-        EXPECT_EQ(item.ItemType, 1) << id;
+        EXPECT_EQ(item.ItemType, itemtype::kFood) << id;
         EXPECT_EQ(item.ItemTypeName, "Food") << id;
     }
 }

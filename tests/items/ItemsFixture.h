@@ -12,6 +12,7 @@
 #include "items/UISlot.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "scenes/InventoryPanel.h"
@@ -43,7 +44,7 @@ protected:
 
     // Adds an item; equipment draws its power, so the test queues that draw.
     UIItem& Add(int id, float power = 0) {
-        if (Inventory::IsEquipment(id)) h.Script().Real(power);
+        if (item::IsEquipment(id)) h.Script().Real(power);
         inv->NewItem(id);
         return *inv->LastNewItem;
     }
@@ -67,8 +68,8 @@ protected:
             if (k < Inventory::kOrdinarySlots) {
                 ++ordinary;
             } else {
-                EXPECT_TRUE(Inventory::IsEquipment(item.IId)) << "slot " << k;
-                if (PP->TreeEvo[22] != 1) {
+                EXPECT_TRUE(item::IsEquipment(item.IId)) << "slot " << k;
+                if (PP->TreeEvo[evo::kIngenious] != 1) {
                     EXPECT_EQ(item.IId, Inventory::OwnKind(k)) << "slot " << k;
                 }
             }

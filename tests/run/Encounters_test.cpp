@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "run/Codes.h"
 #include "run/DungeonFixture.h"
+#include "shell/TextIds.h"
 
 class Encounters : public DungeonFixture {
 protected:
@@ -19,9 +21,9 @@ TEST_F(Encounters, FindByTheWayWithLootDivisorFour) {
         std::string line;
     };
     const Case cases[] = {
-        {"food, 1 in 10", {0, 12}, 1, "You found <color=#88FF9C>Food</color>."},
-        {"equipment, 9 in 100", {3, 0, 24}, 1, "You found <color=#FF9999>Nice stuff</color>."},
-        {"trash", {9, 0, 17}, 1, "You found <color=#FFF767>Trash</color>."},
+        {"food, 1 in 10", {0, item::kLastMushroom}, 1, "You found <color=#88FF9C>Food</color>."},
+        {"equipment, 9 in 100", {3, 0, item::kSword}, 1, "You found <color=#FF9999>Nice stuff</color>."},
+        {"trash", {9, 0, item::kFirstTrash}, 1, "You found <color=#FFF767>Trash</color>."},
         {"nothing", {1, 9}, 0, "Nothing seems to be here."},
     };
     ASSERT_EQ(PA->RLoot, 4);
@@ -30,8 +32,8 @@ TEST_F(Encounters, FindByTheWayWithLootDivisorFour) {
         const int items = Items();
         h.Script().Real(4).Int(1);
         for (int v : c.draws) h.Script().Int(v);
-        if (c.draws.back() >= 17) h.Script().Real(10);  // the power of new equipment
-        PA->BattleRewards(1);
+        if (item::IsEquipment(c.draws.back())) h.Script().Real(10);  // the power of new equipment
+        PA->BattleRewards(reward::kFind);
         EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
         EXPECT_EQ(Items(), items + c.items);
         EXPECT_EQ(LastLog(), c.line);
@@ -42,69 +44,72 @@ TEST_F(Encounters, FindByTheWayWithLootDivisorFour) {
 }
 
 TEST_F(Encounters, EmptyFloorGivesKnowledgeButNoItems) {
-    SetStageType(7);
+    SetStageType(stage::kEmpty);
     const int items = Items();
     h.Script().Real(30);
-    PA->BattleRewards(2);
+    PA->BattleRewards(reward::kVictory);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_FLOAT_EQ(PP->Exp, 30);
-    EXPECT_EQ(LogLines()[LogLines().size() - 2], Texts(5));
+    EXPECT_EQ(LogLines()[LogLines().size() - 2], Texts(text::kVictory));
 
     // The awful chest's trap still bites, but leaves no skull.
     h.Script().Int(1).Real(200).Int(0);
-    PA->BattleRewards(10);
+    PA->BattleRewards(reward::kAwfulChest);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(PP->LPoints, 2);
-    EXPECT_EQ(LastLog(), "<color=#FFBA00> 200" + Texts(12));
+    EXPECT_EQ(LastLog(), "<color=#FFBA00> 200" + Texts(text::kEvilReceived));
     EXPECT_EQ(Items(), items);
 }
 
 TEST_F(Encounters, MushroomFloorTurnsEveryFindButNotesIntoMushrooms) {
-    SetStageType(6);
+    SetStageType(stage::kMushroom);
     const std::string green = "<color=#88FF9C>";
-    // A book or tablets (kind 1): BR, the branch, then a mushroom for each item.
-    h.Script().Int(3).Int(1).Int(11);
-    PA->GetReward(1);
-    EXPECT_EQ(LastId(), 11);
-    EXPECT_EQ(LastLog(), green + "Food" + Texts(6));
-    h.Script().Int(3).Int(0).Int(2).Int(10).Int(12);
-    PA->GetReward(1);
-    EXPECT_EQ(LastId(), 12);
+    const int evilMushroom = item::kFirstMushroom + 1;
+    // A book or tablets: BR, the branch, then a mushroom for each item.
+    h.Script().Int(3).Int(1).Int(evilMushroom);
+    PA->GetReward(loot::kBookOrTablets);
+    EXPECT_EQ(LastId(), evilMushroom);
+    EXPECT_EQ(LastLog(), green + "Food" + Texts(text::kItemReceived));
+    h.Script().Int(3).Int(0).Int(2).Int(item::kFirstMushroom).Int(item::kLastMushroom);
+    PA->GetReward(loot::kBookOrTablets);
+    EXPECT_EQ(LastId(), item::kLastMushroom);
     // Food and equipment.
-    h.Script().Int(10);
-    PA->GetReward(2);
-    EXPECT_EQ(LastId(), 10);
-    h.Script().Int(12);
-    PA->GetReward(3);
-    EXPECT_EQ(LastId(), 12);
+    h.Script().Int(item::kFirstMushroom);
+    PA->GetReward(loot::kFood);
+    EXPECT_EQ(LastId(), item::kFirstMushroom);
+    h.Script().Int(item::kLastMushroom);
+    PA->GetReward(loot::kEquipment);
+    EXPECT_EQ(LastId(), item::kLastMushroom);
     EXPECT_EQ(LastLog(), "You found <color=#88FF9C>Food</color>.");
     // A note stays a note.
-    PA->GetReward(4);
-    EXPECT_EQ(LastId(), 29);
+    PA->GetReward(loot::kNote);
+    EXPECT_EQ(LastId(), item::kNote);
     // The awful chest's skull.
-    h.Script().Int(1).Real(0).Int(0).Int(11);
-    PA->BattleRewards(10);
-    EXPECT_EQ(LastId(), 11);
-    EXPECT_EQ(LastLog(), green + "Food" + Texts(6));
+    h.Script().Int(1).Real(0).Int(0).Int(evilMushroom);
+    PA->BattleRewards(reward::kAwfulChest);
+    EXPECT_EQ(LastId(), evilMushroom);
+    EXPECT_EQ(LastLog(), green + "Food" + Texts(text::kItemReceived));
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
 }
 
 TEST_F(Encounters, ChestsThroughTheWayButtons) {
     // A secret room: three chests at the three-way places.
-    SetRound(6, 30, 5, 0);
-    h.Script().Int(50).Int(0).Int(8).Int(9).Int(10);  // no fight, the room, the chests
+    SetRound(way::kSecretRoom, 30, 5, 0);
+    // No fight, the room, the chests.
+    h.Script().Int(50).Int(0).Int(reward::kMagnificentChest).Int(reward::kOrdinaryChest).Int(reward::kAwfulChest);
     h.Advance(5.1f);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_FALSE(PA->TimerBar->activeSelf);
     EXPECT_EQ(ResumeS->BText2->text, "Chest № 2");
-    EXPECT_EQ(ResumeS->BInt3, 10);
+    EXPECT_EQ(ResumeS->BInt3, reward::kAwfulChest);
     h.Advance(1);
     EXPECT_FALSE(PA->TimerBar->activeSelf) << "the timer waits for a chest";
 
     // The magnificent chest: every loot roll won.
     const int items = Items();
     const float left = PA->TimeLeft;
-    h.Script().Int(0).Int(1).Int(1).Int(14).Int(0).Int(15).Int(17).Real(5).Int(0).Int(18).Real(5);
+    h.Script().Int(0).Int(1).Int(1).Int(item::kScarySkull + 1).Int(0).Int(item::kFroggy - 1);  // a book, two foods
+    h.Script().Int(item::kFirstTrash).Real(5).Int(0).Int(item::kFirstTrash + 1).Real(5);       // two pieces of trash
     ASSERT_TRUE(h.Press(*ResumeS->Button1));
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(Items(), items + 5);
@@ -115,16 +120,17 @@ TEST_F(Encounters, ChestsThroughTheWayButtons) {
 
 TEST_F(Encounters, OrdinaryChestAndRoyalWill) {
     const int items = Items();
-    h.Script().Int(13).Int(0).Int(20).Real(3);  // food, a loot roll won, trash and its power
-    PA->BattleRewards(9);
+    // Food, a loot roll won, trash and its power.
+    h.Script().Int(item::kScarySkull).Int(0).Int(item::kFirstTrash + 3).Real(3);
+    PA->BattleRewards(reward::kOrdinaryChest);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(Items(), items + 2);
 
     // Royal Will at 2 makes the chest magnificent below 2 in 100; every loot roll lost
     // leaves the magnificent chest's two certain finds.
-    Tech->Abilities[9] = 2;
-    h.Script().Int(1).Int(1).Int(10).Int(1).Int(17).Real(7).Int(1);
-    PA->BattleRewards(9);
+    Tech->Abilities[technique::kRoyalWill] = 2;
+    h.Script().Int(1).Int(1).Int(item::kFirstFood).Int(1).Int(item::kFirstTrash).Real(7).Int(1);
+    PA->BattleRewards(reward::kOrdinaryChest);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(Items(), items + 4);
     const auto lines = LogLines();
@@ -133,21 +139,21 @@ TEST_F(Encounters, OrdinaryChestAndRoyalWill) {
 }
 
 TEST_F(Encounters, AwfulChestTrapAndConstantVigilance) {
-    Tech->Abilities[7] = 4;
+    Tech->Abilities[technique::kConstantVigilance] = 4;
     h.Script().Int(3);
-    PA->BattleRewards(10);
+    PA->BattleRewards(reward::kAwfulChest);
     EXPECT_EQ(LastLog(), G().texts.TechniquesText[45]);
     EXPECT_EQ(PP->LPoints, 3);
 
     const int items = Items();
     h.Script().Int(4).Int(2).Real(100).Int(0);
-    PA->BattleRewards(10);
+    PA->BattleRewards(reward::kAwfulChest);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(PP->LPoints, 1);
     EXPECT_TRUE(Logged(Texts(11)));
     EXPECT_EQ(Items(), items + 1);
-    EXPECT_EQ(LastId(), 13);
-    EXPECT_EQ(LastLog(), "<color=#FFBA00>Food" + Texts(6));
+    EXPECT_EQ(LastId(), item::kScarySkull);
+    EXPECT_EQ(LastLog(), "<color=#FFBA00>Food" + Texts(text::kItemReceived));
 }
 
 TEST_F(Encounters, SpringsAndSanctuaries) {
@@ -160,7 +166,7 @@ TEST_F(Encounters, SpringsAndSanctuaries) {
     EXPECT_EQ(LastLog(), Texts(27));
 
     // The Cursed Skeleton's boost is forgiven like any curse.
-    PP->TreeEvo[8] = 1;
+    PP->TreeEvo[evo::kCursed] = 1;
     h.Script().Int(12).Real(1.5f);
     PA->ASanctuary();
     EXPECT_FLOAT_EQ(PA->Curse, 1.5f);
@@ -173,7 +179,7 @@ TEST_F(Encounters, SpringsAndSanctuaries) {
     EXPECT_FLOAT_EQ(PA->Curse, 1);
     EXPECT_EQ(LastLog(), Texts(28));
 
-    PP->TreeEvo[8] = 0;
+    PP->TreeEvo[evo::kCursed] = 0;
     PS->Appraisal = 4;
     h.Script().Int(14).Real(0.75f);
     PA->ASanctuary();
@@ -198,7 +204,7 @@ TEST_F(Encounters, ThoughtsSpeakForSkillsNotLost) {
 }
 
 TEST_F(Encounters, SleepSteps) {
-    SetStageType(9);
+    SetStageType(stage::kKnowledge);
     struct Case {
         int r;
         std::vector<int> ints;
@@ -231,10 +237,10 @@ TEST_F(Encounters, SpringEvolutions) {
         bool froggy;
     };
     const Case cases[] = {
-        {12, {3}, 4, false},     // lives set to 5, then poisoned
-        {12, {0}, 6, false},     // lives set to 5, then one more
-        {18, {0, 1}, 4, true},   // a Froggy by the fountain
-        {18, {3, 0}, 2, false},  // none
+        {evo::kWandering, {3}, 4, false},   // lives set to 5, then poisoned
+        {evo::kWandering, {0}, 6, false},   // lives set to 5, then one more
+        {evo::kSlacker, {0, 1}, 4, true},   // a Froggy by the fountain
+        {evo::kSlacker, {3, 0}, 2, false},  // none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("node " + std::to_string(c.node) + ", spring " + std::to_string(c.draws[0]));
@@ -249,10 +255,10 @@ TEST_F(Encounters, SpringEvolutions) {
         EXPECT_EQ(PP->LPoints, c.lives);
         EXPECT_EQ(Items(), items + (c.froggy ? 1 : 0));
         if (c.froggy) {
-            EXPECT_EQ(LastId(), 16);
+            EXPECT_EQ(LastId(), item::kFroggy);
         }
         std::vector<std::string> expected;
-        if (c.node == 12) expected.push_back(Texts(25));
+        if (c.node == evo::kWandering) expected.push_back(Texts(25));
         expected.push_back(Texts(c.draws[0] == 3 ? 27 : 26));
         if (c.froggy) expected.push_back(Texts(70));
         const auto lines = LogLines();
@@ -265,28 +271,28 @@ TEST_F(Encounters, BooksAndTabletsOnAnOrdinaryFloor) {
     const std::string blue = "<color=#7D7AFF>";
     int items = Items();
     h.Script().Int(3).Int(1);  // BR, then the book itself
-    PA->GetReward(1);
-    EXPECT_EQ(LastId(), 3);
+    PA->GetReward(loot::kBookOrTablets);
+    EXPECT_EQ(LastId(), item::kFirstBook + 3);
     EXPECT_EQ(Items(), items + 1);
-    EXPECT_EQ(LastLog(), blue + "Book" + Texts(6));
+    EXPECT_EQ(LastLog(), blue + "Book" + Texts(text::kItemReceived));
 
     items = Items();
     h.Script().Int(3).Int(0).Int(3);  // BR, tablets instead, three of them
-    PA->GetReward(1);
+    PA->GetReward(loot::kBookOrTablets);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
-    EXPECT_EQ(LastId(), 30);
+    EXPECT_EQ(LastId(), item::kAbilityTablet);
     EXPECT_EQ(Items(), items + 3);
     const auto lines = LogLines();
     for (size_t i = lines.size() - 3; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], blue + G().texts.ILText[69] + Texts(6));
+        EXPECT_EQ(lines[i], blue + G().texts.ILText[69] + Texts(text::kItemReceived));
 }
 
 TEST_F(Encounters, FirstItemDropTutorialGivesAFindBeforeTheReward) {
     Tut->FirstItemDropTutorial = false;
     const int items = Items();
-    h.Script().Int(2).Int(12);  // the tutorial's kind, a food
+    h.Script().Int(loot::kFood).Int(item::kLastMushroom);  // the tutorial's kind, a food
     QueueEmptyVictory();
-    PA->BattleRewards(2);
+    PA->BattleRewards(reward::kVictory);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(G().profile.Tutorial, 50);
     EXPECT_TRUE(Tut->FirstItemDropTutorial);
@@ -295,15 +301,15 @@ TEST_F(Encounters, FirstItemDropTutorialGivesAFindBeforeTheReward) {
 
     // Only once.
     QueueEmptyVictory();
-    PA->BattleRewards(2);
+    PA->BattleRewards(reward::kVictory);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(Items(), items + 1);
 }
 
 TEST_F(Encounters, MagnificentChestOnAnEmptyFloorDrawsNothing) {
-    SetStageType(7);
+    SetStageType(stage::kEmpty);
     const int items = Items();
-    PA->BattleRewards(8);
+    PA->BattleRewards(reward::kMagnificentChest);
     EXPECT_EQ(h.Script().Pending(), 0u);
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(LastLog(), Texts(7));

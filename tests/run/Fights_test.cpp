@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "cardgame/CardGame.h"
+#include "run/Codes.h"
 #include "run/DungeonFixture.h"
+#include "shell/TextIds.h"
 
 class Fights : public DungeonFixture {};
 
@@ -100,21 +102,21 @@ TEST_F(Fights, TitlesByFactor) {
     } cases[] = {{4.5f, " King"}, {4.0f, " Commander"}, {3.0f, " Boss"}, {2.0f, " Leader"}, {1.0f, " Leader"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        PA->BFight = 1;
+        PA->BFight = fight::kTitledNext;
         h.Script().Int(0).Real(50).Real(c.m);
         PA->NewMonster();
         EXPECT_EQ(PA->CurrentMonsterName, std::string("Skeleton") + c.title);
         EXPECT_FLOAT_EQ(PA->MPower, 50 * c.m);
-        EXPECT_EQ(PA->BFight, 2);
+        EXPECT_EQ(PA->BFight, fight::kTitled);
     }
 }
 
 TEST_F(Fights, DevilsGrinWeakensTitledMonstersOnly) {
-    Tech->Abilities[5] = 2;
+    Tech->Abilities[technique::kDevilsGrin] = 2;
     h.Script().Int(0).Real(80);
     PA->NewMonster();
     EXPECT_FLOAT_EQ(PA->MPower, 80) << "an ordinary monster keeps its power";
-    PA->BFight = 1;
+    PA->BFight = fight::kTitledNext;
     h.Script().Int(0).Real(80).Real(2.5f);
     PA->NewMonster();
     EXPECT_FLOAT_EQ(PA->MPower, 80 * 2.5f * 0.9f);
@@ -124,21 +126,21 @@ TEST_F(Fights, HeroPowerTakesEveryTermInOrder) {
     PP->PlayerPower = 100;
     PP->EquipPower = 50;
     PP->SwordPower = 20;
-    Tech->Abilities[4] = 1;  // +40
-    Tech->Abilities[0] = 2;  // +40, twice with Equipped Skeleton
-    PP->TreeEvo[14] = 1;     // +50 more equipment
+    Tech->Abilities[technique::kAbsolutePower] = 1;  // +40
+    Tech->Abilities[technique::kSwordMastery] = 2;   // +40, twice with Equipped Skeleton
+    PP->TreeEvo[evo::kEquipped] = 1;                 // +50 more equipment
     PA->Blessing = 0.5f;
     PA->Curse = 0.8f;
     PP->EPower = 1;
     PS->MadFactor = 2;
     PS->GFactor = 1.5f;
-    Tech->Abilities[1] = 1;
+    Tech->Abilities[technique::kDragonSteps] = 1;
     PP->DSteps = 0.5f;
     PA->MyCurrentPower();
     // ((150 + 40 + 40 + 50 + 40) * 1.5 * 0.8) * 2 * 2 * 1.5 * 1.5
     EXPECT_FLOAT_EQ(PA->PPower, 3456);
 
-    Tech->Abilities[2] = 2;
+    Tech->Abilities[technique::kEyesOfTheAbyss] = 2;
     h.Script().Int(1);
     PA->MyCurrentPower();
     EXPECT_FLOAT_EQ(PA->PPower, 34560) << "Eyes of the Abyss at 2 sees weaknesses below 2 in 50";
@@ -150,7 +152,7 @@ TEST_F(Fights, HeroPowerTakesEveryTermInOrder) {
 
 TEST_F(Fights, TitledMonsterIsNotAnnouncedAndStaysAfterALoss) {
     PP->PlayerPower = 100;
-    PA->BFight = 1;
+    PA->BFight = fight::kTitledNext;
     const int lines = PA->LogLength;
     h.Script().Int(0).Real(50).Real(4.5f);
     PA->StartFight();
@@ -163,7 +165,7 @@ TEST_F(Fights, TitledMonsterIsNotAnnouncedAndStaysAfterALoss) {
     ASSERT_TRUE(h.Press(*PA->FightButton));
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(PP->LPoints, 2);
-    EXPECT_EQ(PA->BFight, 2);
+    EXPECT_EQ(PA->BFight, fight::kTitled);
     EXPECT_EQ(PA->CurrentMonsterName, "Skeleton King");
     EXPECT_FLOAT_EQ(PA->MPower, mpower);
     EXPECT_TRUE(PA->FightButton->activeSelf);
@@ -175,7 +177,7 @@ TEST_F(Fights, TitledMonsterIsNotAnnouncedAndStaysAfterALoss) {
     const int items = Items();
     ASSERT_TRUE(h.Press(*PA->FightButton));
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
-    EXPECT_EQ(PA->BFight, 0);
+    EXPECT_EQ(PA->BFight, fight::kOrdinary);
     EXPECT_FALSE(PA->FightButton->activeSelf);
     EXPECT_TRUE(PA->TimerBar->activeSelf);
     EXPECT_EQ(Items(), items + 1) << "a titled monster always leaves a book or tablets";
@@ -196,8 +198,8 @@ TEST_F(Fights, OrdinaryLossEndsTheFightAndCostsALife) {
     EXPECT_FLOAT_EQ(G().profile.Zlo, zlo + 100);
     const auto lines = LogLines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], Texts(13));
-    EXPECT_EQ(lines.back(), "<color=#FFBA00>100" + Texts(12));
+    EXPECT_EQ(lines[lines.size() - 2], Texts(text::kBeaten));
+    EXPECT_EQ(lines.back(), "<color=#FFBA00>100" + Texts(text::kEvilReceived));
 }
 
 TEST_F(Fights, RulesDrawInOrderAndOnlyWhenReached) {
@@ -210,11 +212,11 @@ TEST_F(Fights, RulesDrawInOrderAndOnlyWhenReached) {
         int line;  // PAText line logged by the rule, -1 for none
     };
     const Case cases[] = {
-        {"Death Skeleton", [&] { PP->TreeEvo[19] = 1; }, {0}, -1, false, 71},
-        {"the first draw is made without its node", [&] { PP->TreeEvo[10] = 1; }, {0, 0}, -1, false, 24},
+        {"Death Skeleton", [&] { PP->TreeEvo[evo::kOfDeath] = 1; }, {0}, -1, false, 71},
+        {"the first draw is made without its node", [&] { PP->TreeEvo[evo::kTerrifying] = 1; }, {0, 0}, -1, false, 24},
         {"cowardice below 50 %", [&] { PS->Cowardice = 2; }, {1, 1, 9}, -1, true, -1},
-        {"cowardice at its bound", [&] { PS->Cowardice = 2; }, {1, 1, 10}, 20, false, 5},
-        {"the chance itself", [] {}, {0, 0, 0}, 20, false, 5},
+        {"cowardice at its bound", [&] { PS->Cowardice = 2; }, {1, 1, 10}, 20, false, text::kVictory},
+        {"the chance itself", [] {}, {0, 0, 0}, 20, false, text::kVictory},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,14 +235,14 @@ TEST_F(Fights, RulesDrawInOrderAndOnlyWhenReached) {
         // A win logs Victory and the knowledge after the rule's own line.
         const auto lines = LogLines();
         if (c.line >= 0) {
-            EXPECT_EQ(lines[lines.size() - (c.line == 5 ? 2 : 3)], Texts(c.line));
+            EXPECT_EQ(lines[lines.size() - (c.line == text::kVictory ? 2 : 3)], Texts(c.line));
         }
         PA->EndFight();
     }
 }
 
 TEST_F(Fights, RoyalWillTurnsALossIntoAWin) {
-    Tech->Abilities[9] = 1;
+    Tech->Abilities[technique::kRoyalWill] = 1;
     PP->PlayerPower = 100;
     MeetSkeleton(100);
     QueueLostPress();
@@ -251,7 +253,7 @@ TEST_F(Fights, RoyalWillTurnsALossIntoAWin) {
     EXPECT_EQ(PP->LPoints, 3);
     EXPECT_FLOAT_EQ(PP->Exp, 20);
     EXPECT_TRUE(Logged(G().texts.TechniquesText[48]));
-    EXPECT_TRUE(Logged(Texts(5)));
+    EXPECT_TRUE(Logged(Texts(text::kVictory)));
     EXPECT_FALSE(PA->FightButton->activeSelf);
 }
 
@@ -262,8 +264,12 @@ TEST_F(Fights, LossOnADeathFloorMayTakeEveryLife) {
         int deathDraw;  // -1: no draw
         int lives;      // after the loss, of 3
     };
-    const Case cases[] = {{-1, 99, 5, 2}, {4, 14, -1, 3}, {9, 29, -1, 3}, {20, 44, -1, 3}, {20, 45, 4, 0}};
-    SetStageType(2);
+    const Case cases[] = {{-1, 99, 5, 2},
+                          {evo::kTough, 14, -1, 3},
+                          {evo::kSurvivalist, 29, -1, 3},
+                          {evo::kUndying, 44, -1, 3},
+                          {evo::kUndying, 45, 4, 0}};
+    SetStageType(stage::kDeath);
     for (const Case& c : cases) {
         SCOPED_TRACE("node " + std::to_string(c.survivalNode) + ", a " + std::to_string(c.a));
         PP->TreeEvo = {};
@@ -285,20 +291,20 @@ TEST_F(Fights, LossOnADeathFloorMayTakeEveryLife) {
 }
 
 TEST_F(Fights, EvilFloorPaysUpToFiveTimesTheBeating) {
-    SetStageType(10);
+    SetStageType(stage::kEvil);
     const float zlo = G().profile.Zlo;
     h.Script().Int(99).Int(99).Int(99).Real(500).Real(5);
     PA->BattleLoss();
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_FLOAT_EQ(G().profile.Zlo, zlo + 2500);
-    EXPECT_EQ(LastLog(), "<color=#FFBA00>2500" + Texts(12));
+    EXPECT_EQ(LastLog(), "<color=#FFBA00>2500" + Texts(text::kEvilReceived));
 }
 
 TEST_F(Fights, GuardianAtThreeLivesCostsTwoThenOpensTheCardGame) {
     PS->Appraisal = 4;
     PA->FightButton->activeSelf = true;
-    PA->BossCollision(8);
-    EXPECT_EQ(PA->BFight, 10);
+    PA->BossCollision(guardian::Floor(guardian::kFirst));
+    EXPECT_EQ(PA->BFight, fight::Guardian(guardian::kFirst));
     EXPECT_EQ(PA->Text2->text, "(<color=red>Enemy</color>) Shizaard\nPower: ???");
     EXPECT_EQ(PA->Text3->text, "Probability of victory: 0%");
     EXPECT_EQ(LastLog(), G().texts.BossInfo[1]);
@@ -314,21 +320,21 @@ TEST_F(Fights, GuardianAtThreeLivesCostsTwoThenOpensTheCardGame) {
         EXPECT_EQ(PP->LPoints, 3 - press);
         EXPECT_TRUE(Logged(G().texts.BossFraza[press]));
         EXPECT_FLOAT_EQ(G().profile.Zlo, zlo + 100 * press);
-        EXPECT_EQ(LastLog(), Texts(13));
+        EXPECT_EQ(LastLog(), Texts(text::kBeaten));
     }
     auto& cards = Get<CardGame>();
     h.Press(*PA->FightButton);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(PP->LPoints, 1) << "the card game costs no life";
-    EXPECT_EQ(cards.CurrentBoss, 1);
+    EXPECT_EQ(cards.CurrentBoss, guardian::kFirst);
     EXPECT_EQ(LastLog(), G().texts.BossFraza[5]);
-    EXPECT_EQ(PA->BFight, 10);
+    EXPECT_EQ(PA->BFight, fight::Guardian(guardian::kFirst));
 }
 
 TEST_F(Fights, GuardianPaymentOnAnEvilFloor) {
-    SetStageType(10);
-    PA->BossCollision(18);
-    EXPECT_EQ(PA->BFight, 20);
+    SetStageType(stage::kEvil);
+    PA->BossCollision(guardian::Floor(2));
+    EXPECT_EQ(PA->BFight, fight::Guardian(2));
     const float zlo = G().profile.Zlo;
     h.Script().Real(1000).Real(5);
     h.Press(*PA->FightButton);

@@ -5,7 +5,9 @@
 
 #include "cardgame/CardGame.h"
 #include "platform/PointerInput.h"
+#include "run/Codes.h"
 #include "run/DungeonFixture.h"
+#include "shell/TextIds.h"
 
 class Floors : public DungeonFixture {
 protected:
@@ -16,7 +18,7 @@ protected:
 };
 
 TEST_F(Floors, DescentRaisesTheFloorAndItsMultipliers) {
-    G().profile.StageType[1] = 8;
+    G().profile.StageType[1] = stage::kEvolution;
     h.Script().Int(0).Real(0.1f).Real(0.25f).Real(0.4f);
     PA->AGoDown();
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
@@ -33,13 +35,13 @@ TEST_F(Floors, DescentRaisesTheFloorAndItsMultipliers) {
     const auto lines = LogLines();
     EXPECT_EQ(lines[lines.size() - 3], Texts(43));
     EXPECT_EQ(lines[lines.size() - 2], Texts(44));
-    EXPECT_EQ(lines.back(), G().texts.StageAppraisal[8]);
+    EXPECT_EQ(lines.back(), G().texts.StageAppraisal[stage::kEvolution]);
     EXPECT_TRUE(h.Engine().log.Contains("PlayerCstage= 1"));
-    EXPECT_TRUE(h.Engine().log.Contains("StageType= 8"));
+    EXPECT_TRUE(h.Engine().log.Contains("StageType= " + std::to_string(stage::kEvolution)));
 }
 
 TEST_F(Floors, TenDescentsMultiplyByOnePointOneToOnePointFour) {
-    G().profile.BossDied[0] = true;  // so floor 9 lets the hero pass
+    G().profile.BossDied[guardian::kFirst - 1] = true;  // so floor 9 lets the hero pass
     for (float growth : {0.1f, 0.4f}) {
         SCOPED_TRACE(growth);
         PP->StageLevel = 0;
@@ -58,34 +60,33 @@ TEST_F(Floors, TenDescentsMultiplyByOnePointOneToOnePointFour) {
 TEST_F(Floors, FirstDescentGivesTheTutorialGifts) {
     Tut->FirstNewStageTutorial = false;
     const int items = Items();
-    h.Script().Int(4).Int(10).Int(16);
+    h.Script().Int(item::kFirstBook + 4).Int(item::kFirstFood).Int(item::kFroggy);
     QueueDescent();
     PA->AGoDown();
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(G().profile.Tutorial, 60);
     EXPECT_EQ(Items(), items + 3);
-    EXPECT_TRUE(Logged("<color=#7D7AFF>Book" + Texts(6)));
+    EXPECT_TRUE(Logged("<color=#7D7AFF>Book" + Texts(text::kItemReceived)));
     EXPECT_TRUE(Logged("You found <color=#88FF9C>Food</color>."));
 }
 
 TEST_F(Floors, GuardianOfFloorNineThenTheFloorAfterAWonCardGame) {
-    PP->StageLevel = 8;
-    G().profile.CStage = 8;
+    PP->StageLevel = G().profile.CStage = guardian::Floor(guardian::kFirst);
     PA->AGoDown();
     EXPECT_EQ(h.Script().Pending(), 0u) << "a guardian floor draws nothing before the fight";
-    EXPECT_FLOAT_EQ(PP->StageLevel, 8) << "the descent waits for the guardian";
-    EXPECT_EQ(PA->BFight, 10);
+    EXPECT_FLOAT_EQ(PP->StageLevel, guardian::Floor(guardian::kFirst)) << "the descent waits for the guardian";
+    EXPECT_EQ(PA->BFight, fight::Guardian(guardian::kFirst));
     EXPECT_TRUE(PA->FightButton->activeSelf);
     EXPECT_FALSE(PA->Resume->activeSelf);
 
     auto& cards = Get<CardGame>();
-    cards.CurrentBoss = 1;
+    cards.CurrentBoss = guardian::kFirst;
     cards.CardGameResult = 1;
     QueueDescent();
     cards.UpdateCardGame();
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
-    EXPECT_TRUE(G().profile.BossDied[0]);
-    EXPECT_EQ(PA->BFight, 0);
+    EXPECT_TRUE(G().profile.BossDied[guardian::kFirst - 1]);
+    EXPECT_EQ(PA->BFight, fight::kOrdinary);
     EXPECT_FALSE(PA->FightButton->activeSelf);
     EXPECT_EQ(PA->CFloor->text, "Floor: 10");
     EXPECT_EQ(G().profile.CStage, 9);
@@ -93,27 +94,27 @@ TEST_F(Floors, GuardianOfFloorNineThenTheFloorAfterAWonCardGame) {
 }
 
 TEST_F(Floors, LostCardGameEndsTheRun) {
-    PP->StageLevel = 18;
+    const int g = 2;
+    PP->StageLevel = guardian::Floor(g);
     PA->AGoDown();
-    EXPECT_EQ(PA->BFight, 20);
+    EXPECT_EQ(PA->BFight, fight::Guardian(g));
     auto& cards = Get<CardGame>();
-    cards.CurrentBoss = 2;
+    cards.CurrentBoss = g;
     cards.CardGameResult = -1;
     cards.UpdateCardGame();
     EXPECT_TRUE(PA->DPanel->activeSelf);
     EXPECT_EQ(G().profile.DCount, 1);
-    EXPECT_FALSE(G().profile.BossDied[1]);
+    EXPECT_FALSE(G().profile.BossDied[g - 1]);
 }
 
 TEST_F(Floors, SicknessRightAfterTheFifthGuardianMayEndTheRun) {
     // The card game is played at one life; the descent it wins is one of the sick forties.
     PA->Boss4Curse = 1;
     PA->Boss5Curse = 1;
-    PP->StageLevel = 48;
-    G().profile.CStage = 48;
+    PP->StageLevel = G().profile.CStage = guardian::Floor(guardian::kFifth);
     PP->LPoints = 1;
     auto& cards = Get<CardGame>();
-    cards.CurrentBoss = 5;
+    cards.CurrentBoss = guardian::kFifth;
     cards.CardGameResult = 1;
     QueueDescent();
     h.Script().Int(1);
@@ -126,32 +127,41 @@ TEST_F(Floors, SicknessRightAfterTheFifthGuardianMayEndTheRun) {
 
 TEST_F(Floors, GuardiansBarByProfileAndByCurse) {
     // A later run of a profile that beat the first three: only the fourth and fifth bar.
-    G().profile.BossDied[0] = G().profile.BossDied[1] = G().profile.BossDied[2] = true;
+    for (int g = guardian::kFirst; g <= guardian::kLastStaysBeaten; ++g) G().profile.BossDied[g - 1] = true;
     struct Case {
-        float stage;
+        int stage;
         int boss4Curse;
         int boss5Curse;
-        int fight;  // 0: the descent is made
+        int fight;  // ordinary: the descent is made
     };
-    const Case cases[] = {{8, 0, 0, 0},  {18, 0, 0, 0},  {28, 0, 0, 0}, {38, 0, 0, 40},
-                          {38, 2, 0, 0}, {48, 2, 0, 50}, {48, 2, 3, 0}, {47, 0, 0, 0}};
+    using guardian::Floor;
+    const Case cases[] = {
+        {Floor(1), 0, 0, fight::kOrdinary},
+        {Floor(2), 0, 0, fight::kOrdinary},
+        {Floor(3), 0, 0, fight::kOrdinary},
+        {Floor(guardian::kFourth), 0, 0, fight::Guardian(guardian::kFourth)},
+        {Floor(guardian::kFourth), 2, 0, fight::kOrdinary},
+        {Floor(guardian::kFifth), 2, 0, fight::Guardian(guardian::kFifth)},
+        {Floor(guardian::kFifth), 2, 3, fight::kOrdinary},
+        {47, 0, 0, fight::kOrdinary},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE("StageLevel " + std::to_string(c.stage));
-        PP->StageLevel = c.stage;
-        PA->BFight = 0;
+        PP->StageLevel = static_cast<float>(c.stage);
+        PA->BFight = fight::kOrdinary;
         PA->Boss4Curse = c.boss4Curse;
         PA->Boss5Curse = c.boss5Curse;
         if (c.fight == 0) QueueDescent();
         PA->AGoDown();
         EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
         EXPECT_EQ(PA->BFight, c.fight);
-        EXPECT_FLOAT_EQ(PP->StageLevel, c.fight ? c.stage : c.stage + 1);
+        EXPECT_FLOAT_EQ(PP->StageLevel, static_cast<float>(c.fight != fight::kOrdinary ? c.stage : c.stage + 1));
     }
 }
 
 TEST_F(Floors, FourthGuardiansSicknessOnTheFortiesButNotRightAfterIt) {
     PA->Boss4Curse = 1;
-    PP->StageLevel = 38;
+    PP->StageLevel = guardian::Floor(guardian::kFourth);
     QueueDescent();
     PA->AGoDown();
     EXPECT_EQ(h.Script().Pending(), 0u) << "the descent right after the guardian is spared";
@@ -183,7 +193,7 @@ TEST_F(Floors, NoFloorBelowTheHundredth) {
 
     // The same through a "Go down" round.
     PA->Resume->activeSelf = false;
-    SetRound(7, 0.5f, 0, 0);
+    SetRound(way::kGoDown, 0.5f, 0, 0);
     h.Advance(1);
     EXPECT_FLOAT_EQ(PP->StageLevel, 99);
     EXPECT_TRUE(PA->Resume->activeSelf);
@@ -192,7 +202,7 @@ TEST_F(Floors, NoFloorBelowTheHundredth) {
 TEST_F(Floors, DeathIsCountedOnceAndLeavesNoRunSave) {
     // An awful chest takes the last two lives.
     PP->LPoints = 2;
-    ResumeS->BInt1 = 10;
+    ResumeS->BInt1 = reward::kAwfulChest;
     ResumeS->Button1->activeSelf = true;
     h.Script().Int(2).Real(0).Int(1);
     ASSERT_TRUE(h.Press(*ResumeS->Button1));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/UIItem.h"
+#include "run/Codes.h"
 #include "run/RunFixture.h"
 
 namespace {
@@ -131,8 +132,8 @@ TEST_F(Lives, TechniqueRescuesSaveFromDeath) {
     const Case cases[] = {{"foundation holds", 1, -1, "An unbreakable foundation allows you to survive."},
                           {"will holds", 2, 2, "Your will overcomes death."}};
     TutorialsDone();
-    Tech->Abilities[3] = 2;
-    Tech->Abilities[9] = 3;
+    Tech->Abilities[technique::kUnbreakableFoundation] = 2;
+    Tech->Abilities[technique::kRoyalWill] = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.Script().Int(c.foundationDraw);
@@ -194,14 +195,14 @@ protected:
 };
 
 TEST_F(MonsterTables, FilledInEnglishAtSceneStart) {
-    StartRun({1}, "en_US");
+    StartRun({way::kGoAhead}, "en_US");
     Check();
     EXPECT_EQ(PP->MonsterName[0], "Skeleton");
     EXPECT_EQ(PP->MonsterName[9], "King in yellow");
 }
 
 TEST_F(MonsterTables, FilledInRussianAtSceneStart) {
-    StartRun({1}, "ru_RU");
+    StartRun({way::kGoAhead}, "ru_RU");
     Check();
     EXPECT_NE(PP->MonsterName[0], "Skeleton");
 }

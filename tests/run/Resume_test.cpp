@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "run/Codes.h"
 #include "run/RunFixture.h"
 
 namespace {
@@ -9,6 +10,9 @@ namespace {
 const std::string kControlled = "You control your madness.";
 const std::string kRabbit = "<color=#FFB556>Insanity:</color> Crimson rabbit says it's the best way.";
 const std::string kWolf = "<color=#FFB556>Insanity:</color> So... Are you a wolf or a rabbit? Oh no! Wait! Stop!";
+
+// The draws of a three-way offer: its size, then the ways themselves.
+const std::vector<int> kThreeWays = {6, way::kGoAhead, way::kSanctuary, way::kSpring};
 
 }  // namespace
 
@@ -47,15 +51,22 @@ TEST_F(WayChoice, OfferSizeWaysLabelsAndPlaces) {
         std::vector<std::pair<float, float>> places;
     };
     const Case cases[] = {
-        {{1, 0}, {7}, {"Go down"}, {{0, 0}}},
-        {{3, 3}, {7}, {"Go down"}, {{0, 0}}},
-        {{2, 4}, {1}, {"Go ahead"}, {{0, 0}}},
-        {{3, 9}, {1}, {"Go ahead"}, {{0, 0}}},
-        {{4, 2, 3}, {1, 2}, {"Go ahead", "Sanctuary"}, {{-250, 0}, {250, 0}}},
-        {{5, 6, 8}, {3, 7}, {"Spring", "Go down"}, {{-250, 0}, {250, 0}}},
-        {{5, 4, 5}, {2, 3}, {"Sanctuary", "Spring"}, {{-250, 0}, {250, 0}}},
-        {{6, 4, 5, 6}, {4, 5, 6}, {"Lair", "Cave", "Secret room"}, {{-250, 75}, {250, 75}, {0, -165}}},
-        {{10, 1, 7, 1}, {1, 7, 1}, {"Go ahead", "Go down", "Go ahead"}, {{-250, 75}, {250, 75}, {0, -165}}},
+        {{1, 0}, {way::kGoDown}, {"Go down"}, {{0, 0}}},
+        {{3, 3}, {way::kGoDown}, {"Go down"}, {{0, 0}}},
+        {{2, 4}, {way::kGoAhead}, {"Go ahead"}, {{0, 0}}},
+        {{3, 9}, {way::kGoAhead}, {"Go ahead"}, {{0, 0}}},
+        {{4, 2, 3}, {way::kGoAhead, way::kSanctuary}, {"Go ahead", "Sanctuary"}, {{-250, 0}, {250, 0}}},
+        {{5, 6, 8}, {way::kSpring, way::kGoDown}, {"Spring", "Go down"}, {{-250, 0}, {250, 0}}},
+        {{5, 4, 5}, {way::kSanctuary, way::kSpring}, {"Sanctuary", "Spring"}, {{-250, 0}, {250, 0}}},
+        // A three-way offer draws the codes themselves.
+        {{6, way::kLair, way::kCave, way::kSecretRoom},
+         {way::kLair, way::kCave, way::kSecretRoom},
+         {"Lair", "Cave", "Secret room"},
+         {{-250, 75}, {250, 75}, {0, -165}}},
+        {{10, way::kGoAhead, way::kGoDown, way::kGoAhead},
+         {way::kGoAhead, way::kGoDown, way::kGoAhead},
+         {"Go ahead", "Go down", "Go ahead"},
+         {{-250, 75}, {250, 75}, {0, -165}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("offer size draw " + std::to_string(c.draws[0]));
@@ -93,28 +104,28 @@ TEST_F(WayChoice, OfferClearsTheFightInformation) {
 }
 
 TEST_F(WayChoice, PressingAWayButtonTakesItsCode) {
-    Offer({6, 2, 5, 7});
+    Offer({6, way::kSanctuary, way::kCave, way::kGoDown});
     ASSERT_TRUE(h.Press(*ResumeS->Button3));
     EXPECT_EQ(PA->Way, 3);
-    EXPECT_EQ(PA->TheWay, 7);
+    EXPECT_EQ(PA->TheWay, way::kGoDown);
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(PA->TimerBar->activeSelf);
 }
 
 TEST_F(WayChoice, MadnessNeedsADrawBelowFiveTimesInsanity) {
     PS->Insanity = 1;
-    Offer({6, 1, 2, 3}, 5);  // 5 is not below 5
+    Offer(kThreeWays, 5);  // 5 is not below 5
     EXPECT_EQ(h.Engine().delayed.Pending(), 0u);
     for (int i = 0; i < 3; ++i) Button(i)->activeSelf = false;
 
     PS->Insanity = 20;
-    Offer({6, 1, 2, 3}, 100);  // nor is 100 below 100
+    Offer(kThreeWays, 100);  // nor is 100 below 100
     EXPECT_EQ(h.Engine().delayed.Pending(), 0u);
 }
 
 TEST_F(WayChoice, MadnessTakesTheChoiceAwayASecondLater) {
     PS->Insanity = 1;
-    Offer({6, 1, 2, 3}, 4.5f, -1, 2.5f);
+    Offer(kThreeWays, 4.5f, -1, 2.5f);
     EXPECT_FLOAT_EQ(PS->MadFactor, 2.5f);
     const size_t before = h.Script().History().size();
     h.Advance(0.9f);
@@ -159,8 +170,8 @@ TEST_F(WayChoice, MadnessOfASingleWayHidesNothing) {
 
 TEST_F(WayChoice, SelfControlKeepsEveryWayAndSaysSo) {
     PS->Insanity = 3;
-    Tech->Abilities[6] = 2;
-    Offer({6, 1, 2, 3}, 14, 1, 4);  // 1 is below level 2: controlled
+    Tech->Abilities[technique::kSelfControl] = 2;
+    Offer(kThreeWays, 14, 1, 4);  // 1 is below level 2: controlled
     EXPECT_TRUE(Tech->SControl);
     EXPECT_NE(h.Script().History().rfind("int 0..4 -> 1; real 0.000000..5.000000 -> 4.000000; "), std::string::npos);
     h.Script().Int(3);
@@ -174,8 +185,8 @@ TEST_F(WayChoice, SelfControlKeepsEveryWayAndSaysSo) {
 
 TEST_F(WayChoice, SelfControlFailsAtADrawOfItsLevel) {
     PS->Insanity = 3;
-    Tech->Abilities[6] = 2;
-    Offer({6, 1, 2, 3}, 14, 2, 4);
+    Tech->Abilities[technique::kSelfControl] = 2;
+    Offer(kThreeWays, 14, 2, 4);
     EXPECT_FALSE(Tech->SControl);
     h.Script().Int(0).Int(0);
     h.Advance(1.1f);
@@ -185,10 +196,10 @@ TEST_F(WayChoice, SelfControlFailsAtADrawOfItsLevel) {
 
 TEST_F(WayChoice, WayTakenBeforeTheMadnessStillGetsIt) {
     PS->Insanity = 1;
-    Offer({6, 1, 2, 3}, 0, -1, 3);
+    Offer(kThreeWays, 0, -1, 3);
     h.Advance(0.5f);
     ASSERT_TRUE(h.Press(*ResumeS->Button1));
-    EXPECT_EQ(PA->TheWay, 1);
+    EXPECT_EQ(PA->TheWay, way::kGoAhead);
     h.Script().Int(0).Int(0);
     h.Advance(0.6f);
     EXPECT_EQ(h.Script().Pending(), 0u);
@@ -204,7 +215,7 @@ TEST_F(WayChoice, WayTakenBeforeTheMadnessStillGetsIt) {
 
 TEST_F(WayChoice, MadnessAfterTheRunEndedSavesNothing) {
     PS->Insanity = 1;
-    Offer({6, 1, 2, 3}, 0, -1, 3);
+    Offer(kThreeWays, 0, -1, 3);
     // Within the second the hero dies for good (say, of something eaten).
     Tut->FirstLoseTutorial = Tut->FirstLastLifeTutorial = Tut->FirstDiedTutorial = true;
     PP->LPoints = 0;

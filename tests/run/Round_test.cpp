@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "run/Codes.h"
 #include "run/RunFixture.h"
 
 namespace {
 
 // Under a chest's code with monster chance 100 every step is a fight step that starts no
 // fight, so each walking step draws exactly one number: the script counts the steps.
-constexpr int kChest = 9;
+constexpr int kChest = reward::kOrdinaryChest;
 
 struct RoundCase {
     const char* name;
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(Round, WalksOnceAtEachFiveSecondMarkWhateverTheFrameRate) {
     const RoundCase cases[] = {
-        {"30 s round", kChest, 30, 5, 5}, {"60 s round", kChest, 60, 11, 11}, {"40 s sleep", 15, 40, 7, 7}};
+        {"30 s round", kChest, 30, 5, 5}, {"60 s round", kChest, 60, 11, 11}, {"40 s sleep", way::kSleep, 40, 7, 7}};
     // 4 fps lands exactly on every mark; the others fall between them.
     for (const RoundCase& c : cases)
         for (float fps : {4.0f, 7.0f, 30.0f, 60.0f, 144.0f}) {
@@ -111,7 +112,7 @@ TEST_F(Round, SleepEndsWithWakingUpAndTheButtonsThatWereUp) {
     PA->Sleep = {true, false, true, false};
     PS->MadFactor = 3;
     PA->BGanim->animFlags["isWalking"] = false;
-    Walk(15, 40, 7, 7, 30);
+    Walk(way::kSleep, 40, 7, 7, 30);
     EXPECT_EQ(LastLog(), "You woke up.");
     EXPECT_TRUE(ResumeS->Button1->activeSelf);
     EXPECT_FALSE(ResumeS->Button2->activeSelf);
@@ -122,12 +123,12 @@ TEST_F(Round, SleepEndsWithWakingUpAndTheButtonsThatWereUp) {
 }
 
 TEST_F(Round, FightStepAfterAChestStartsNoFightButMayTitleTheNextMonster) {
-    G().profile.StageType[0] = 5;  // commanders floor
+    G().profile.StageType[0] = stage::kCommanders;
     SetRound(kChest, 30, 5, 100);
     h.Script().Int(50).Int(0);  // fight step; the next monster is titled
     h.Advance(5.1f);
     EXPECT_EQ(h.Script().Pending(), 0u);
-    EXPECT_EQ(PA->BFight, 1);
+    EXPECT_EQ(PA->BFight, fight::kTitledNext);
     EXPECT_FALSE(PA->FightButton->activeSelf);
     EXPECT_TRUE(PA->TimerBar->activeSelf);
 }
@@ -156,60 +157,72 @@ TEST_F(Round, WalkingStepMeetsTheFirstEventWhoseRuleHolds) {
     };
     const Case cases[] = {
         {"sanctuary way",
-         2,
-         0,
+         way::kSanctuary,
+         stage::kNormal,
          {I(50), I(0), I(0)},
          "int 0..99 -> 50; int 0..4 -> 0; int 0..14 -> 0; ",
          forgiven,
          false},
         {"sanctuary floor",
-         1,
-         3,
+         way::kGoAhead,
+         stage::kSanctuary,
          {I(50), I(0), I(0)},
          "int 0..99 -> 50; int 0..4 -> 0; int 0..14 -> 0; ",
          forgiven,
          false},
         {"no sanctuary, a silent thought",
-         2,
-         0,
+         way::kSanctuary,
+         stage::kNormal,
          {I(50), I(1), I(1), I(1)},
          "int 0..99 -> 50; int 0..4 -> 1; int 0..4 -> 1; int 0..3 -> 1; ",
          "",
          false},
-        {"spring way", 3, 0, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
-        {"water floor", 1, 4, {I(50), I(0), I(0)}, "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ", drunk, false},
+        {"spring way",
+         way::kSpring,
+         stage::kNormal,
+         {I(50), I(0), I(0)},
+         "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ",
+         drunk,
+         false},
+        {"water floor",
+         way::kGoAhead,
+         stage::kWater,
+         {I(50), I(0), I(0)},
+         "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ",
+         drunk,
+         false},
         {"spring way on a sanctuary floor",
-         3,
-         3,
+         way::kSpring,
+         stage::kSanctuary,
          {I(50), I(1), I(0), I(0)},
          "int 0..99 -> 50; int 0..4 -> 1; int 0..4 -> 0; int 0..3 -> 0; ",
          drunk,
          false},
         {"secret room",
-         6,
-         0,
-         {I(50), I(0), I(8), I(9), I(10)},
+         way::kSecretRoom,
+         stage::kNormal,
+         {I(50), I(0), I(way::kFirstChest), I(reward::kOrdinaryChest), I(way::kLastChest)},
          "int 0..99 -> 50; int 0..4 -> 0; int 8..10 -> 8; int 8..10 -> 9; int 8..10 -> 10; ",
          "",
          true},
-        {"sleep", 15, 0, {I(50), I(5)}, "int 0..99 -> 50; int 0..99 -> 5; ", slept, false},
+        {"sleep", way::kSleep, stage::kNormal, {I(50), I(5)}, "int 0..99 -> 50; int 0..99 -> 5; ", slept, false},
         {"sleep on a water floor meets the spring first",
-         15,
-         4,
+         way::kSleep,
+         stage::kWater,
          {I(50), I(0), I(0)},
          "int 0..99 -> 50; int 0..4 -> 0; int 0..3 -> 0; ",
          drunk,
          false},
         {"sleep on a water floor",
-         15,
-         4,
+         way::kSleep,
+         stage::kWater,
          {I(50), I(1), I(5)},
          "int 0..99 -> 50; int 0..4 -> 1; int 0..99 -> 5; ",
          slept,
          false},
         {"find by the way",
-         1,
-         0,
+         way::kGoAhead,
+         stage::kNormal,
          {I(50), I(0), R(5), I(1), I(1), I(1)},
          "int 0..99 -> 50; int 0..4 -> 0; real 1.000000..10.000000 -> 5.000000; int 0..4 -> 1; int 0..9 -> 1; "
          "int 0..9 -> 1; ",
@@ -240,7 +253,7 @@ TEST_F(Round, WalkingStepMeetsTheFirstEventWhoseRuleHolds) {
 // A fight step needs a draw not above the monster chance; after a chest it starts no fight,
 // and a titled monster is drawn for even while one is already due.
 TEST_F(Round, FightStepAtTheMonsterChanceAndAfterAChest) {
-    Tech->Abilities[1] = 2;
+    Tech->Abilities[technique::kDragonSteps] = 2;
     SetRound(kChest, 30, 5, 10);
     h.Script().Int(10);
     const size_t before = h.Script().History().size();
@@ -254,12 +267,12 @@ TEST_F(Round, FightStepAtTheMonsterChanceAndAfterAChest) {
     EXPECT_EQ(h.Script().Pending(), 0u);
     EXPECT_FLOAT_EQ(PP->DSteps, 0.12f);
 
-    G().profile.StageType[0] = 5;
-    PA->BFight = 2;
+    G().profile.StageType[0] = stage::kCommanders;
+    PA->BFight = fight::kTitled;
     h.Script().Int(0).Int(0);
     PA->Walking();
     EXPECT_EQ(h.Script().Pending(), 0u);
-    EXPECT_EQ(PA->BFight, 2);
+    EXPECT_EQ(PA->BFight, fight::kTitled);
 }
 
 TEST_F(Round, TimerStaysStoppedWhileTheDeathPanelIsUp) {
@@ -287,12 +300,14 @@ TEST_F(Round, TakingAWaySetsUpItsRound) {
         int chance;   // on an ordinary floor
         int despair;  // on a floor of despair
     };
-    const Case cases[] = {{1, 30, 5, 10, 30}, {2, 30, 5, 10, 30}, {3, 30, 5, 10, 30}, {4, 30, 5, 10, 30},
-                          {5, 30, 5, 30, 60}, {6, 30, 5, 10, 30}, {7, 60, 11, 10, 30}};
+    const Case cases[] = {{way::kGoAhead, 30, 5, 10, 30}, {way::kSanctuary, 30, 5, 10, 30},
+                          {way::kSpring, 30, 5, 10, 30},  {way::kLair, 30, 5, 10, 30},
+                          {way::kCave, 30, 5, 30, 60},    {way::kSecretRoom, 30, 5, 10, 30},
+                          {way::kGoDown, 60, 11, 10, 30}};
     for (const Case& c : cases)
-        for (int stage : {0, 1}) {
-            SCOPED_TRACE("way " + std::to_string(c.code) + " on stage type " + std::to_string(stage));
-            G().profile.StageType[0] = stage;
+        for (int type : {stage::kNormal, stage::kDespair}) {
+            SCOPED_TRACE("way " + std::to_string(c.code) + " on stage type " + std::to_string(type));
+            G().profile.StageType[0] = type;
             ResumeS->Button2->activeSelf = true;
             ResumeS->BInt2 = c.code;
             PA->MPanel->activeSelf = true;
@@ -303,7 +318,7 @@ TEST_F(Round, TakingAWaySetsUpItsRound) {
             EXPECT_FLOAT_EQ(PA->Timer, c.seconds);
             EXPECT_EQ(PA->TAct[0], c.blocks);
             EXPECT_EQ(PA->TAct[1], c.blocks);
-            EXPECT_EQ(PA->MChance, stage == 1 ? c.despair : c.chance);
+            EXPECT_EQ(PA->MChance, type == stage::kDespair ? c.despair : c.chance);
             EXPECT_TRUE(PA->TimerBar->activeSelf);
             EXPECT_FALSE(PA->MPanel->activeSelf);
             EXPECT_FALSE(ResumeS->Button2->activeSelf);
@@ -320,7 +335,7 @@ TEST_F(Round, RoundEndAndTakenWaySaveOnlyWhileLivesRemain) {
         PA->TimerEnd();
         EXPECT_EQ(h.Engine().log.Contains("Player data saved!"), lives == 1) << "round end";
 
-        ResumeS->BInt1 = 1;
+        ResumeS->BInt1 = way::kGoAhead;
         h.Engine().log.Clear();
         PA->GoForward(1);
         EXPECT_EQ(h.Engine().log.Contains("Player data saved!"), lives == 1) << "way taken";
@@ -328,10 +343,10 @@ TEST_F(Round, RoundEndAndTakenWaySaveOnlyWhileLivesRemain) {
 }
 
 TEST_F(Round, AWayNumberOutsideTheButtonsKeepsTheWayCode) {
-    SetRound(3, 12, 2, 10);
+    SetRound(way::kSpring, 12, 2, 10);
     PA->GoForward(4);
     EXPECT_EQ(PA->Way, 4);
-    EXPECT_EQ(PA->TheWay, 3);
+    EXPECT_EQ(PA->TheWay, way::kSpring);
     EXPECT_FLOAT_EQ(PA->TimeLeft, 30);
 }
 
@@ -366,12 +381,12 @@ TEST_F(Round, StageTintFollowsTheCurrentFloorsType) {
         bool shown;
         platform::Color color;
     };
-    const Case cases[] = {{0, false, {}},
-                          {1, true, {255, 0, 0, 11}},
-                          {2, true, {0, 0, 0, 11}},
-                          {3, true, {0, 255, 151, 11}},
-                          {9, true, {208, 0, 255, 11}},
-                          {10, true, {255, 186, 0, 11}}};
+    const Case cases[] = {{stage::kNormal, false, {}},
+                          {stage::kDespair, true, {255, 0, 0, 11}},
+                          {stage::kDeath, true, {0, 0, 0, 11}},
+                          {stage::kSanctuary, true, {0, 255, 151, 11}},
+                          {stage::kKnowledge, true, {208, 0, 255, 11}},
+                          {stage::kEvil, true, {255, 186, 0, 11}}};
     G().profile.CStage = 4;
     for (const Case& c : cases) {
         SCOPED_TRACE("stage type " + std::to_string(c.type));

@@ -13,6 +13,7 @@
 #include "persistence/SaveSerial.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
@@ -24,7 +25,7 @@ class RunFixture : public ::testing::Test {
 protected:
     // Starts the game scene as a new run whose first offer is `ways` (way codes of one,
     // two or three buttons).
-    void StartRun(const std::vector<int>& ways = {1}, const std::string& language = "en_US") {
+    void StartRun(const std::vector<int>& ways = {way::kGoAhead}, const std::string& language = "en_US") {
         LManager texts(h.GameContext());
         texts.CLanguage = language;
         texts.LLText();
@@ -43,16 +44,19 @@ protected:
     }
 
     // The draws of a new run: base power, a book, two foods.
-    void QueueNewRun() { h.Script().Int(60).Int(0).Int(2).Int(10).Int(11); }
+    void QueueNewRun() {
+        h.Script().Int(60).Int(item::kFirstBook).Int(2).Int(item::kFirstFood).Int(item::kFirstFood + 1);
+    }
 
     // The draws of an offer of the given way codes, then the madness draw `rf`.
     void QueueOffer(const std::vector<int>& ways, float rf = 100) {
         auto& s = h.Script();
         if (ways.size() == 1) {
-            s.Int(1).Int(ways[0] == 7 ? 0 : 4);
+            s.Int(1).Int(ways[0] == way::kGoDown ? 0 : 4);
         } else if (ways.size() == 2) {
             s.Int(4);
-            for (int code : ways) s.Int(code == 1 ? 0 : code == 2 ? 3 : code == 3 ? 5 : 7);
+            for (int code : ways)
+                s.Int(code == way::kGoAhead ? 0 : code == way::kSanctuary ? 3 : code == way::kSpring ? 5 : 7);
         } else {
             s.Int(6);
             for (int code : ways) s.Int(code);

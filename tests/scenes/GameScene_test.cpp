@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "run/Codes.h"
 #include "run/RunFixture.h"
+#include "shell/TextIds.h"
 #include "support/Layout.h"
 
 using testing_support::Box;
@@ -23,18 +25,18 @@ protected:
 };
 
 TEST_F(GameScene, StartLabelsTheInterfaceInEnglish) {
-    StartRun({1}, "en_US");
+    StartRun({way::kGoAhead}, "en_US");
     ExpectLabels("Floor: 1", "Fight", "Resume", "You died");
     EXPECT_EQ(PP->PlayerEvo, "Weak and Fragile Skeleton");
 }
 
 TEST_F(GameScene, StartLabelsTheInterfaceInRussian) {
-    StartRun({1}, "ru_RU");
+    StartRun({way::kGoAhead}, "ru_RU");
     ExpectLabels("Этаж: 1", "В бой", "Дальше", "Вы умерли");
 }
 
 TEST_F(GameScene, NewRunWaitsOnItsFirstOffer) {
-    StartRun({1, 7});
+    StartRun({way::kGoAhead, way::kGoDown});
     // Base power 45..99, a book 0..8, two foods 10..16 of a count 2..5, then the offer.
     EXPECT_EQ(h.Script().History(),
               "int 45..99 -> 60; int 0..8 -> 0; int 2..5 -> 2; int 10..16 -> 10; int 10..16 -> 11; "
@@ -51,16 +53,16 @@ TEST_F(GameScene, NewRunWaitsOnItsFirstOffer) {
 }
 
 TEST_F(GameScene, ResumeButtonHidesItselfAndOffersWays) {
-    StartRun({1});
+    StartRun({way::kGoAhead});
     ResumeS->Button1->activeSelf = false;
     PA->Resume->activeSelf = true;
-    QueueOffer({2, 3});
+    QueueOffer({way::kSanctuary, way::kSpring});
     ASSERT_TRUE(h.Press("Resume"));
     EXPECT_FALSE(PA->Resume->activeSelf);
     EXPECT_EQ(ResumeS->WCount, 2);
     EXPECT_TRUE(h.Object("Button2").activeSelf);
     ASSERT_TRUE(h.Press("Button2"));
-    EXPECT_EQ(PA->TheWay, 3);
+    EXPECT_EQ(PA->TheWay, way::kSpring);
 }
 
 TEST_F(GameScene, DeathPanelButtonReturnsToTheMenu) {
@@ -129,7 +131,7 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
         std::vector<std::string> wayNames(t.ButtonText.begin(), t.ButtonText.end());
         const Need needs[] = {
             {ResumeS->BText1, wayNames},
-            {PA->CFloor, {t.PAText[42] + "100"}},
+            {PA->CFloor, {t.PAText[text::kFloorLabel] + "100"}},
             {PA->Resume->children()[0].get(), {t.DText[36]}},
             {PA->FightButton->children()[0].get(), {t.DText[35]}},
             {&h.Object("DPanelText"), {t.DText[3]}},

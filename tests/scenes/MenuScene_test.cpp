@@ -10,6 +10,7 @@
 #include "platform/UiObject.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
+#include "shell/TextIds.h"
 #include "support/Harness.h"
 #include "support/Layout.h"
 
@@ -68,11 +69,11 @@ TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
             const char* object;
             std::string longest;
         } labels[] = {
-            {"PlayText", t.DText[0]},
+            {"PlayText", t.DText[text::kPlayCaption]},
             {"NameCaption", t.DText[38]},
             {"SetNameText", t.DText[39]},
-            {"ExitText", t.DText[1]},
-            {"StageLabel9", t.PAText[42] + "100"},
+            {"ExitText", t.DText[text::kExitCaption]},
+            {"StageLabel9", t.PAText[text::kFloorLabel] + "100"},
             {"ZloPoints", "-123456789"},
             {"DeathCount", "123456789"},
             {"NotesCount", "10/10"},

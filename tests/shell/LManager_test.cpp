@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/Game.h"
+#include "shell/TextIds.h"
 #include "support/Harness.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST(LManagerStart, StoredChoiceWinsOverTheSystemLanguage) {
     h.Engine().prefs.SetString("Language", "en_US");
     StartMenu(h, "ru");
     EXPECT_EQ(h.Engine().prefs.GetString("Language"), "en_US");
-    EXPECT_EQ(h.GameContext().texts.PAText[42], "Floor: ");
+    EXPECT_EQ(h.GameContext().texts.PAText[text::kFloorLabel], "Floor: ");
 }
 
 TEST(LManagerStart, UnknownStoredValueIsChosenAgain) {
@@ -65,7 +66,7 @@ TEST(LManagerStart, UnknownStoredValueIsChosenAgain) {
     h.Engine().prefs.SetString("Language", "de_DE");
     StartMenu(h, "uk");
     EXPECT_EQ(h.Engine().prefs.GetString("Language"), "ru_RU");
-    EXPECT_FALSE(h.GameContext().texts.PAText[42].empty());
+    EXPECT_FALSE(h.GameContext().texts.PAText[text::kFloorLabel].empty());
     EXPECT_TRUE(h.Engine().log.Contains("de_DE"));
 }
 
@@ -74,7 +75,7 @@ TEST(LManagerStart, MenuFillsTheTablesBeforeAnyOtherComponent) {
     StartMenu(h, "en");
     ASSERT_FALSE(h.Scene().Components().empty());
     EXPECT_NE(dynamic_cast<LManager*>(h.Scene().Components().front().get()), nullptr);
-    EXPECT_EQ(h.GameContext().texts.DText[0], "Play");
+    EXPECT_EQ(h.GameContext().texts.DText[text::kPlayCaption], "Play");
 }
 
 TEST(LManagerStart, LaterStartRefillsAndLeavesTheFirstRegistered) {
@@ -92,16 +93,16 @@ TEST(LManagerStart, LaterStartRefillsAndLeavesTheFirstRegistered) {
     auto* later = dynamic_cast<LManager*>(h.Scene().Components().front().get());
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->CLanguage, "ru_RU");
-    EXPECT_EQ(h.GameContext().texts.DText[0], FileText("ru_RU", "DText", 0));
+    EXPECT_EQ(h.GameContext().texts.DText[text::kPlayCaption], FileText("ru_RU", "DText", text::kPlayCaption));
 }
 
 TEST(LManagerStart, IndependentGamesKeepTheirOwnTables) {
     Harness english, russian;
     StartMenu(english, "en");
     StartMenu(russian, "ru");
-    EXPECT_EQ(english.GameContext().texts.DText[1], "Exit");
-    EXPECT_EQ(russian.GameContext().texts.DText[1], FileText("ru_RU", "DText", 1));
-    EXPECT_NE(russian.GameContext().texts.DText[1], "Exit");
+    EXPECT_EQ(english.GameContext().texts.DText[text::kExitCaption], "Exit");
+    EXPECT_EQ(russian.GameContext().texts.DText[text::kExitCaption], FileText("ru_RU", "DText", text::kExitCaption));
+    EXPECT_NE(russian.GameContext().texts.DText[text::kExitCaption], "Exit");
 }
 
 TEST(LManagerChangeLang, OnlyOneSelectsRussian) {

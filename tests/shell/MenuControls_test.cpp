@@ -10,7 +10,9 @@
 #include "persistence/nrbf/Reader.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "shell/MenuControls.h"
+#include "shell/TextIds.h"
 #include "support/Harness.h"
 
 namespace {
@@ -116,7 +118,7 @@ TEST_F(MenuTest, OverviewOfTheFirstBlock) {
 
 TEST_F(MenuTest, OverviewOfALaterBlockHighlightsTheCurrentFloor) {
     StartMenu([](ProfileState& p) {
-        for (int i = 0; i < 100; ++i) p.StageType[i] = i % 11;
+        for (int i = 0; i < 100; ++i) p.StageType[i] = i % stage::kTypes;
         for (int i = 0; i <= 37; ++i) p.StageObs[i] = true;
         p.CStage = 37;
         p.MaxStage = 37;
@@ -125,7 +127,7 @@ TEST_F(MenuTest, OverviewOfALaterBlockHighlightsTheCurrentFloor) {
         SCOPED_TRACE(p);
         const int f = 30 + p;
         if (f <= 37) {
-            EXPECT_EQ(Cell(p).sprite, "stage-" + std::to_string(f % 11));
+            EXPECT_EQ(Cell(p).sprite, "stage-" + std::to_string(f % stage::kTypes));
             EXPECT_EQ(CellLabel(p).text, "Floor: " + std::to_string(f + 1));
         } else {
             EXPECT_EQ(Cell(p).sprite, "stage-unreached");
@@ -166,12 +168,14 @@ TEST_F(MenuTest, ANewNameIsStoredExactlyAsTyped) {
 TEST_F(MenuTest, LanguageButtonsSwitchTheLabels) {
     StartMenu();
     const auto& d = h->GameContext().texts.DText;
-    const std::string englishPlay = d[0];
+    const std::string englishPlay = d[text::kPlayCaption];
     ASSERT_TRUE(h->Press("RussianButton"));
     EXPECT_EQ(h->Engine().prefs.GetString("Language"), "ru_RU");
-    EXPECT_NE(d[0], englishPlay);
-    for (const auto& [object, index] :
-         {std::pair{"PlayText", 0}, {"NameCaption", 38}, {"SetNameText", 39}, {"ExitText", 1}}) {
+    EXPECT_NE(d[text::kPlayCaption], englishPlay);
+    for (const auto& [object, index] : {std::pair{"PlayText", text::kPlayCaption},
+                                        {"NameCaption", 38},
+                                        {"SetNameText", 39},
+                                        {"ExitText", text::kExitCaption}}) {
         SCOPED_TRACE(object);
         EXPECT_EQ(h->Object(object).text, d[index]);
         EXPECT_FALSE(d[index].empty());

@@ -4,13 +4,16 @@
 #include <cctype>
 #include <charconv>
 
+#include "items/Inventory.h"
 #include "items/UIItem.h"
 #include "persistence/nrbf/KnownRecords.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "platform/Engine.h"
+#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "shell/Game.h"
+#include "shell/TextIds.h"
 
 namespace {
 
@@ -176,7 +179,7 @@ bool Bot::TendInventory() {
     platform::UiObject* target = nullptr;
     UIItem* chosen = nullptr;
     // A stronger piece of the slot's own kind, once per item and slot.
-    for (int k = 10; k < 15 && !chosen; ++k) {
+    for (int k = Inventory::kOrdinarySlots; k < Inventory::kSlots && !chosen; ++k) {
         platform::UiObject* slot = scene.Find("Slot" + std::to_string(k));
         if (!slot || !slot->activeSelf) continue;
         float worn = -1;
@@ -184,8 +187,9 @@ bool Bot::TendInventory() {
             if (item->CurrentSlot == k) worn = item->EquipPower;
         for (UIItem* item : items) {
             const bool tried = std::count(triedWear.begin(), triedWear.end(), std::make_pair(item->ItemNumber, k));
-            if (item->CurrentSlot >= 0 && item->CurrentSlot < 10 && item->IId == k + 14 && !tried &&
-                item->EquipPower > worn && (!chosen || item->EquipPower > chosen->EquipPower))
+            if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
+                item->IId == Inventory::OwnKind(k) && !tried && item->EquipPower > worn &&
+                (!chosen || item->EquipPower > chosen->EquipPower))
                 chosen = item;
         }
         if (chosen) {
@@ -196,7 +200,9 @@ bool Bot::TendInventory() {
     // Food on the last life, once a round.
     if (!chosen && LivesShown() <= 1 && eatTriedAt != result.rounds) {
         for (UIItem* item : items)
-            if (!chosen && item->CurrentSlot >= 0 && item->CurrentSlot < 10 && item->ItemType == 1) chosen = item;
+            if (!chosen && item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
+                item->ItemType == itemtype::kFood)
+                chosen = item;
         target = scene.Find("EatButton");
         eatTriedAt = result.rounds;
     }
@@ -235,9 +241,9 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         return result;
     }
 
-    const std::string& victory = game.texts.PAText[5];
-    const std::string& beaten = game.texts.PAText[13];
-    const std::string& chest = game.texts.PAText[40];
+    const std::string& victory = game.texts.PAText[text::kVictory];
+    const std::string& beaten = game.texts.PAText[text::kBeaten];
+    const std::string& chest = game.texts.PAText[text::kChest];
     int noChange = 0;
     int idleFrames = 0;
     while (true) {

@@ -1,0 +1,17 @@
+#pragma once
+// Indices of the texts that more than one place shows or looks for; the others are
+// written where they are used.
+
+namespace text {
+// PAText: the run's log lines and labels.
+inline constexpr int kFoundFood = 1;  // "You found " in the food colour, before the type name
+inline constexpr int kVictory = 5;
+inline constexpr int kItemReceived = 6;   // after the type name of an item found
+inline constexpr int kEvilReceived = 12;  // after the amount of evil points
+inline constexpr int kBeaten = 13;
+inline constexpr int kChest = 40;
+inline constexpr int kFloorLabel = 42;
+// DText: the interface's captions.
+inline constexpr int kPlayCaption = 0;
+inline constexpr int kExitCaption = 1;
+}  // namespace text
