@@ -253,18 +253,4 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.DText[1] = &deathText;
     newGame.DText[4] = items.Title;
     newGame.DText[5] = items.AppraisalText;
-
-    // The state a new run begins in.
-    PP.LPoints = 3;
-    PP.LMax = 3;
-    PP.StageMultiplier = 1;
-    PP.StageExpMultiplier = 1;
-    PP.StageGenMultiplier = 1;
-    PA.TimeSpeed = 1;
-    PA.Curse = 1;
-    PA.RLoot = 4;
-    PS.Appraisal = 1;
-    for (int i = 1; i < 10; ++i) PS.Skill(i) = -1;
-    PS.GFactor = 1;
-    PS.OFactor = 1;
 }
