@@ -34,6 +34,8 @@ constexpr Color kPlayColor{90, 30, 40, 255};
 constexpr Color kFieldColor{32, 28, 40, 255};
 constexpr Color kCellLabelColor{150, 150, 150, 255};
 constexpr int kCellsPerRow = 5;
+// The important message's entry, taken from each language's own file.
+constexpr int kMessage = 44;
 
 }  // namespace
 
@@ -125,10 +127,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     msg.activeSelf = false;
     menu.TextItems[3] = &Label(msg, "MsgText", {0, 0, 880, 680}, 36);
     menu.TextItems[3]->text =
-        "Evil points, deaths, the notes you found, the dungeon's layout and the first guardians you beat "
-        "outlive the run. Everything else dies with Drevan.\n\n"
-        "Очки зла, смерти, найденные записки, устройство подземелья и первые побеждённые стражи "
-        "переживут забег. Всё остальное умирает вместе с Древаном.";
+        LManager::Text("en_US", "DText", kMessage) + "\n\n" + LManager::Text("ru_RU", "DText", kMessage);
     msg.onClick.push_back([&menu] { menu.ImportantMessage(); });
     menu.Msg = &msg;
 }
