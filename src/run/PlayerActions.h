@@ -97,7 +97,7 @@ public:
     // Timer and way.
     float TimeLeft = 0;
     float Timer = 0;
-    float TimeSpeed = 0;
+    float TimeSpeed = 1;
     float SpeedTimer = 0;
     std::array<int32_t, 2> TAct{};
     int32_t MChance = 0;
@@ -120,10 +120,10 @@ public:
     float n = 0;
     int32_t RM = 0;
     float Blessing = 0;
-    float Curse = 0;
+    float Curse = 1;
     int32_t Boss4Curse = 0;
     int32_t Boss5Curse = 0;
-    int32_t RLoot = 0;
+    int32_t RLoot = 4;
 
     // Scratch values read back by later steps or stored with the run.
     float SSS = 0;

@@ -36,8 +36,8 @@ public:
     Techniques* Tech = nullptr;
     SaveSerial* SS = nullptr;
 
-    int32_t LPoints = 0;
-    int32_t LMax = 0;
+    int32_t LPoints = 3;
+    int32_t LMax = 3;
     platform::UiObject* Life1 = nullptr;
     platform::UiObject* Life2 = nullptr;
     platform::UiObject* Life3 = nullptr;
@@ -47,9 +47,9 @@ public:
     float Gens = 0;
     float Exp = 0;
     float StageLevel = 0;
-    float StageMultiplier = 0;
-    float StageExpMultiplier = 0;
-    float StageGenMultiplier = 0;
+    float StageMultiplier = 1;
+    float StageExpMultiplier = 1;
+    float StageGenMultiplier = 1;
     float PlayerPower = 0;
     std::string PlayerEvo;
     std::array<float, 10> MonsterPower{};

@@ -1,6 +1,7 @@
 // The "Game" scene: the run's screen, portrait, top to bottom: the bar with the floor, the
 // lives and the counters; the dungeon view; the timer bar; the fight information; the
-// choice area; the player log; the row of panel buttons. The death panel covers it all.
+// choice area; the player log; the row of panel buttons. The inventory panel opens over
+// them; the death panel covers it all.
 #include <string>
 
 #include "cardgame/CardGame.h"
@@ -10,14 +11,15 @@
 #include "persistence/SaveSerial.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/IfDied.h"
 #include "run/NewGame.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
 #include "scenes/InventoryPanel.h"
+#include "scenes/Layout.h"
 #include "scenes/Scenes.h"
-#include "scenes/Widgets.h"
 #include "shell/Game.h"
 #include "shell/Tutorial.h"
 
@@ -25,25 +27,125 @@ namespace {
 
 using platform::Color;
 using platform::UiObject;
-using scenes::Button;
-using scenes::Label;
-using scenes::Picture;
+using enum scenes::Kind;
+using enum platform::TextAlign;
 
+constexpr platform::Rect kCanvas{0, 0, 1080, 1920};
+constexpr Color kBackdrop{10, 10, 14, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kGensColor{43, 255, 0, 255};
+constexpr Color kKnowledgeColor{125, 122, 255, 255};
+constexpr Color kEvilColor{255, 186, 0, 255};
 constexpr Color kWayColor{52, 44, 70, 255};
 constexpr Color kResumeColor{40, 70, 60, 255};
 constexpr Color kFightColor{110, 30, 34, 255};
 constexpr Color kPanelButtonColor{38, 36, 48, 255};
-constexpr int kLogLines = 15;
-constexpr float kLogLine = 38;
+
+// clang-format off
+const scenes::Row kScreen[] = {
+    // Top bar: the floor, the three life icons, then gens, knowledge and evil points, each
+    // counter wide enough for seven digits.
+    {.name = "TopBar", .rect = {0, 905, 1080, 110}, .background = {22, 20, 28, 255}},
+    {.name = "CFloor", .parent = "TopBar", .kind = Label, .rect = {-390, 0, 260, 90}, .align = Left},
+    {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-215, 0, 52, 52}, .count = 3, .first = 1,
+        .step = {60, 0}, .sprite = "life-full", .tint = kWhite},
+    {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-20, 0, 30, 30}, .sprite = "icon-gens",
+        .tint = kGensColor},
+    {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {75, 0, 140, 80}, .fontSize = 30, .align = Left,
+        .textColor = kGensColor},
+    {.name = "ExpIcon", .parent = "TopBar", .kind = Picture, .rect = {175, 0, 30, 30}, .sprite = "icon-knowledge",
+        .tint = kKnowledgeColor},
+    {.name = "ExpText", .parent = "TopBar", .kind = Label, .rect = {270, 0, 140, 80}, .fontSize = 30, .align = Left,
+        .textColor = kKnowledgeColor},
+    {.name = "ZloIcon", .parent = "TopBar", .kind = Picture, .rect = {370, 0, 30, 30}, .sprite = "icon-evil",
+        .tint = kEvilColor},
+    {.name = "ZloText", .parent = "TopBar", .kind = Label, .rect = {465, 0, 140, 80}, .fontSize = 30, .align = Left,
+        .textColor = kEvilColor},
+
+    // Dungeon view: the background walks while "isWalking" is set; the tint lies over it all.
+    {.name = "DungeonView", .rect = {0, 655, 1080, 380}},
+    {.name = "BGanim", .parent = "DungeonView", .kind = Picture, .rect = {0, 0, 1080, 380}, .sprite = "dungeon-bg",
+        .tint = {34, 30, 40, 255}},
+    {.name = "Hero", .parent = "DungeonView", .kind = Picture, .rect = {-250, -20, 200, 300}, .sprite = "hero",
+        .tint = {220, 215, 195, 255}},
+    {.name = "MonsterArea", .parent = "DungeonView", .rect = {250, -20, 240, 320}},
+    {.name = "MonsterPicture", .parent = "MonsterArea", .kind = Picture, .rect = {0, 0, 240, 240}, .shown = false},
+    {.name = "NewLevelBossInAction", .parent = "MonsterArea", .kind = Picture, .rect = {0, 0, 240, 320},
+        .shown = false},
+    {.name = "EvilRew", .parent = "DungeonView", .kind = Picture, .rect = {455, 125, 130, 110},
+        .sprite = "evil-reward", .tint = kEvilColor, .shown = false},
+    {.name = "StageTypePanel", .parent = "DungeonView", .kind = Picture, .rect = {0, 0, 1080, 380},
+        .sprite = "stage-tint", .tint = {0, 0, 0, 0}, .shown = false},
+
+    // Timer bar: the fill picture first, the seconds second.
+    {.name = "TimerBar", .rect = {0, 430, 900, 50}, .background = {40, 38, 48, 255}, .shown = false},
+    {.name = "TimerFill", .parent = "TimerBar", .kind = Picture, .rect = {0, 0, 900, 50}, .sprite = "timer-fill",
+        .tint = {255, 0, 0, 255}, .fillAmount = 0},
+    {.name = "TimerSeconds", .parent = "TimerBar", .kind = Label, .rect = {0, 0, 900, 50}, .fontSize = 34},
+
+    // Fight information: hero and enemy side by side (name and power, up to three lines),
+    // the chance of victory below.
+    {.name = "Text1", .kind = Label, .rect = {-270, 325, 520, 130}, .fontSize = 28},
+    {.name = "Text2", .kind = Label, .rect = {270, 325, 520, 130}, .fontSize = 28},
+    {.name = "Text3", .kind = Label, .rect = {0, 240, 1040, 36}, .fontSize = 28},
+
+    // Choice area; the way buttons' positions are relative to its centre. The three-way
+    // places reach from 130 above the centre to 220 below it.
+    {.name = "ChoiceArea", .rect = {0, -10, 1080, 440}},
+    {.name = "MPanel", .parent = "ChoiceArea", .kind = Picture, .rect = {0, 0, 1080, 440}, .sprite = "madness",
+        .tint = {120, 40, 140, 70}, .shown = false},
+    {.name = "Button#", .parent = "ChoiceArea", .kind = Button, .rect = {0, 0, 440, 100}, .count = 3, .first = 1,
+        .background = kWayColor, .caption = "BText#", .shown = false},
+    {.name = "Resume", .parent = "ChoiceArea", .kind = Button, .rect = {0, 0, 440, 120}, .background = kResumeColor,
+        .fontSize = 44, .caption = "ResumeText", .shown = false},
+    {.name = "FightButton", .parent = "ChoiceArea", .kind = Button, .rect = {0, 0, 440, 120},
+        .background = kFightColor, .fontSize = 44, .caption = "FightText", .shown = false},
+
+    // The player log, oldest line at the top. Its lines come in every colour from black to
+    // white, hence the middle grey. A line too long for one row wraps into the free margins
+    // of its neighbours.
+    {.name = "PlayerLog", .rect = {0, -530, 1080, 570}, .background = {118, 112, 124, 255}},
+    {.name = "Log#", .parent = "PlayerLog", .kind = Label, .rect = {0, 266, 1040, 38}, .count = 15, .step = {0, -38},
+        .fontSize = 22, .align = Left},
+
+    // Panel buttons: inventory first; the character, evolution, shop, notes and
+    // information panels take the places to its right.
+    {.name = "PanelButtons", .rect = {0, -890, 1080, 120}},
+    {.name = "InventoryButton", .parent = "PanelButtons", .kind = Button, .rect = {-445, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "InventoryButtonText"},
+};
+
+// Death panel: covers and blocks the whole screen.
+const scenes::Row kDeathPanel[] = {
+    {.name = "DPanel", .rect = {0, 0, 1080, 1920}, .background = {0, 0, 0, 235}, .shown = false,
+        .raycastTarget = true},
+    {.name = "DPanelText", .parent = "DPanel", .kind = Label, .rect = {0, 200, 1000, 200}, .fontSize = 96,
+        .textColor = {200, 30, 30, 255}},
+    {.name = "DeathButton", .parent = "DPanel", .kind = Button, .rect = {0, -150, 520, 150},
+        .background = {90, 30, 40, 255}, .fontSize = 48, .caption = "DeathButtonText"},
+};
+// clang-format on
 
 }  // namespace
 
 void BuildGameScene(platform::Scene& scene, Game& game) {
     const TextTables& texts = game.texts;
     UiObject& root = scene.root;
-    root.rect = {0, 0, 1080, 1920};
-    root.background = {10, 10, 14, 255};
+    root.rect = kCanvas;
+    root.background = kBackdrop;
+    // The inventory panel opens over the screen, under the death panel.
+    scenes::Build(root, kScreen);
+    scenes::Build(root, InventoryLayout());
+    scenes::Build(root, kDeathPanel);
 
+    auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
+    // The walk starts still; the captions come from the tables, in the menu's language.
+    UiObject& bg = object("BGanim");
+    bg.animFlags["isWalking"] = false;
+    object("InventoryButtonText").text = texts.DText[6];
+    object("DeathButtonText").text = texts.DText[41];
+
+    // Components, in the order their steps run.
     auto& PA = scene.Add<PlayerActions>(game);
     auto& PP = scene.Add<PlayerPoints>(game);
     auto& PS = scene.Add<PlayerSkills>(game);
@@ -53,123 +155,25 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& tutorial = scene.Add<Tutorial>(game);
     auto& ZS = scene.Add<ZloiScript>(game);
     auto& cardGame = scene.Add<CardGame>(game);
+    InventoryParts items = WireInventoryPanel(scene, game, root, object("InventoryButton"), PA, PP, PS);
+    auto& newGame = scene.Add<NewGame>(game);
+    auto& ifDied = scene.Add<IfDied>(game);
 
-    // Top bar: the floor, the three life icons, then gens, knowledge and evil points, each
-    // counter wide enough for seven digits.
-    UiObject& top = root.AddChild("TopBar");
-    top.rect = {0, 905, 1080, 110};
-    top.background = {22, 20, 28, 255};
-    UiObject& floor = Label(top, "CFloor", {-390, 0, 260, 90}, 40, platform::TextAlign::Left);
-    UiObject* lives[3];
-    for (int i = 0; i < 3; ++i)
-        lives[i] = &Picture(top, "Life" + std::to_string(i + 1), {-215.0f + 60 * i, 0, 52, 52}, "life-full",
-                            {255, 255, 255, 255});
-    struct Counter {
-        const char* icon;
-        const char* sprite;
-        const char* name;
-        Color color;
-    };
-    const Counter counters[3] = {{"GenIcon", "icon-gens", "GenText", {43, 255, 0, 255}},
-                                 {"ExpIcon", "icon-knowledge", "ExpText", {125, 122, 255, 255}},
-                                 {"ZloIcon", "icon-evil", "ZloText", {255, 186, 0, 255}}};
-    UiObject* counterLabels[3];
-    for (int i = 0; i < 3; ++i) {
-        const float x = -20.0f + 195 * i;
-        Picture(top, counters[i].icon, {x, 0, 30, 30}, counters[i].sprite, counters[i].color);
-        counterLabels[i] = &Label(top, counters[i].name, {x + 95, 0, 140, 80}, 30, platform::TextAlign::Left);
-        counterLabels[i]->textColor = counters[i].color;
-    }
-
-    // Dungeon view: the background walks while "isWalking" is set; the tint lies over it all.
-    UiObject& view = root.AddChild("DungeonView");
-    view.rect = {0, 655, 1080, 380};
-    UiObject& bg = Picture(view, "BGanim", {0, 0, 1080, 380}, "dungeon-bg", {34, 30, 40, 255});
-    bg.animFlags["isWalking"] = false;
-    Picture(view, "Hero", {-250, -20, 200, 300}, "hero", {220, 215, 195, 255});
-    UiObject& monsterArea = view.AddChild("MonsterArea");
-    monsterArea.rect = {250, -20, 240, 320};
-    UiObject& monster = Picture(monsterArea, "MonsterPicture", {0, 0, 240, 240}, "", {255, 255, 255, 255});
-    monster.activeSelf = false;
-    UiObject& boss = Picture(monsterArea, "NewLevelBossInAction", {0, 0, 240, 320}, "", {255, 255, 255, 255});
-    boss.activeSelf = false;
-    UiObject& evilRew = Picture(view, "EvilRew", {455, 125, 130, 110}, "evil-reward", {255, 186, 0, 255});
-    evilRew.activeSelf = false;
-    UiObject& tint = Picture(view, "StageTypePanel", {0, 0, 1080, 380}, "stage-tint", {0, 0, 0, 0});
-    tint.activeSelf = false;
-
-    // Timer bar: the fill picture first, the seconds second.
-    UiObject& timer = root.AddChild("TimerBar");
-    timer.rect = {0, 430, 900, 50};
-    timer.background = {40, 38, 48, 255};
-    UiObject& fill = Picture(timer, "TimerFill", {0, 0, 900, 50}, "timer-fill", {255, 0, 0, 255});
-    fill.fillAmount = 0;
-    Label(timer, "TimerSeconds", {0, 0, 900, 50}, 34);
-    timer.activeSelf = false;
-
-    // Fight information: hero and enemy side by side (name and power, up to three lines),
-    // the chance of victory below.
-    UiObject& text1 = Label(root, "Text1", {-270, 325, 520, 130}, 28);
-    UiObject& text2 = Label(root, "Text2", {270, 325, 520, 130}, 28);
-    UiObject& text3 = Label(root, "Text3", {0, 240, 1040, 36}, 28);
-
-    // Choice area; the way buttons' positions are relative to its centre. The three-way
-    // places reach from 130 above the centre to 220 below it.
-    UiObject& choice = root.AddChild("ChoiceArea");
-    choice.rect = {0, -10, 1080, 440};
-    UiObject& madness = Picture(choice, "MPanel", {0, 0, 1080, 440}, "madness", {120, 40, 140, 70});
-    madness.activeSelf = false;
+    // Button bindings.
     UiObject* ways[3];
     for (int i = 0; i < 3; ++i) {
         const int way = i + 1;
-        ways[i] = &Button(choice, "Button" + std::to_string(way), {0, 0, 440, 100}, kWayColor,
-                          "BText" + std::to_string(way), 40);
-        ways[i]->activeSelf = false;
+        ways[i] = &object("Button" + std::to_string(way));
         ways[i]->onClick.push_back([&PA, way] { PA.GoForward(way); });
     }
-    UiObject& resume = Button(choice, "Resume", {0, 0, 440, 120}, kResumeColor, "ResumeText", 44);
-    resume.activeSelf = false;
+    UiObject& resume = object("Resume");
     resume.onClick.push_back([&resume, &ResumeS] {
         resume.activeSelf = false;
         ResumeS.BackToActions();
     });
-    UiObject& fight = Button(choice, "FightButton", {0, 0, 440, 120}, kFightColor, "FightText", 44);
-    fight.activeSelf = false;
+    UiObject& fight = object("FightButton");
     fight.onClick.push_back([&PA] { PA.AFight(); });
-
-    // The player log, oldest line at the top. Its lines come in every colour from black to
-    // white, hence the middle grey. A line too long for one row wraps into the free margins
-    // of its neighbours.
-    UiObject& log = root.AddChild("PlayerLog");
-    log.rect = {0, -530, 1080, kLogLines * kLogLine};
-    log.background = {118, 112, 124, 255};
-    for (int i = 0; i < kLogLines; ++i)
-        PA.PlayerLog[i] = &Label(log, "Log" + std::to_string(i), {0, 7 * kLogLine - i * kLogLine, 1040, kLogLine}, 22,
-                                 platform::TextAlign::Left);
-
-    // Panel buttons: inventory first; the character, evolution, shop, notes and
-    // information panels take the places to its right.
-    UiObject& row = root.AddChild("PanelButtons");
-    row.rect = {0, -890, 1080, 120};
-    UiObject& inventoryButton =
-        Button(row, "InventoryButton", {-445, 0, 170, 100}, kPanelButtonColor, "InventoryButtonText", 26);
-    inventoryButton.children()[0]->text = texts.DText[6];
-    InventoryParts items = BuildInventoryPanel(scene, game, root, inventoryButton, PA, PP, PS);
-
-    // Death panel: covers and blocks the whole screen.
-    UiObject& death = root.AddChild("DPanel");
-    death.rect = {0, 0, 1080, 1920};
-    death.background = {0, 0, 0, 235};
-    death.raycastTarget = true;
-    UiObject& deathText = Label(death, "DPanelText", {0, 200, 1000, 200}, 96);
-    deathText.textColor = {200, 30, 30, 255};
-    UiObject& deathButton = Button(death, "DeathButton", {0, -150, 520, 150}, {90, 30, 40, 255}, "DeathButtonText", 48);
-    deathButton.children()[0]->text = texts.DText[41];
-    death.activeSelf = false;
-
-    auto& newGame = scene.Add<NewGame>(game);
-    auto& ifDied = scene.Add<IfDied>(game);
-    deathButton.onClick.push_back([&ifDied] { ifDied.YouDied(); });
+    object("DeathButton").onClick.push_back([&ifDied] { ifDied.YouDied(); });
 
     // References.
     PA.CardGame = &cardGame;
@@ -182,32 +186,33 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     PA.Inventory = items.Inventory;
     PA.SS = &SS;
     PA.BGanim = &bg;
-    PA.TimerBar = &timer;
+    PA.TimerBar = &object("TimerBar");
     PA.Resume = &resume;
     PA.FightButton = &fight;
-    PA.MPanel = &madness;
-    PA.DPanel = &death;
-    PA.Text1 = &text1;
-    PA.Text2 = &text2;
-    PA.Text3 = &text3;
-    PA.CFloor = &floor;
-    PA.StageTypePanel = &tint;
-    PA.EvilRew = &evilRew;
-    PA.NewLevelBossInAction = &boss;
-    PA.MonsterPicture = &monster;
-    for (int i = 0; i < 5; ++i) PA.BossSprites[i] = "boss-" + std::to_string(i + 1);
+    PA.MPanel = &object("MPanel");
+    PA.DPanel = &object("DPanel");
+    PA.Text1 = &object("Text1");
+    PA.Text2 = &object("Text2");
+    PA.Text3 = &object("Text3");
+    for (std::size_t i = 0; i < PA.PlayerLog.size(); ++i) PA.PlayerLog[i] = &object("Log" + std::to_string(i));
+    PA.CFloor = &object("CFloor");
+    PA.StageTypePanel = &object("StageTypePanel");
+    PA.EvilRew = &object("EvilRew");
+    PA.NewLevelBossInAction = &object("NewLevelBossInAction");
+    PA.MonsterPicture = &object("MonsterPicture");
+    for (int g = 1; g <= guardian::kCount; ++g) PA.BossSprites[g - 1] = "boss-" + std::to_string(g);
 
     PP.Tutorial = &tutorial;
     PP.Inventory = items.Inventory;
     PP.PA = &PA;
     PP.Tech = &Tech;
     PP.SS = &SS;
-    PP.Life1 = lives[0];
-    PP.Life2 = lives[1];
-    PP.Life3 = lives[2];
-    PP.GenText = counterLabels[0];
-    PP.ExpText = counterLabels[1];
-    PP.ZloText = counterLabels[2];
+    PP.Life1 = &object("Life1");
+    PP.Life2 = &object("Life2");
+    PP.Life3 = &object("Life3");
+    PP.GenText = &object("GenText");
+    PP.ExpText = &object("ExpText");
+    PP.ZloText = &object("ZloText");
 
     PS.ResumeS = &ResumeS;
     PS.PA = &PA;
@@ -221,9 +226,9 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     ResumeS.Button1 = ways[0];
     ResumeS.Button2 = ways[1];
     ResumeS.Button3 = ways[2];
-    ResumeS.BText1 = ways[0]->children()[0].get();
-    ResumeS.BText2 = ways[1]->children()[0].get();
-    ResumeS.BText3 = ways[2]->children()[0].get();
+    ResumeS.BText1 = &object("BText1");
+    ResumeS.BText2 = &object("BText2");
+    ResumeS.BText3 = &object("BText3");
     ResumeS.PA = &PA;
     ResumeS.PS = &PS;
     ResumeS.Tech = &Tech;
@@ -249,22 +254,8 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.ZS = &ZS;
     newGame.Inventory = items.Inventory;
     newGame.SS = &SS;
-    newGame.DText[0] = &floor;
-    newGame.DText[1] = &deathText;
+    newGame.DText[0] = &object("CFloor");
+    newGame.DText[1] = &object("DPanelText");
     newGame.DText[4] = items.Title;
     newGame.DText[5] = items.AppraisalText;
-
-    // The state a new run begins in.
-    PP.LPoints = 3;
-    PP.LMax = 3;
-    PP.StageMultiplier = 1;
-    PP.StageExpMultiplier = 1;
-    PP.StageGenMultiplier = 1;
-    PA.TimeSpeed = 1;
-    PA.Curse = 1;
-    PA.RLoot = 4;
-    PS.Appraisal = 1;
-    for (int i = 1; i < 10; ++i) PS.Skill(i) = -1;
-    PS.GFactor = 1;
-    PS.OFactor = 1;
 }

@@ -12,66 +12,84 @@
 #include "items/UISlot.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "shell/Game.h"
 
 namespace {
 
+using platform::Color;
+using platform::UiObject;
+using enum scenes::Kind;
+
 // The picture of item k is the sprite "item-k".
 std::string ItemSprite(int id) { return "item-" + std::to_string(id); }
 
-constexpr float kSlotSize = 170;
-constexpr float kSlotStep = 200;
+constexpr Color kSlotColor{50, 50, 62, 255};
+constexpr Color kEquipmentSlotColor{70, 45, 45, 255};
 
-platform::UiObject& DropTarget(platform::UiObject& panel, const char* name, platform::Color color, float x,
-                               const char* sprite) {
-    platform::UiObject& o = panel.AddChild(name);
-    o.rect = {x, -560, 280, 200};
-    o.background = color;
-    if (sprite) {
-        platform::UiObject& icon = o.AddChild(std::string(name) + "Icon");
-        icon.rect = {0, 0, 150, 150};
-        icon.sprite = sprite;
-    }
-    return o;
-}
+// clang-format off
+const scenes::Row kLayout[] = {
+    {.name = "InventoryPanel", .rect = {0, 60, 1040, 1500}, .background = {24, 20, 30, 255}, .shown = false,
+        .raycastTarget = true},
+    {.name = "InventoryTitle", .parent = "InventoryPanel", .kind = Label, .rect = {0, 680, 760, 90}, .fontSize = 56},
+    {.name = "InventoryClose", .parent = "InventoryPanel", .rect = {450, 680, 110, 110},
+        .background = {90, 30, 40, 255}, .text = "X", .fontSize = 56},
+
+    // The drop targets come before the slots, so that a dragged item is drawn over them.
+    {.name = "EatButton", .parent = "InventoryPanel", .rect = {-330, -560, 280, 200}, .background = {52, 110, 62, 255}},
+    {.name = "EatButtonIcon", .parent = "EatButton", .kind = Picture, .rect = {0, 0, 150, 150}, .sprite = "button-eat"},
+    {.name = "RemoveButton", .parent = "InventoryPanel", .rect = {0, -560, 280, 200},
+        .background = {120, 44, 40, 255}},
+    {.name = "RemoveButtonIcon", .parent = "RemoveButton", .kind = Picture, .rect = {0, 0, 150, 150},
+        .sprite = "button-discard"},
+    {.name = "AppraisalButton", .parent = "InventoryPanel", .rect = {330, -560, 280, 200},
+        .background = {50, 78, 150, 255}},
+    {.name = "AppraisalText", .parent = "AppraisalButton", .kind = Label, .rect = {0, 0, 280, 200}, .fontSize = 36},
+
+    // Two rows of five ordinary slots, then the equipment slots 10..14 in the top row, hidden
+    // until Intelligence reveals them; one parent, so a dragged item's slot can be drawn
+    // over all the others.
+    {.name = "InventorySlots", .parent = "InventoryPanel", .rect = {0, 20, 1000, 700}},
+    {.name = "Slot#", .parent = "InventorySlots", .rect = {-400, 20, 170, 170}, .count = 5, .step = {200, 0},
+        .background = kSlotColor},
+    {.name = "Slot#", .parent = "InventorySlots", .rect = {-400, -200, 170, 170}, .count = 5, .first = 5,
+        .step = {200, 0}, .background = kSlotColor},
+    {.name = "Slot#", .parent = "InventorySlots", .rect = {-400, 240, 170, 170}, .count = 5, .first = 10,
+        .step = {200, 0}, .background = kEquipmentSlotColor, .shown = false},
+    // A faint picture of the slot's own kind shows what belongs there.
+    {.name = "Slot10Hint", .parent = "Slot10", .kind = Picture, .rect = {0, 0, 130, 130},
+        .sprite = ItemSprite(item::kSword), .groupAlpha = 0.25f},
+    {.name = "Slot11Hint", .parent = "Slot11", .kind = Picture, .rect = {0, 0, 130, 130},
+        .sprite = ItemSprite(item::kHat), .groupAlpha = 0.25f},
+    {.name = "Slot12Hint", .parent = "Slot12", .kind = Picture, .rect = {0, 0, 130, 130},
+        .sprite = ItemSprite(item::kCloak), .groupAlpha = 0.25f},
+    {.name = "Slot13Hint", .parent = "Slot13", .kind = Picture, .rect = {0, 0, 130, 130},
+        .sprite = ItemSprite(item::kPanties), .groupAlpha = 0.25f},
+    {.name = "Slot14Hint", .parent = "Slot14", .kind = Picture, .rect = {0, 0, 130, 130},
+        .sprite = ItemSprite(item::kSlippers), .groupAlpha = 0.25f},
+
+    {.name = "ItemContainer", .parent = "InventoryPanel", .shown = false},
+    {.name = "Item#", .parent = "ItemContainer", .rect = {0, 0, 150, 150}, .count = 15},
+    {.name = "Item#Picture", .parent = "Item#", .kind = Picture, .rect = {0, 0, 130, 130}, .count = 15},
+};
+// clang-format on
 
 }  // namespace
 
-InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform::UiObject& parent,
-                                   platform::UiObject& openButton, PlayerActions& PA, PlayerPoints& PP,
-                                   PlayerSkills& PS) {
+std::span<const scenes::Row> InventoryLayout() { return kLayout; }
+
+InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& openButton,
+                                  PlayerActions& PA, PlayerPoints& PP, PlayerSkills& PS) {
     const TextTables& texts = game.texts;
     InventoryParts parts;
-
-    platform::UiObject& panel = parent.AddChild("InventoryPanel");
-    panel.rect = {0, 60, 1040, 1500};
-    panel.background = {24, 20, 30, 255};
-    panel.raycastTarget = true;
-    panel.activeSelf = false;
+    UiObject& panel = scenes::Object(root, "InventoryPanel");
+    auto object = [&panel](const std::string& name) -> UiObject& { return scenes::Object(panel, name); };
     parts.Panel = &panel;
-
-    platform::UiObject& title = panel.AddChild("InventoryTitle");
-    title.rect = {0, 680, 760, 90};
-    title.fontSize = 56;
-    title.text = texts.DText[6];
-    parts.Title = &title;
-
-    platform::UiObject& close = panel.AddChild("InventoryClose");
-    close.rect = {450, 680, 110, 110};
-    close.background = {90, 30, 40, 255};
-    close.text = "X";
-    close.fontSize = 56;
-    close.onClick.push_back([&panel] { panel.activeSelf = false; });
-
-    // The drop targets come before the slots, so that a dragged item is drawn over them.
-    platform::UiObject& eat = DropTarget(panel, "EatButton", {52, 110, 62, 255}, -330, "button-eat");
-    platform::UiObject& remove = DropTarget(panel, "RemoveButton", {120, 44, 40, 255}, 0, "button-discard");
-    platform::UiObject& appraisal = DropTarget(panel, "AppraisalButton", {50, 78, 150, 255}, 330, nullptr);
-    platform::UiObject& appraisalText = appraisal.AddChild("AppraisalText");
-    appraisalText.rect = {0, 0, 280, 200};
-    appraisalText.fontSize = 36;
-    appraisalText.text = texts.DText[7];
-    parts.AppraisalText = &appraisalText;
+    parts.Title = &object("InventoryTitle");
+    parts.Title->text = texts.DText[6];
+    parts.AppraisalText = &object("AppraisalText");
+    parts.AppraisalText->text = texts.DText[7];
+    object("InventoryClose").onClick.push_back([&panel] { panel.activeSelf = false; });
 
     ItemList& list = scene.Add<ItemList>(game);
     for (int id = 0; id < ItemList::kItemKinds; ++id) {
@@ -88,42 +106,19 @@ InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform:
     inventory.PP = &PP;
     parts.Inventory = &inventory;
 
-    // Slots 10..14 (the equipment, hidden until Intelligence reveals them) in the top row,
-    // then two rows of five ordinary slots; one parent, so a dragged item's slot can be
-    // drawn over all the others.
-    platform::UiObject& grid = panel.AddChild("InventorySlots");
-    grid.rect = {0, 20, 1000, 700};
     for (int k = 0; k < Inventory::kSlots; ++k) {
-        platform::UiObject& o = grid.AddChild("Slot" + std::to_string(k));
-        const bool equipment = k >= Inventory::kOrdinarySlots;
-        const int column = equipment ? k - Inventory::kOrdinarySlots : k % 5;
-        const float row = equipment ? 0 : 1 + k / 5;
-        o.rect = {(column - 2) * kSlotStep, 240 - row * (kSlotStep + 20), kSlotSize, kSlotSize};
-        o.background = equipment ? platform::Color{70, 45, 45, 255} : platform::Color{50, 50, 62, 255};
-        if (equipment) {
-            // A faint picture of the slot's own kind shows what belongs there.
-            platform::UiObject& hint = o.AddChild(o.name + "Hint");
-            hint.rect = {0, 0, 130, 130};
-            hint.sprite = ItemSprite(Inventory::OwnKind(k));
-            hint.groupAlpha = 0.25f;
-            o.activeSelf = false;
-            PS.SEquip[k - Inventory::kOrdinarySlots] = &o;
-        }
+        UiObject& o = object("Slot" + std::to_string(k));
+        if (k >= Inventory::kOrdinarySlots) PS.SEquip[k - Inventory::kOrdinarySlots] = &o;
         UISlot& slot = scene.Add<UISlot>(game, o, k);
         slot.Inventory = &inventory;
         slot.PP = &PP;
-        o.onDrop = [&slot](platform::UiObject& dragged) { slot.OnDrop(dragged); };
+        o.onDrop = [&slot](UiObject& dragged) { slot.OnDrop(dragged); };
         inventory.ISlots[k] = &slot;
     }
 
-    platform::UiObject& holder = panel.AddChild("ItemContainer");
-    holder.activeSelf = false;
-    inventory.Holder = &holder;
+    inventory.Holder = &object("ItemContainer");
     for (int k = 0; k < Inventory::kContainers; ++k) {
-        platform::UiObject& o = holder.AddChild("Item" + std::to_string(k));
-        o.rect = {0, 0, 150, 150};
-        platform::UiObject& picture = o.AddChild(o.name + "Picture");
-        picture.rect = {0, 0, 130, 130};
+        UiObject& o = object("Item" + std::to_string(k));
         UIItem& item = scene.Add<UIItem>(game, o, k);
         o.onBeginDrag = [&item] { item.OnBeginDrag(); };
         o.onDrag = [&item](float dx, float dy) { item.OnDrag(dx, dy); };
@@ -133,11 +128,11 @@ InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform:
     inventory.LastNewItem = inventory.ItemContainer[0];
 
     EatButton& eatButton = scene.Add<EatButton>(game);
-    eat.onDrop = [&eatButton](platform::UiObject& dragged) { eatButton.OnDrop(dragged); };
+    object("EatButton").onDrop = [&eatButton](UiObject& dragged) { eatButton.OnDrop(dragged); };
     RemoveButton& removeButton = scene.Add<RemoveButton>(game);
-    remove.onDrop = [&removeButton](platform::UiObject& dragged) { removeButton.OnDrop(dragged); };
+    object("RemoveButton").onDrop = [&removeButton](UiObject& dragged) { removeButton.OnDrop(dragged); };
     AppraisalButton& appraisalButton = scene.Add<AppraisalButton>(game);
-    appraisal.onDrop = [&appraisalButton](platform::UiObject& dragged) { appraisalButton.OnDrop(dragged); };
+    object("AppraisalButton").onDrop = [&appraisalButton](UiObject& dragged) { appraisalButton.OnDrop(dragged); };
     parts.Eat = &eatButton;
     parts.Remove = &removeButton;
     parts.Appraisal = &appraisalButton;

@@ -1,5 +1,9 @@
 #pragma once
-// The inventory panel of the game scene: its objects and the items components.
+// The inventory panel of the game scene: its layout, and the items components wired to it.
+#include <span>
+
+#include "scenes/Layout.h"
+
 struct Game;
 class ItemList;
 class Inventory;
@@ -28,11 +32,14 @@ struct InventoryParts {
     platform::UiObject* AppraisalText = nullptr;
 };
 
-// Builds the hidden panel "InventoryPanel" into `parent`, with its close button
-// "InventoryClose", the fifteen slots "Slot0".."Slot14", the item containers "Item0".."Item14"
-// and the drop targets "EatButton", "RemoveButton", "AppraisalButton"; binds `openButton` to
-// open it. Adds the items components to the scene and gives them and `PS.SEquip` their
-// references.
-InventoryParts BuildInventoryPanel(platform::Scene& scene, Game& game, platform::UiObject& parent,
-                                   platform::UiObject& openButton, PlayerActions& PA, PlayerPoints& PP,
-                                   PlayerSkills& PS);
+// The hidden panel "InventoryPanel", with its close button "InventoryClose", the drop
+// targets "EatButton", "RemoveButton", "AppraisalButton", the fifteen slots
+// "Slot0".."Slot14" and the item containers "Item0".."Item14".
+std::span<const scenes::Row> InventoryLayout();
+
+// Adds the items components to the scene and wires them to the panel built from
+// InventoryLayout() below `root`; binds `openButton` to open it and gives `PS.SEquip` the
+// equipment slots.
+InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, platform::UiObject& root,
+                                  platform::UiObject& openButton, PlayerActions& PA, PlayerPoints& PP,
+                                  PlayerSkills& PS);

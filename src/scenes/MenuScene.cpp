@@ -8,8 +8,9 @@
 #include "persistence/APlayer.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
+#include "scenes/Layout.h"
 #include "scenes/Scenes.h"
-#include "scenes/Widgets.h"
 #include "shell/Game.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
@@ -18,22 +19,65 @@ namespace {
 
 using platform::Color;
 using platform::UiObject;
-using scenes::Button;
-using scenes::Label;
-using scenes::Picture;
+using enum scenes::Kind;
+using enum platform::TextAlign;
 
-// An icon with its number to the right.
-UiObject& Counter(UiObject& parent, const std::string& name, float x, const std::string& sprite,
-                  Color tint = {255, 255, 255, 255}) {
-    Picture(parent, name + "Icon", {x - 110, 220, 72, 72}, sprite, tint);
-    return Label(parent, name, {x + 55, 220, 250, 80}, 40, platform::TextAlign::Left);
-}
-
+constexpr platform::Rect kCanvas{0, 0, 1080, 1920};
+constexpr Color kBackdrop{18, 14, 22, 255};
 constexpr Color kButtonColor{52, 44, 70, 255};
 constexpr Color kPlayColor{90, 30, 40, 255};
 constexpr Color kFieldColor{32, 28, 40, 255};
 constexpr Color kCellLabelColor{150, 150, 150, 255};
-constexpr int kCellsPerRow = 5;
+constexpr Color kEvilColor{255, 186, 0, 255};  // as in the game
+
+// clang-format off
+const scenes::Row kLayout[] = {
+    {.name = "Title", .kind = Label, .rect = {0, 760, 1000, 180}, .text = "Drevan", .fontSize = 120,
+        .textColor = {230, 220, 200, 255}},
+
+    // The name: caption, field (placeholder: the current name) and the rename button.
+    {.name = "NameCaption", .kind = Label, .rect = {0, 590, 900, 70}, .fontSize = 44},
+    {.name = "NameField", .kind = Field, .rect = {0, 490, 960, 100}, .background = kFieldColor, .characterLimit = 32},
+    {.name = "SetNameButton", .kind = Button, .rect = {0, 360, 640, 100}, .background = kButtonColor,
+        .caption = "SetNameText"},
+
+    // Each counter: an icon with its number to the right.
+    {.name = "ZloPointsIcon", .kind = Picture, .rect = {-440, 220, 72, 72}, .sprite = "icon-evil", .tint = kEvilColor},
+    {.name = "ZloPoints", .kind = Label, .rect = {-275, 220, 250, 80}, .align = Left},
+    {.name = "DeathCountIcon", .kind = Picture, .rect = {-110, 220, 72, 72}, .sprite = "icon-deaths"},
+    {.name = "DeathCount", .kind = Label, .rect = {55, 220, 250, 80}, .align = Left},
+    {.name = "NotesCountIcon", .kind = Picture, .rect = {220, 220, 72, 72}, .sprite = "icon-notes"},
+    {.name = "NotesCount", .kind = Label, .rect = {385, 220, 250, 80}, .align = Left},
+
+    // The overview: two rows of five floors, the current block of ten.
+    {.name = "StageTypePanel", .rect = {0, -120, 1040, 480}, .background = {28, 24, 34, 255}},
+    {.name = "StageCell#", .parent = "StageTypePanel", .rect = {-400, 110, 140, 140}, .count = 5, .step = {200, 0}},
+    {.name = "StageCell#", .parent = "StageTypePanel", .rect = {-400, -130, 140, 140}, .count = 5, .first = 5,
+        .step = {200, 0}},
+    {.name = "StageLabel#", .parent = "StageCell#", .kind = Label, .rect = {0, -95, 196, 44}, .count = 10,
+        .text = "???", .fontSize = 28, .textColor = kCellLabelColor},
+
+    {.name = "PlayButton", .kind = Button, .rect = {0, -500, 560, 150}, .background = kPlayColor, .fontSize = 64,
+        .caption = "PlayText"},
+    // Each language's button carries its own name, so it reads the same in both languages.
+    {.name = "EnglishButton", .kind = Button, .rect = {-200, -670, 340, 100}, .background = kButtonColor,
+        .text = "English", .caption = "EnglishText"},
+    {.name = "RussianButton", .kind = Button, .rect = {200, -670, 340, 100}, .background = kButtonColor,
+        .text = "Русский", .caption = "RussianText"},
+    {.name = "MessageButton", .kind = Button, .rect = {-410, -840, 130, 130}, .background = kButtonColor, .text = "!",
+        .fontSize = 72, .caption = "MessageText"},
+    {.name = "ExitButton", .kind = Button, .rect = {0, -840, 400, 120}, .background = kButtonColor, .fontSize = 48,
+        .caption = "ExitText"},
+    {.name = "ChatButton", .rect = {410, -840, 130, 130}, .background = kButtonColor, .sprite = "icon-chat"},
+
+    // The important message, in both languages at once; pressing it closes it again.
+    {.name = "Msg", .rect = {0, 0, 960, 760}, .background = {12, 10, 16, 240}, .shown = false, .raycastTarget = true},
+    {.name = "MsgText", .parent = "Msg", .kind = Label, .rect = {0, 0, 880, 680}, .fontSize = 36},
+};
+// clang-format on
+
+// The important message's entry, taken from each language's own file.
+constexpr int kMessage = 44;
 
 }  // namespace
 
@@ -44,91 +88,45 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     auto& menu = scene.Add<MenuControls>(game);
 
     UiObject& root = scene.root;
-    root.rect = {0, 0, 1080, 1920};
-    root.background = {18, 14, 22, 255};
+    root.rect = kCanvas;
+    root.background = kBackdrop;
+    scenes::Build(root, kLayout);
 
-    UiObject& title = Label(root, "Title", {0, 760, 1000, 180}, 120);
-    title.text = "Drevan";
-    title.textColor = {230, 220, 200, 255};
+    // References.
+    auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
+    menu.TextItems[0] = &object("PlayText");
+    menu.TextItems[1] = &object("NameCaption");
+    menu.TextItems[2] = &object("SetNameText");
+    menu.TextItems[3] = &object("MsgText");
+    menu.TextItems[4] = &object("MessageText");
+    menu.NameField = &object("NameField");
+    menu.ZloPoints = &object("ZloPoints");
+    menu.DeathCount = &object("DeathCount");
+    menu.NotesCount = &object("NotesCount");
+    menu.StageTypePanel = &object("StageTypePanel");
+    menu.ExitText = &object("ExitText");
+    menu.Msg = &object("Msg");
+    for (int t = 0; t < stage::kTypes; ++t) menu.STSprites[t] = "stage-" + std::to_string(t);
+    menu.STSprites[stage::kTypes] = "stage-unreached";
 
-    // The name: caption, field (placeholder: the current name) and the rename button.
-    menu.TextItems[1] = &Label(root, "NameCaption", {0, 590, 900, 70}, 44);
-    UiObject& field = root.AddChild("NameField");
-    field.rect = {0, 490, 960, 100};
-    field.background = kFieldColor;
-    field.fontSize = 40;
-    field.isInputField = true;
-    field.characterLimit = 32;
-    menu.NameField = &field;
-    UiObject& rename = Button(root, "SetNameButton", {0, 360, 640, 100}, kButtonColor, "SetNameText", 40);
-    menu.TextItems[2] = rename.children()[0].get();
-    rename.onClick.push_back([&menu] { menu.SetNewName(); });
-
-    menu.ZloPoints = &Counter(root, "ZloPoints", -330, "icon-evil", {255, 186, 0, 255});  // as in the game
-    menu.DeathCount = &Counter(root, "DeathCount", 0, "icon-deaths");
-    menu.NotesCount = &Counter(root, "NotesCount", 330, "icon-notes");
-
-    // The overview: two rows of five floors, the current block of ten.
-    UiObject& overview = root.AddChild("StageTypePanel");
-    overview.rect = {0, -120, 1040, 480};
-    overview.background = {28, 24, 34, 255};
-    for (int p = 0; p < 10; ++p) {
-        UiObject& cell = overview.AddChild("StageCell" + std::to_string(p));
-        cell.rect = {-400.0f + 200.0f * (p % kCellsPerRow), p < kCellsPerRow ? 110.0f : -130.0f, 140, 140};
-        UiObject& label = Label(cell, "StageLabel" + std::to_string(p), {0, -95, 196, 44}, 28);
-        label.text = "???";
-        label.textColor = kCellLabelColor;
-    }
-    menu.StageTypePanel = &overview;
-    for (int t = 0; t <= 10; ++t) menu.STSprites[t] = "stage-" + std::to_string(t);
-    menu.STSprites[11] = "stage-unreached";
-
-    UiObject& play = Button(root, "PlayButton", {0, -500, 560, 150}, kPlayColor, "PlayText", 64);
-    menu.TextItems[0] = play.children()[0].get();
-    play.onClick.push_back([&menu] { menu.PlayPressed(); });
-
-    // Each language's button carries its own name, so it reads the same in both languages.
-    UiObject& english = Button(root, "EnglishButton", {-200, -670, 340, 100}, kButtonColor, "EnglishText", 40);
-    english.children()[0]->text = "English";
-    english.onClick.push_back([&texts, &menu] {
+    // Button bindings; the chat button shows only in a build with a chat link.
+    object("SetNameButton").onClick.push_back([&menu] { menu.SetNewName(); });
+    object("PlayButton").onClick.push_back([&menu] { menu.PlayPressed(); });
+    object("EnglishButton").onClick.push_back([&texts, &menu] {
         texts.ChangeLang(0);
         menu.SetLanguageUI();
     });
-    UiObject& russian = Button(root, "RussianButton", {200, -670, 340, 100}, kButtonColor, "RussianText", 40);
-    russian.children()[0]->text = "Русский";
-    russian.onClick.push_back([&texts, &menu] {
+    object("RussianButton").onClick.push_back([&texts, &menu] {
         texts.ChangeLang(1);
         menu.SetLanguageUI();
     });
-
-    UiObject& message = Button(root, "MessageButton", {-410, -840, 130, 130}, kButtonColor, "MessageText", 72);
-    menu.TextItems[4] = message.children()[0].get();
-    menu.TextItems[4]->text = "!";
-    message.onClick.push_back([&menu] { menu.ImportantMessage(); });
-
-    UiObject& exit = Button(root, "ExitButton", {0, -840, 400, 120}, kButtonColor, "ExitText", 48);
-    menu.ExitText = exit.children()[0].get();
-    exit.onClick.push_back([&menu] { menu.ExitPressed(); });
-
-    UiObject& chat = root.AddChild("ChatButton");
-    chat.rect = {410, -840, 130, 130};
-    chat.background = kButtonColor;
-    chat.sprite = "icon-chat";
+    object("MessageButton").onClick.push_back([&menu] { menu.ImportantMessage(); });
+    object("ExitButton").onClick.push_back([&menu] { menu.ExitPressed(); });
+    UiObject& chat = object("ChatButton");
     chat.activeSelf = std::string(settings::kChatInviteLink) != "";
     chat.onClick.push_back([&menu] { menu.DiscOpen(); });
+    object("Msg").onClick.push_back([&menu] { menu.ImportantMessage(); });
 
-    // The important message, in both languages at once; pressing it closes it again.
-    UiObject& msg = root.AddChild("Msg");
-    msg.rect = {0, 0, 960, 760};
-    msg.background = {12, 10, 16, 240};
-    msg.raycastTarget = true;
-    msg.activeSelf = false;
-    menu.TextItems[3] = &Label(msg, "MsgText", {0, 0, 880, 680}, 36);
-    menu.TextItems[3]->text =
-        "Evil points, deaths, the notes you found, the dungeon's layout and the first guardians you beat "
-        "outlive the run. Everything else dies with Drevan.\n\n"
-        "Очки зла, смерти, найденные записки, устройство подземелья и первые побеждённые стражи "
-        "переживут забег. Всё остальное умирает вместе с Древаном.";
-    msg.onClick.push_back([&menu] { menu.ImportantMessage(); });
-    menu.Msg = &msg;
+    object("MsgText").text =
+        LManager::Text("en_US", "DText", kMessage) + "\n\n" + LManager::Text("ru_RU", "DText", kMessage);
 }

@@ -184,6 +184,15 @@ std::string_view LManager::TextFile(const std::string& lang) {
     return platform::EmbeddedFile("text/" + lang + ".txt");
 }
 
+std::string LManager::Text(const std::string& lang, std::string_view array, int index) {
+    std::vector<std::string> errors;
+    std::string text;
+    // A later line for the same entry wins, as it does in a fill.
+    for (Entry& e : ParseTexts(TextFile(lang), errors))
+        if (e.array == array && e.index == index) text = std::move(e.text);
+    return text;
+}
+
 int LManager::PrintTexts(const std::string& lang, std::ostream& out, std::ostream& err) {
     if (!KnownLanguage(lang)) {
         err << "unknown language \"" << lang << "\": en_US or ru_RU\n";

@@ -47,6 +47,8 @@ public:
     static std::vector<Entry> ParseTexts(std::string_view file, std::vector<std::string>& errors);
     // The embedded text file of a language code ("en_US", "ru_RU"); empty when there is none.
     static std::string_view TextFile(const std::string& lang);
+    // One entry of a language's file whatever the current language; empty when it has none.
+    static std::string Text(const std::string& lang, std::string_view array, int index);
     // Prints every entry of a language as "Array<TAB>index<TAB>text" with line breaks
     // written as \n, in table and index order. 0 on success, 1 when the language's file is
     // missing or has unreadable lines, 2 for an unknown language.

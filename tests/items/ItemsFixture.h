@@ -29,7 +29,8 @@ protected:
             PS = &scene.Add<PlayerSkills>(game);
             for (int i = 0; i < 15; ++i) PA->PlayerLog[i] = &scene.root.AddChild("Log" + std::to_string(i));
             platform::UiObject& open = scene.root.AddChild("InventoryButton");
-            parts = BuildInventoryPanel(scene, game, scene.root, open, *PA, *PP, *PS);
+            scenes::Build(scene.root, InventoryLayout());
+            parts = WireInventoryPanel(scene, game, scene.root, open, *PA, *PP, *PS);
             inv = parts.Inventory;
         });
         PP->StageMultiplier = 1;

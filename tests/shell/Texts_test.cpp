@@ -29,7 +29,7 @@ const Filled kTable[] = {
     {"SkillsText", 67, {{0, 66}}},
     {"EatText", 40, {{0, 22}}},
     {"OtherText", 40, {{0, 21}}},
-    {"DText", 50, {{0, 43}}},
+    {"DText", 50, {{0, 44}}},
     {"ZSText", 25, {{0, 24}}},
     {"StageAppraisal", 11, {{0, 10}}},
     {"BossFraza", 10, {{0, 6}}},
@@ -91,7 +91,7 @@ TEST(Texts, ArraysHaveTheirSizesInTableOrder) {
 
 TEST(Texts, EachLanguageFillsExactlyTheTableEntries) {
     const std::set<Key> expected = FilledKeys();
-    ASSERT_EQ(expected.size(), 575u);
+    ASSERT_EQ(expected.size(), 576u);
     for (const char* lang : kLanguages) {
         SCOPED_TRACE(lang);
         const Language l = Load(lang);
@@ -284,7 +284,7 @@ TEST(PrintTexts, PrintsEveryEntryInTableOrder) {
             ASSERT_NE(t2, std::string::npos) << line;
             keys.push_back({line.substr(0, t1), std::stoi(line.substr(t1 + 1, t2 - t1 - 1))});
         }
-        EXPECT_EQ(keys.size(), 575u);
+        EXPECT_EQ(keys.size(), 576u);
         // Table order of the arrays, then index order.
         auto order = [](const Key& k) {
             std::size_t a = 0;

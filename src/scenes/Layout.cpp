@@ -1,0 +1,69 @@
+#include "scenes/Layout.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace scenes {
+
+namespace {
+
+std::string Numbered(std::string s, int number) {
+    const std::size_t at = s.find('#');
+    if (at != std::string::npos) s.replace(at, 1, std::to_string(number));
+    return s;
+}
+
+void SetText(platform::UiObject& o, const Row& row) {
+    o.text = row.text;
+    o.fontSize = row.fontSize;
+    o.align = row.align;
+    o.textColor = row.textColor;
+}
+
+}  // namespace
+
+void Build(platform::UiObject& root, std::span<const Row> rows) {
+    std::map<std::string, platform::UiObject*> built;
+    for (const Row& row : rows) {
+        for (int i = 0; i < row.count; ++i) {
+            const int number = row.first + i;
+            platform::UiObject* parent = &root;
+            if (!row.parent.empty()) {
+                auto found = built.find(Numbered(row.parent, number));
+                if (found == built.end()) throw std::logic_error("layout: " + row.name + " before its parent");
+                parent = found->second;
+            }
+            platform::UiObject& o = parent->AddChild(Numbered(row.name, number));
+            built[o.name] = &o;
+            o.rect = row.rect;
+            o.rect.x += row.step.x * static_cast<float>(i);
+            o.rect.y += row.step.y * static_cast<float>(i);
+            o.background = row.background;
+            o.sprite = row.sprite;
+            o.spriteColor = row.tint;
+            o.fillAmount = row.fillAmount;
+            o.activeSelf = row.shown;
+            o.raycastTarget = row.raycastTarget;
+            o.groupAlpha = row.groupAlpha;
+            if (row.kind == Kind::Button) {
+                platform::UiObject& caption = o.AddChild(Numbered(row.caption, number));
+                caption.rect = {0, 0, row.rect.w - 20, row.rect.h - 10};
+                SetText(caption, row);
+            } else {
+                SetText(o, row);
+            }
+            if (row.kind == Kind::Field) {
+                o.isInputField = true;
+                o.characterLimit = row.characterLimit;
+            }
+        }
+    }
+}
+
+platform::UiObject& Object(platform::UiObject& root, const std::string& name) {
+    platform::UiObject* o = root.Find(name);
+    if (!o) throw std::logic_error("no object " + name + " in the scene");
+    return *o;
+}
+
+}  // namespace scenes

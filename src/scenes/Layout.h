@@ -1,0 +1,51 @@
+#pragma once
+// A scene's layout as data: one row per interface object, built in the table's order, so
+// that the order of a parent's children (drawing and hit-test order) is the rows' order.
+#include <span>
+#include <string>
+
+#include "platform/UiObject.h"
+
+namespace scenes {
+
+// Panels, labels and pictures take the row's fields as they stand; a button's text fields
+// describe its caption, and a field takes input.
+enum class Kind { Panel, Label, Picture, Button, Field };
+
+struct Step {
+    float x = 0, y = 0;
+};
+
+struct Row {
+    std::string name{};
+    std::string parent{};  // empty: the object the table is built into
+    Kind kind = Kind::Panel;
+    platform::Rect rect{};
+    // A repeated row: `count` objects numbered from `first`, a '#' in the name, the parent
+    // and the caption standing for the number, each one `step` on from the one before.
+    int count = 1;
+    int first = 0;
+    Step step{};
+    platform::Color background{0, 0, 0, 0};
+    std::string sprite{};
+    platform::Color tint{255, 255, 255, 255};
+    float fillAmount = 1;
+    std::string text{};
+    float fontSize = 40;
+    platform::TextAlign align = platform::TextAlign::Center;
+    platform::Color textColor{255, 255, 255, 255};
+    // A button's caption, its first child, fills the button but for a margin.
+    std::string caption{};
+    int characterLimit = 0;  // of a field
+    bool shown = true;
+    bool raycastTarget = false;
+    float groupAlpha = 1;
+};
+
+// Builds the rows below `root`; a parent must come before its children.
+void Build(platform::UiObject& root, std::span<const Row> rows);
+
+// The object of that name below `root`; a missing one is a fault in the scene.
+platform::UiObject& Object(platform::UiObject& root, const std::string& name);
+
+}  // namespace scenes
