@@ -68,15 +68,18 @@ TEST(Records, ARecordThatDiffersIsRejectedWithTheReason) {
 
 TEST(Records, UntypedMembersAreCheckedByTheirValues) {
     using nrbf::test::Bytes;
+    using R = nrbf::RecordType;
+    using P = nrbf::PrimitiveType;
     // A profile whose class record states no member types; one value has the wrong type.
-    Bytes b = Bytes{}.Header().Library(2).U8(3).I32(1).Str("APlayer+PlayerData").I32(14);
+    Bytes b = Bytes{}.Header().Library(2).Code(R::ClassWithMembers).I32(1).Str("APlayer+PlayerData").I32(14);
     for (const Member<ProfileValue>& m : Profile().members) b.Str(m.name);
     b.I32(2);
     for (const Member<ProfileValue>& m : Profile().members) {
-        if (m.name == "DCount") b.U8(8).U8(11).I32(0);  // a Single where an Int32 belongs
-        else if (m.kind == MemberKind::Int32) b.U8(8).U8(8).I32(1);
-        else if (m.kind == MemberKind::Single) b.U8(8).U8(11).I32(0);
-        else if (m.kind == MemberKind::Boolean) b.U8(8).U8(1).U8(0);
+        if (m.name == "DCount")
+            b.Code(R::MemberPrimitiveTyped).Code(P::Single).I32(0);  // a Single where an Int32 belongs
+        else if (m.kind == MemberKind::Int32) b.Code(R::MemberPrimitiveTyped).Code(P::Int32).I32(1);
+        else if (m.kind == MemberKind::Single) b.Code(R::MemberPrimitiveTyped).Code(P::Single).I32(0);
+        else if (m.kind == MemberKind::Boolean) b.Code(R::MemberPrimitiveTyped).Code(P::Boolean).U8(0);
         else b.Null();
     }
     auto doc = nrbf::Read(b.End().s);
