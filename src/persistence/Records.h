@@ -38,6 +38,9 @@ struct ProfileValue {
     Place<ProfileState> field;
 };
 
+// One row of a table. `Value` is the column that says where the value lives: NoValue for
+// a layout alone, ProfileValue for the profile, a Place of the record for one read into a
+// struct of its own.
 template <class Value>
 struct Member {
     std::string_view name;
