@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "persistence/Records.h"
 #include "persistence/nrbf/Json.h"
-#include "persistence/nrbf/KnownRecords.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!doc) return 0;
     if (nrbf::Write(*doc) != bytes) __builtin_trap();
     (void)nrbf::ToJson(*doc);
-    (void)nrbf::CheckKnownRecord(*doc);
+    (void)records::CheckKnownRecord(*doc);
     if (auto root = nrbf::Members::Root(*doc)) {
         for (const std::string& name : root->Layout().memberNames) {
             (void)root->Int32(name);

@@ -4,50 +4,31 @@
 #include <vector>
 
 #include "drevan_settings.h"
+#include "persistence/Records.h"
 #include "persistence/nrbf/Builder.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
+#include "run/Codes.h"
 #include "shell/Game.h"
 
 namespace {
 
-constexpr int32_t kStageTypes = 11;
-constexpr int32_t kNotes = 10;
+constexpr int32_t kNotes = 10;  // note numbers run from 1 to 10
 
-// A record read from the file, with which of its arrays were there: an absent or null
-// array leaves the profile's own (or, for the layout, gives a new one).
+// A record read from the file, with which of its members were taken: an absent or null
+// array, or one left out, leaves the profile's own (or, for the layout, gives a new one).
 struct StoredProfile {
     APlayer::PlayerData data;
-    bool hasStageType = false;
-    bool hasStageObs = false;
-    bool hasDrevanNotes = false;
-    bool hasMyDrevanNotes = false;
-    bool hasBossDied = false;
-};
+    std::vector<bool> taken;  // by member, in table order
 
-// Takes a member's value; the first error met is kept.
-template <class T>
-void Take(platform::Result<T> stored, T& into, std::string& error) {
-    if (stored) into = *stored;
-    else if (error.empty()) error = stored.error();
-}
-
-// Copies a stored array of exactly the profile's length. Another length cannot be the
-// game's own array: it is left out, as if absent, with a debug line.
-template <class T, std::size_t N, class V>
-platform::Result<bool> TakeArray(const nrbf::Members& m, std::string_view name, platform::Result<std::vector<V>> stored,
-                                 std::array<T, N>& into, std::vector<std::string>& notes) {
-    if (!stored) return platform::Error{stored.error()};
-    if (!m.Has(name)) return false;
-    if (stored->size() != N) {
-        notes.push_back(std::string(APlayer::kFileName) + ": " + std::string(name) + " has " +
-                        std::to_string(stored->size()) + " entries, not " + std::to_string(N) + "; left out");
+    bool Taken(std::string_view name) const {
+        const auto& members = records::Profile().members;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (members[i].name == name) return taken[i];
         return false;
     }
-    for (std::size_t i = 0; i < N; ++i) into[i] = static_cast<T>((*stored)[i]);
-    return true;
-}
+};
 
 platform::Result<StoredProfile> ReadProfile(const std::string& bytes, std::vector<std::string>& notes) {
     auto doc = nrbf::Read(bytes);
@@ -63,34 +44,18 @@ platform::Result<StoredProfile> ReadProfile(const std::string& bytes, std::vecto
         return platform::Error{"the record is " + cls + ", not " + APlayer::kClassName};
     }
 
+    const auto& members = records::Profile().members;
     StoredProfile s;
-    APlayer::PlayerData& d = s.data;
-    std::string error;
-    Take(m.Single("Zlo"), d.Zlo, error);
-    Take(m.String("name"), d.name, error);
-    Take(m.Int32("DCount"), d.DCount, error);
-    Take(m.Int32("NewPlayer"), d.NewPlayer, error);
-    Take(m.Int32("Tutorial"), d.Tutorial, error);
-    Take(m.Int32("MaxStage"), d.MaxStage, error);
-    Take(m.Int32("CStage"), d.CStage, error);
-    Take(m.Boolean("FirstStart"), d.FirstStart, error);
-    Take(m.Int32("LastVersion"), d.LastVersion, error);
-    if (!error.empty()) return platform::Error{error};
-
-    struct Array {
-        platform::Result<bool> taken;
-        bool& flag;
-    };
-    Array arrays[] = {
-        {TakeArray(m, "StageType", m.Int32Array("StageType"), d.StageType, notes), s.hasStageType},
-        {TakeArray(m, "StageObs", m.BooleanArray("StageObs"), d.StageObs, notes), s.hasStageObs},
-        {TakeArray(m, "DrevanNotes", m.BooleanArray("DrevanNotes"), d.DrevanNotes, notes), s.hasDrevanNotes},
-        {TakeArray(m, "MyDrevanNotes", m.Int32Array("MyDrevanNotes"), d.MyDrevanNotes, notes), s.hasMyDrevanNotes},
-        {TakeArray(m, "BossDied", m.BooleanArray("BossDied"), d.BossDied, notes), s.hasBossDied},
-    };
-    for (Array& a : arrays) {
-        if (!a.taken) return platform::Error{a.taken.error()};
-        a.flag = *a.taken;
+    s.taken.resize(members.size());
+    // The plain values first: a wrong one refuses the record before any array is looked at.
+    for (const bool arrays : {false, true}) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const records::Member<records::ProfileValue>& member = members[i];
+            if ((member.length > 0) != arrays) continue;
+            auto taken = records::Take(m, member.name, member.value.stored.at(s.data), APlayer::kFileName, notes);
+            if (!taken) return platform::Error{taken.error()};
+            s.taken[i] = *taken;
+        }
     }
     return s;
 }
@@ -104,7 +69,7 @@ void RepairIndices(APlayer::PlayerData& d, std::vector<std::string>& notes) {
         d.CStage = 0;
     }
     for (std::size_t i = 0; i < d.StageType.size(); ++i) {
-        if (d.StageType[i] < 0 || d.StageType[i] >= kStageTypes) {
+        if (d.StageType[i] < 0 || d.StageType[i] >= stage::kTypes) {
             notes.push_back(file + ": StageType[" + std::to_string(i) + "] " + std::to_string(d.StageType[i]) +
                             " out of range; set to 0");
             d.StageType[i] = 0;
@@ -117,11 +82,6 @@ void RepairIndices(APlayer::PlayerData& d, std::vector<std::string>& notes) {
             d.MyDrevanNotes[i] = 0;
         }
     }
-}
-
-template <class T, std::size_t N>
-std::vector<T> Vector(const std::array<T, N>& a) {
-    return std::vector<T>(a.begin(), a.end());
 }
 
 }  // namespace
@@ -151,23 +111,13 @@ void APlayer::YourData() {
         for (const std::string& note : notes) engine.log.Log(note);
         if (stored) {
             p.Pdata = stored->data;
-            const PlayerData& d = p.Pdata;
-            p.Pname = d.name;
-            p.Zlo = d.Zlo;
-            p.DCount = d.DCount;
-            p.NewPlayer = d.NewPlayer;
-            p.Tutorial = d.Tutorial;
-            if (stored->hasStageType) p.StageType = d.StageType;
-            else NewStages();
-            if (stored->hasStageObs) p.StageObs = d.StageObs;
-            p.CStage = d.CStage;
-            p.MaxStage = d.MaxStage;
-            p.FirstStart = d.FirstStart;
-            p.LastVersion = d.LastVersion;
+            // An absent layout is rolled anew; stored reached floors still replace the new ones.
+            if (!stored->Taken("StageType")) NewStages();
+            for (std::size_t i = 0; i < records::Profile().members.size(); ++i) {
+                const records::ProfileValue& value = records::Profile().members[i].value;
+                if (stored->taken[i]) records::Copy(value.stored.at(p.Pdata), value.field.at(p));
+            }
             CheckVersion();
-            if (stored->hasDrevanNotes) p.DrevanNotes = d.DrevanNotes;
-            if (stored->hasMyDrevanNotes) p.MyDrevanNotes = d.MyDrevanNotes;
-            if (stored->hasBossDied) p.BossDied = d.BossDied;
             engine.log.Log("Player data loaded!");
             return;
         }
@@ -191,44 +141,18 @@ void APlayer::YourData() {
 
 void APlayer::SaveYourData(Game& game) {
     ProfileState& p = game.profile;
-    PlayerData& d = p.Pdata;
-    d.Zlo = p.Zlo;
-    d.name = p.Pname;
-    d.DCount = p.DCount;
-    d.NewPlayer = p.NewPlayer;
-    d.Tutorial = p.Tutorial;
-    d.StageType = p.StageType;
-    d.StageObs = p.StageObs;
-    d.MaxStage = p.MaxStage;
-    d.CStage = p.CStage;
-    d.FirstStart = p.FirstStart;
-    d.LastVersion = p.LastVersion;
-    d.DrevanNotes = p.DrevanNotes;
-    d.MyDrevanNotes = p.MyDrevanNotes;
-    d.BossDied = p.BossDied;
+    for (const records::Member<records::ProfileValue>& m : records::Profile().members)
+        records::Copy(m.value.field.at(p), m.value.stored.at(p.Pdata));
     if (p.keepUnreadableFile) {
         game.engine.log.Log("Player data not saved: the unreadable file stays as it is");
         return;
     }
 
-    const nrbf::Document doc = nrbf::ClassBuilder(kClassName, settings::kLibraryName)
-                                   .Single("Zlo", d.Zlo)
-                                   .String("name", d.name)
-                                   .Int32("DCount", d.DCount)
-                                   .Int32("NewPlayer", d.NewPlayer)
-                                   .Int32("Tutorial", d.Tutorial)
-                                   .Int32Array("StageType", Vector(d.StageType))
-                                   .BooleanArray("StageObs", Vector(d.StageObs))
-                                   .Int32("MaxStage", d.MaxStage)
-                                   .Int32("CStage", d.CStage)
-                                   .Boolean("FirstStart", d.FirstStart)
-                                   .Int32("LastVersion", d.LastVersion)
-                                   .BooleanArray("DrevanNotes", Vector(d.DrevanNotes))
-                                   .Int32Array("MyDrevanNotes", Vector(d.MyDrevanNotes))
-                                   .BooleanArray("BossDied", Vector(d.BossDied))
-                                   .Build();
+    nrbf::ClassBuilder record(kClassName, settings::kLibraryName);
+    for (const records::Member<records::ProfileValue>& m : records::Profile().members)
+        records::Put(record, m.name, m.value.stored.at(p.Pdata));
     // Handed to the background writer: a failed write keeps the old file and logs a line.
-    game.engine.files.Write(kFileName, nrbf::Write(doc));
+    game.engine.files.Write(kFileName, nrbf::Write(record.Build()));
     game.engine.log.Log("Player data saved!");
 }
 
@@ -236,7 +160,7 @@ void APlayer::NewStages() {
     ProfileState& p = game.profile;
     platform::Random& random = game.engine.random();
     for (std::size_t i = 0; i < p.StageType.size(); ++i) {
-        p.StageType[i] = random.Range(0, kStageTypes);
+        p.StageType[i] = random.Range(0, stage::kTypes);
         p.StageObs[i] = false;
     }
     p.StageObs[0] = true;

@@ -2,16 +2,12 @@
 
 #include <map>
 #include <ostream>
-#include <tuple>
 
 #include "platform/Embedded.h"
 #include "platform/SystemLanguage.h"
 #include "shell/Game.h"
 
 namespace {
-
-template <class A>
-constexpr std::size_t SizeOf = std::tuple_size_v<A>;
 
 bool KnownLanguage(const std::string& lang) { return lang == "en_US" || lang == "ru_RU"; }
 
@@ -43,48 +39,11 @@ std::string Escape(const std::string& text) {
 
 }  // namespace
 
-const std::array<LManager::ArrayShape, 18> LManager::kArrays = {{
-    {"ButtonText", SizeOf<decltype(TextTables::ButtonText)>},
-    {"InsanityText", SizeOf<decltype(TextTables::InsanityText)>},
-    {"PAText", SizeOf<decltype(TextTables::PAText)>},
-    {"ILText", SizeOf<decltype(TextTables::ILText)>},
-    {"EvoText", SizeOf<decltype(TextTables::EvoText)>},
-    {"SkillsText", SizeOf<decltype(TextTables::SkillsText)>},
-    {"EatText", SizeOf<decltype(TextTables::EatText)>},
-    {"OtherText", SizeOf<decltype(TextTables::OtherText)>},
-    {"DText", SizeOf<decltype(TextTables::DText)>},
-    {"ZSText", SizeOf<decltype(TextTables::ZSText)>},
-    {"StageAppraisal", SizeOf<decltype(TextTables::StageAppraisal)>},
-    {"BossFraza", SizeOf<decltype(TextTables::BossFraza)>},
-    {"BossInfo", SizeOf<decltype(TextTables::BossInfo)>},
-    {"CardLog", SizeOf<decltype(TextTables::CardLog)>},
-    {"CardGameText", SizeOf<decltype(TextTables::CardGameText)>},
-    {"TutorialText", SizeOf<decltype(TextTables::TutorialText)>},
-    {"NotesText", SizeOf<decltype(TextTables::NotesText)>},
-    {"TechniquesText", SizeOf<decltype(TextTables::TechniquesText)>},
-}};
-
 TextTables::TextTables() : systemLanguage([] { return platform::SystemLanguage(); }) {}
 
 std::span<std::string> TextTables::Array(std::string_view name) {
-    if (name == "ButtonText") return ButtonText;
-    if (name == "InsanityText") return InsanityText;
-    if (name == "PAText") return PAText;
-    if (name == "ILText") return ILText;
-    if (name == "EvoText") return EvoText;
-    if (name == "SkillsText") return SkillsText;
-    if (name == "EatText") return EatText;
-    if (name == "OtherText") return OtherText;
-    if (name == "DText") return DText;
-    if (name == "ZSText") return ZSText;
-    if (name == "StageAppraisal") return StageAppraisal;
-    if (name == "BossFraza") return BossFraza;
-    if (name == "BossInfo") return BossInfo;
-    if (name == "CardLog") return CardLog;
-    if (name == "CardGameText") return CardGameText;
-    if (name == "TutorialText") return TutorialText;
-    if (name == "NotesText") return NotesText;
-    if (name == "TechniquesText") return TechniquesText;
+    for (const LManager::ArrayShape& a : LManager::kArrays)
+        if (a.name == name) return a.in(*this);
     return {};
 }
 

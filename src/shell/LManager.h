@@ -9,11 +9,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
 
 struct Game;
+struct TextTables;
 
 class LManager : public platform::Component {
 public:
@@ -35,11 +39,13 @@ public:
         int index = 0;
         std::string text;
     };
-    // The arrays' names and sizes, in the order the tables are listed and printed.
+    // A text array: its name, its size and where the tables keep it.
     struct ArrayShape {
         std::string_view name;
         std::size_t size;
+        std::span<std::string> (*in)(TextTables&);
     };
+    // The arrays in the order the tables are listed and printed; defined after TextTables.
     static const std::array<ArrayShape, 18> kArrays;
     // Reads a text file ("Array<TAB>index<TAB>text" lines, # comments, blank lines). A line
     // that cannot be read, names no array or an index outside it is skipped and described
@@ -87,4 +93,31 @@ struct TextTables {
     std::span<std::string> Array(std::string_view name);
 
     TextTables();
+};
+
+template <auto M>
+constexpr LManager::ArrayShape TextArray(std::string_view name) {
+    using A = std::remove_reference_t<decltype(std::declval<TextTables&>().*M)>;
+    return {name, std::tuple_size_v<A>, [](TextTables& t) { return std::span<std::string>(t.*M); }};
+}
+
+inline const std::array<LManager::ArrayShape, 18> LManager::kArrays = {
+    TextArray<&TextTables::ButtonText>("ButtonText"),
+    TextArray<&TextTables::InsanityText>("InsanityText"),
+    TextArray<&TextTables::PAText>("PAText"),
+    TextArray<&TextTables::ILText>("ILText"),
+    TextArray<&TextTables::EvoText>("EvoText"),
+    TextArray<&TextTables::SkillsText>("SkillsText"),
+    TextArray<&TextTables::EatText>("EatText"),
+    TextArray<&TextTables::OtherText>("OtherText"),
+    TextArray<&TextTables::DText>("DText"),
+    TextArray<&TextTables::ZSText>("ZSText"),
+    TextArray<&TextTables::StageAppraisal>("StageAppraisal"),
+    TextArray<&TextTables::BossFraza>("BossFraza"),
+    TextArray<&TextTables::BossInfo>("BossInfo"),
+    TextArray<&TextTables::CardLog>("CardLog"),
+    TextArray<&TextTables::CardGameText>("CardGameText"),
+    TextArray<&TextTables::TutorialText>("TutorialText"),
+    TextArray<&TextTables::NotesText>("NotesText"),
+    TextArray<&TextTables::TechniquesText>("TechniquesText"),
 };

@@ -5,9 +5,9 @@
 // repeated one as a reference, arrays as references to records that follow the root in
 // member order.
 //
-//   nrbf::Document doc = nrbf::ClassBuilder("SaveData", library)
-//                            .Int32("LPoints", 3).Single("Gens", 10.5f)
-//                            .Int32Array("TreeEvo", treeEvo)
+//   nrbf::Document doc = nrbf::ClassBuilder("Route", library)
+//                            .Int32("Steps", 3).Single("Weight", 10.5f)
+//                            .Int32Array("Stops", stops)
 //                            .Build();
 #include <cstdint>
 #include <optional>

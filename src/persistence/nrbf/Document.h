@@ -1,17 +1,15 @@
 #pragma once
-// The game's two files are .NET Remoting Binary Format (MS-NRBF) streams. This is the
-// format as a document: every record of a stream in file order, with everything the
+// The .NET Remoting Binary Format (MS-NRBF) as a document: every record of a stream in file order, with everything the
 // stream says (ids, library records where they stand, repeated class records, how runs
 // of nulls were grouped, typed and untyped primitives), so that writing a document that
 // was read gives back the same bytes.
 //
-// The API the game uses:
-//   Result<Document> Read(std::string_view bytes)            Reader.h
-//   std::string Write(const Document&)                       Writer.h
-//   ClassBuilder("SaveData", library).Int32(...)...Build()   Builder.h: a new document
-//   Members::Root(doc) -> Int32("LPoints"), Single(...) ...  Members.h: members by name
-//   CheckKnownRecord(doc)                                    KnownRecords.h
-//   ToJson(doc)                                              Json.h
+// The API:
+//   Result<Document> Read(std::string_view bytes)         Reader.h
+//   std::string Write(const Document&)                    Writer.h
+//   ClassBuilder("Point", library).Int32(...)...Build()   Builder.h: a new document
+//   Members::Root(doc) -> Int32("X"), Single(...) ...     Members.h: members by name
+//   ToJson(doc)                                           Json.h
 #include <cstdint>
 #include <string>
 #include <utility>

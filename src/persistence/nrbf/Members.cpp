@@ -19,6 +19,62 @@ std::string Quoted(std::string_view name) { return "member \"" + std::string(nam
 
 }  // namespace
 
+const char* Name(MemberKind kind) {
+    using K = MemberKind;
+    switch (kind) {
+        case K::Int32: return "Int32";
+        case K::Single: return "Single";
+        case K::Boolean: return "Boolean";
+        case K::String: return "String";
+        case K::Int32Array: return "Int32[]";
+        case K::SingleArray: return "Single[]";
+        case K::BooleanArray: return "Boolean[]";
+        case K::StringArray: return "String[]";
+        case K::Boolean2D: return "Boolean[,]";
+    }
+    return "?";
+}
+
+MemberType DeclaredType(MemberKind kind) {
+    using K = MemberKind;
+    MemberType t;
+    switch (kind) {
+        case K::Int32:
+        case K::Single:
+        case K::Boolean: t.type = BinaryType::Primitive; break;
+        case K::String: t.type = BinaryType::String; break;
+        case K::Int32Array:
+        case K::SingleArray:
+        case K::BooleanArray: t.type = BinaryType::PrimitiveArray; break;
+        case K::StringArray: t.type = BinaryType::StringArray; break;
+        case K::Boolean2D:
+            t.type = BinaryType::SystemClass;
+            t.className = "System.Boolean[,]";
+            break;
+    }
+    if (kind == K::Int32 || kind == K::Int32Array) t.primitive = PrimitiveType::Int32;
+    if (kind == K::Single || kind == K::SingleArray) t.primitive = PrimitiveType::Single;
+    if (kind == K::Boolean || kind == K::BooleanArray) t.primitive = PrimitiveType::Boolean;
+    return t;
+}
+
+bool IsDeclaredAs(const MemberType& type, MemberKind kind) {
+    const MemberType expected = DeclaredType(kind);
+    if (type.type != expected.type) return false;
+    if (type.type == BinaryType::Primitive || type.type == BinaryType::PrimitiveArray)
+        return type.primitive == expected.primitive;
+    if (type.type == BinaryType::SystemClass) return type.className == expected.className;
+    return true;
+}
+
+std::string Describe(const MemberType& type) {
+    std::string s = Name(type.type);
+    if (type.type == BinaryType::Primitive || type.type == BinaryType::PrimitiveArray)
+        s += std::string(" ") + Name(type.primitive);
+    if (type.type == BinaryType::SystemClass || type.type == BinaryType::Class) s += " " + type.className;
+    return s;
+}
+
 Members::Members(const Document& doc, const Record& classRecord) : doc_(&doc), record_(&classRecord) {}
 
 Result<Members> Members::Root(const Document& doc) {
@@ -173,6 +229,26 @@ Result<std::vector<std::optional<std::string>>> Members::StringArray(
         out.emplace_back(s->text);
     }
     return out;
+}
+
+Status Members::ReadsAs(std::string_view name, MemberKind kind) const {
+    auto status = [](const auto& result) -> Status {
+        if (!result) return platform::Error{result.error()};
+        return platform::Ok();
+    };
+    using K = MemberKind;
+    switch (kind) {
+        case K::Int32: return status(Int32(name));
+        case K::Single: return status(Single(name));
+        case K::Boolean: return status(Boolean(name));
+        case K::String: return status(String(name));
+        case K::Int32Array: return status(Int32Array(name));
+        case K::SingleArray: return status(SingleArray(name));
+        case K::BooleanArray: return status(BooleanArray(name));
+        case K::StringArray: return status(StringArray(name));
+        case K::Boolean2D: return status(Boolean2D(name));
+    }
+    return platform::Ok();
 }
 
 }  // namespace nrbf

@@ -1,13 +1,13 @@
 #pragma once
-// A class record's members by name, read as the types the game expects, so that a file
-// from another version of the game still loads: a missing member gives the fallback,
-// members the game does not know are never looked at, and a member of another type is
+// A class record's members by name, read as the types the caller expects, so that a file
+// from another version of its writer still loads: a missing member gives the fallback,
+// members the caller does not ask for are never looked at, and a member of another type is
 // an error. A null string or array reads as missing. Arrays may be stored as any array
 // record of the right element type and rank.
 //
 //   auto root = nrbf::Members::Root(doc);              // Result<Members>
-//   auto lives = root->Int32("LPoints");               // Result<int32_t>
-//   if (root->Has("StageType")) stages = *root->Int32Array("StageType");
+//   auto steps = root->Int32("Steps");                 // Result<int32_t>
+//   if (root->Has("Stops")) stops = *root->Int32Array("Stops");
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +21,17 @@ namespace nrbf {
 
 // String arrays longer than this are refused: runs of nulls make them cheap to claim.
 inline constexpr int64_t kMaxStringArray = 1 << 16;
+
+// The kinds of value Members reads, one for each of its reading operations.
+enum class MemberKind { Int32, Single, Boolean, String, Int32Array, SingleArray, BooleanArray, StringArray, Boolean2D };
+
+const char* Name(MemberKind kind);  // "Int32", "Int32[]", "Boolean[,]"
+// How the binary formatter declares a member of this kind.
+MemberType DeclaredType(MemberKind kind);
+// The member type is the one a member of this kind is declared with.
+bool IsDeclaredAs(const MemberType& type, MemberKind kind);
+// A member type for messages: "Primitive Int32", "SystemClass System.Boolean[,]".
+std::string Describe(const MemberType& type);
 
 class Members {
 public:
@@ -47,6 +58,8 @@ public:
     Result<std::vector<std::optional<std::string>>> StringArray(
         std::string_view name, std::vector<std::optional<std::string>> fallback = {}) const;
     Result<BoolGrid> Boolean2D(std::string_view name, BoolGrid fallback = {}) const;
+    // The member reads as `kind` (or is missing); the error of that reading operation otherwise.
+    Status ReadsAs(std::string_view name, MemberKind kind) const;
 
 private:
     // The record a value stands for, when it is a record in place or a reference.

@@ -1,6 +1,6 @@
 #pragma once
-// Reads an MS-NRBF stream: any data a binary formatter writes, from this game or from
-// another writer of the format. Malformed input gives an error that names the problem
+// Reads an MS-NRBF stream: any data a binary formatter writes, from any writer of
+// the format. Malformed input gives an error that names the problem
 // and its byte offset ("... at offset 37"); the reader never allocates more than the
 // input's length justifies and limits how deep records nest.
 #include <string_view>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "persistence/Records.h"
 #include "persistence/nrbf/Json.h"
-#include "persistence/nrbf/KnownRecords.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 #include "platform/DataFolder.h"
@@ -55,10 +55,9 @@ int Dump(const std::string& file) {
 int Check(const std::string& file) {
     auto doc = Load(file);
     if (!doc) return Invalid(file, doc.error());
-    auto known = nrbf::CheckKnownRecord(*doc);
+    auto known = records::CheckKnownRecord(*doc);
     if (!known) return Invalid(file, known.error());
-    std::printf("%s: valid %.*s record\n", file.c_str(), static_cast<int>((*known)->className.size()),
-                (*known)->className.data());
+    std::printf("%s: valid %.*s record\n", file.c_str(), static_cast<int>(known->size()), known->data());
     return kOk;
 }
 

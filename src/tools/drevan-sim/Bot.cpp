@@ -6,7 +6,7 @@
 
 #include "items/Inventory.h"
 #include "items/UIItem.h"
-#include "persistence/nrbf/KnownRecords.h"
+#include "persistence/Records.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "platform/Engine.h"
@@ -73,26 +73,28 @@ std::string Text(const platform::Result<T>& r) {
 std::vector<std::string> SavedMembers(const std::string& bytes) {
     auto doc = nrbf::Read(bytes);
     if (!doc) return {"unreadable (" + doc.error() + ")"};
-    auto known = nrbf::CheckKnownRecord(*doc);
+    auto known = records::CheckKnownRecord(*doc);
     if (!known) return {"unreadable (" + known.error() + ")"};
     const nrbf::Members m = *nrbf::Members::Root(*doc);
     std::vector<std::string> out;
-    for (const nrbf::KnownMember& k : (*known)->members) {
-        std::string value;
-        switch (k.kind) {
-            using K = nrbf::MemberKind;
-            case K::Int32: value = Text(m.Int32(k.name)); break;
-            case K::Single: value = Text(m.Single(k.name)); break;
-            case K::Boolean: value = Text(m.Boolean(k.name)); break;
-            case K::String: value = Text(m.String(k.name)); break;
-            case K::Int32Array: value = Text(m.Int32Array(k.name)); break;
-            case K::SingleArray: value = Text(m.SingleArray(k.name)); break;
-            case K::BooleanArray: value = Text(m.BooleanArray(k.name)); break;
-            case K::StringArray: value = Text(m.StringArray(k.name)); break;
-            case K::Boolean2D: value = Text(m.Boolean2D(k.name)); break;
+    records::WithTable(*known, [&](const auto& table) {
+        for (const auto& k : table.members) {
+            std::string value;
+            switch (k.kind) {
+                using K = nrbf::MemberKind;
+                case K::Int32: value = Text(m.Int32(k.name)); break;
+                case K::Single: value = Text(m.Single(k.name)); break;
+                case K::Boolean: value = Text(m.Boolean(k.name)); break;
+                case K::String: value = Text(m.String(k.name)); break;
+                case K::Int32Array: value = Text(m.Int32Array(k.name)); break;
+                case K::SingleArray: value = Text(m.SingleArray(k.name)); break;
+                case K::BooleanArray: value = Text(m.BooleanArray(k.name)); break;
+                case K::StringArray: value = Text(m.StringArray(k.name)); break;
+                case K::Boolean2D: value = Text(m.Boolean2D(k.name)); break;
+            }
+            out.push_back(std::string(k.name) + '=' + value);
         }
-        out.push_back(std::string(k.name) + '=' + value);
-    }
+    });
     return out;
 }
 

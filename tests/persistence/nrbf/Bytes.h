@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "persistence/nrbf/Document.h"
 
 namespace nrbf::test {
 
@@ -14,6 +17,9 @@ struct Bytes {
         s.push_back(static_cast<char>(v));
         return *this;
     }
+    // A record type, member type, primitive type or array shape, as its code.
+    template <class E>
+    requires std::is_enum_v<E> Bytes& Code(E code) { return U8(static_cast<uint8_t>(code)); }
     Bytes& I32(int32_t v) { return Raw(&v, 4); }
     Bytes& Raw(const void* p, size_t n) {
         s.append(static_cast<const char*>(p), n);
@@ -30,14 +36,18 @@ struct Bytes {
         U8(static_cast<uint8_t>(n));
         return Raw(v);
     }
-    Bytes& Header(int32_t root = 1) { return U8(0).I32(root).I32(-1).I32(1).I32(0); }
-    Bytes& End() { return U8(11); }
-    Bytes& Library(int32_t id, std::string_view name = "Lib") { return U8(12).I32(id).Str(name); }
-    Bytes& String(int32_t id, std::string_view v) { return U8(6).I32(id).Str(v); }
-    Bytes& Ref(int32_t id) { return U8(9).I32(id); }
-    Bytes& Null() { return U8(10); }
+    Bytes& Header(int32_t root = 1) { return Code(RecordType::SerializedStreamHeader).I32(root).I32(-1).I32(1).I32(0); }
+    Bytes& End() { return Code(RecordType::MessageEnd); }
+    Bytes& Library(int32_t id, std::string_view name = "Lib") {
+        return Code(RecordType::BinaryLibrary).I32(id).Str(name);
+    }
+    Bytes& String(int32_t id, std::string_view v) { return Code(RecordType::BinaryObjectString).I32(id).Str(v); }
+    Bytes& Ref(int32_t id) { return Code(RecordType::MemberReference).I32(id); }
+    Bytes& Null() { return Code(RecordType::ObjectNull); }
     // SystemClassWithMembers with no members: the smallest object there is.
-    Bytes& Empty(int32_t id, std::string_view name = "E") { return U8(2).I32(id).Str(name).I32(0); }
+    Bytes& Empty(int32_t id, std::string_view name = "E") {
+        return Code(RecordType::SystemClassWithMembers).I32(id).Str(name).I32(0);
+    }
 };
 
 }  // namespace nrbf::test

@@ -9,6 +9,8 @@ namespace nrbf {
 namespace {
 
 using test::Bytes;
+using R = RecordType;
+using P = PrimitiveType;
 
 std::string Dump(const std::string& bytes) {
     auto doc = Read(bytes);
@@ -24,8 +26,20 @@ size_t Count(const std::string& text, const std::string& part) {
 
 TEST(NrbfJson, RecordsInPlaceShowOnceWhereTheyStand) {
     // A library in place before a nested class with no nested records of its own.
-    const std::string json = Dump(
-        Bytes{}.Header().U8(16).I32(1).I32(2).Library(5, "Other").U8(3).I32(2).Str("C").I32(0).I32(5).Null().End().s);
+    const std::string json = Dump(Bytes{}
+                                      .Header()
+                                      .Code(R::ArraySingleObject)
+                                      .I32(1)
+                                      .I32(2)
+                                      .Library(5, "Other")
+                                      .Code(R::ClassWithMembers)
+                                      .I32(2)
+                                      .Str("C")
+                                      .I32(0)
+                                      .I32(5)
+                                      .Null()
+                                      .End()
+                                      .s);
     EXPECT_EQ(Count(json, "\"objectId\": 2"), 1u) << json;
     EXPECT_EQ(Count(json, "\"libraryId\": 5, \"name\": \"Other\""), 1u) << json;
     EXPECT_NE(json.find("\"librariesBefore\": [{\"record\": \"BinaryLibrary\""), std::string::npos) << json;
@@ -35,15 +49,15 @@ TEST(NrbfJson, TextAndNumbersStayValidJson) {
     const float nan = __builtin_nanf("");
     const std::string json = Dump(Bytes{}
                                       .Header()
-                                      .U8(16)
+                                      .Code(R::ArraySingleObject)
                                       .I32(1)
                                       .I32(3)
                                       .String(2, std::string("q\"\\\n\x01\xFF\xD0\x96\0", 9))
-                                      .U8(8)
-                                      .U8(11)
+                                      .Code(R::MemberPrimitiveTyped)
+                                      .Code(P::Single)
                                       .Raw(&nan, 4)
-                                      .U8(8)
-                                      .U8(5)
+                                      .Code(R::MemberPrimitiveTyped)
+                                      .Code(P::Decimal)
                                       .Str("-0.10")
                                       .End()
                                       .s);

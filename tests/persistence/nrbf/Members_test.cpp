@@ -10,6 +10,10 @@ namespace nrbf {
 namespace {
 
 using test::Bytes;
+using R = RecordType;
+using B = BinaryType;
+using P = PrimitiveType;
+using A = ArrayShape;
 
 Document ReadOrFail(const std::string& bytes) {
     auto doc = Read(bytes);
@@ -85,7 +89,7 @@ TEST(NrbfMembers, NullsReadAsMissingAndOtherArrayRecordsServe) {
     const Document doc = ReadOrFail(Bytes{}
                                         .Header()
                                         .Library(2)
-                                        .U8(3)
+                                        .Code(R::ClassWithMembers)
                                         .I32(1)
                                         .Str("SaveData")
                                         .I32(5)
@@ -95,28 +99,28 @@ TEST(NrbfMembers, NullsReadAsMissingAndOtherArrayRecordsServe) {
                                         .Str("TAct")
                                         .Str("SButtons")
                                         .I32(2)
-                                        .U8(8)
-                                        .U8(8)
+                                        .Code(R::MemberPrimitiveTyped)
+                                        .Code(P::Int32)
                                         .I32(3)
                                         .Null()
                                         .Ref(4)
                                         .Ref(5)
                                         .Ref(6)
                                         .String(4, "Rat")
-                                        .U8(7)
+                                        .Code(R::BinaryArray)
                                         .I32(5)
-                                        .U8(0)
+                                        .Code(A::Single)
                                         .I32(1)
                                         .I32(2)
-                                        .U8(0)
-                                        .U8(8)
+                                        .Code(B::Primitive)
+                                        .Code(P::Int32)
                                         .I32(7)
                                         .I32(8)
-                                        .U8(17)
+                                        .Code(R::ArraySingleString)
                                         .I32(6)
                                         .I32(4)
                                         .Ref(4)
-                                        .U8(13)
+                                        .Code(R::ObjectNullMultiple256)
                                         .U8(2)
                                         .Null()
                                         .End()
@@ -140,16 +144,16 @@ TEST(NrbfMembers, RefusesWhatTheGameCannotHold) {
     // A string array of two billion nulls costs the file a few bytes, the game gigabytes.
     const Document nulls = ReadOrFail(Bytes{}
                                           .Header()
-                                          .U8(2)
+                                          .Code(R::SystemClassWithMembers)
                                           .I32(1)
                                           .Str("R")
                                           .I32(1)
                                           .Str("v")
                                           .Ref(2)
-                                          .U8(17)
+                                          .Code(R::ArraySingleString)
                                           .I32(2)
                                           .I32(0x7FFFFFFF)
-                                          .U8(14)
+                                          .Code(R::ObjectNullMultiple)
                                           .I32(0x7FFFFFFF)
                                           .End()
                                           .s);
@@ -158,13 +162,13 @@ TEST(NrbfMembers, RefusesWhatTheGameCannotHold) {
     // An element that is not a string.
     const Document mixed = ReadOrFail(Bytes{}
                                           .Header()
-                                          .U8(2)
+                                          .Code(R::SystemClassWithMembers)
                                           .I32(1)
                                           .Str("R")
                                           .I32(1)
                                           .Str("v")
                                           .Ref(2)
-                                          .U8(17)
+                                          .Code(R::ArraySingleString)
                                           .I32(2)
                                           .I32(2)
                                           .String(3, "a")

@@ -13,6 +13,10 @@ namespace nrbf {
 namespace {
 
 using test::Bytes;
+using R = RecordType;
+using B = BinaryType;
+using P = PrimitiveType;
+using A = ArrayShape;
 
 // One primitive type: its code, one value as it lies in the stream, and what it reads as.
 struct PrimitiveCase {
@@ -64,25 +68,49 @@ Document ReadValid(const std::string& bytes) {
 TEST(NrbfReader, EveryPrimitiveTypeAsTypedMemberUntypedMemberAndArray) {
     for (const PrimitiveCase& c : PrimitiveCases()) {
         SCOPED_TRACE(Name(c.type));
-        const auto code = static_cast<uint8_t>(c.type);
         // A member declared with its primitive type: the value is bare.
-        const std::string typed =
-            Bytes{}.Header().Library(2).U8(5).I32(1).Str("T").I32(1).Str("v").U8(0).U8(code).I32(2).Raw(c.wire).End().s;
+        const std::string typed = Bytes{}
+                                      .Header()
+                                      .Library(2)
+                                      .Code(R::ClassWithMembersAndTypes)
+                                      .I32(1)
+                                      .Str("T")
+                                      .I32(1)
+                                      .Str("v")
+                                      .Code(B::Primitive)
+                                      .Code(c.type)
+                                      .I32(2)
+                                      .Raw(c.wire)
+                                      .End()
+                                      .s;
         Document doc = ReadValid(typed);
         ASSERT_EQ(doc.records.size(), 2u);
         EXPECT_EQ(doc.records[1].values[0].kind, Value::Kind::Primitive);
         c.check(doc.records[1].values[0].primitive);
 
         // A member without types: a MemberPrimitiveTyped record.
-        const std::string untyped =
-            Bytes{}.Header().Library(2).U8(3).I32(1).Str("U").I32(1).Str("v").I32(2).U8(8).U8(code).Raw(c.wire).End().s;
+        const std::string untyped = Bytes{}
+                                        .Header()
+                                        .Library(2)
+                                        .Code(R::ClassWithMembers)
+                                        .I32(1)
+                                        .Str("U")
+                                        .I32(1)
+                                        .Str("v")
+                                        .I32(2)
+                                        .Code(R::MemberPrimitiveTyped)
+                                        .Code(c.type)
+                                        .Raw(c.wire)
+                                        .End()
+                                        .s;
         doc = ReadValid(untyped);
         EXPECT_EQ(doc.records[1].values[0].kind, Value::Kind::TypedPrimitive);
         EXPECT_EQ(doc.records[1].values[0].primitive.type, c.type);
         c.check(doc.records[1].values[0].primitive);
 
         // ArraySinglePrimitive of two elements.
-        const std::string array = Bytes{}.Header().U8(15).I32(1).I32(2).U8(code).Raw(c.wire).Raw(c.wire).End().s;
+        const std::string array =
+            Bytes{}.Header().Code(R::ArraySinglePrimitive).I32(1).I32(2).Code(c.type).Raw(c.wire).Raw(c.wire).End().s;
         doc = ReadValid(array);
         EXPECT_EQ(doc.records[0].element.primitive, c.type);
         EXPECT_EQ(doc.records[0].raw, c.wire + c.wire);
@@ -98,7 +126,18 @@ struct ValidCase {
 std::vector<ValidCase> ValidCases() {
     return {
         {"SystemClassWithMembers",
-         Bytes{}.Header().U8(2).I32(1).Str("System.Version").I32(1).Str("_Major").U8(8).U8(8).I32(4).End().s,
+         Bytes{}
+             .Header()
+             .Code(R::SystemClassWithMembers)
+             .I32(1)
+             .Str("System.Version")
+             .I32(1)
+             .Str("_Major")
+             .Code(R::MemberPrimitiveTyped)
+             .Code(P::Int32)
+             .I32(4)
+             .End()
+             .s,
          [](const Document& d) {
              EXPECT_EQ(d.LayoutOf(*d.Root()).name, "System.Version");
              EXPECT_EQ(d.Root()->values[0].primitive.AsInt32(), 4);
@@ -106,16 +145,16 @@ std::vector<ValidCase> ValidCases() {
         {"SystemClassWithMembersAndTypes",
          Bytes{}
              .Header()
-             .U8(4)
+             .Code(R::SystemClassWithMembersAndTypes)
              .I32(1)
              .Str("System.Drawing.Point")
              .I32(2)
              .Str("x")
              .Str("y")
-             .U8(0)
-             .U8(0)
-             .U8(8)
-             .U8(8)
+             .Code(B::Primitive)
+             .Code(B::Primitive)
+             .Code(P::Int32)
+             .Code(P::Int32)
              .I32(-7)
              .I32(9)
              .End()
@@ -127,7 +166,18 @@ std::vector<ValidCase> ValidCases() {
              EXPECT_EQ(d.Root()->values[1].primitive.AsInt32(), 9);
          }},
         {"ClassWithMembers",
-         Bytes{}.Header().Library(2).U8(3).I32(1).Str("C").I32(1).Str("s").I32(2).String(3, "hi").End().s,
+         Bytes{}
+             .Header()
+             .Library(2)
+             .Code(R::ClassWithMembers)
+             .I32(1)
+             .Str("C")
+             .I32(1)
+             .Str("s")
+             .I32(2)
+             .String(3, "hi")
+             .End()
+             .s,
          [](const Document& d) {
              EXPECT_EQ(d.LayoutOf(*d.Root()).libraryId, 2);
              EXPECT_EQ(d.Find(3)->text, "hi");
@@ -135,20 +185,20 @@ std::vector<ValidCase> ValidCases() {
         {"ClassWithId repeats the layout of an earlier object",
          Bytes{}
              .Header()
-             .U8(16)
+             .Code(R::ArraySingleObject)
              .I32(1)
              .I32(2)
              .Library(3)
-             .U8(5)
+             .Code(R::ClassWithMembersAndTypes)
              .I32(2)
              .Str("P")
              .I32(1)
              .Str("v")
-             .U8(0)
-             .U8(8)
+             .Code(B::Primitive)
+             .Code(P::Int32)
              .I32(3)
              .I32(10)
-             .U8(1)
+             .Code(R::ClassWithId)
              .I32(4)
              .I32(2)
              .I32(11)
@@ -165,7 +215,7 @@ std::vector<ValidCase> ValidCases() {
          Bytes{}
              .Header()
              .Library(2)
-             .U8(5)
+             .Code(R::ClassWithMembersAndTypes)
              .I32(1)
              .Str("M")
              .I32(6)
@@ -175,12 +225,12 @@ std::vector<ValidCase> ValidCases() {
              .Str("d")
              .Str("e")
              .Str("f")
-             .U8(1)
-             .U8(2)
-             .U8(3)
-             .U8(4)
-             .U8(5)
-             .U8(6)
+             .Code(B::String)
+             .Code(B::Object)
+             .Code(B::SystemClass)
+             .Code(B::Class)
+             .Code(B::ObjectArray)
+             .Code(B::StringArray)
              .Str("System.Guid")
              .Str("Other")
              .I32(2)
@@ -203,12 +253,12 @@ std::vector<ValidCase> ValidCases() {
          Bytes{}
              .Header()
              .Library(2)
-             .U8(5)
+             .Code(R::ClassWithMembersAndTypes)
              .I32(1)
              .Str("R")
              .I32(1)
              .Str("s")
-             .U8(1)
+             .Code(B::String)
              .I32(2)
              .Ref(3)
              .String(3, "later")
@@ -221,15 +271,15 @@ std::vector<ValidCase> ValidCases() {
         {"ArraySingleString with strings, a reference back, nulls and runs of nulls",
          Bytes{}
              .Header()
-             .U8(17)
+             .Code(R::ArraySingleString)
              .I32(1)
              .I32(9)
              .String(2, "a")
              .Ref(2)
              .Null()
-             .U8(13)
+             .Code(R::ObjectNullMultiple256)
              .U8(3)
-             .U8(14)
+             .Code(R::ObjectNullMultiple)
              .I32(2)
              .String(3, "")
              .End()
@@ -242,13 +292,36 @@ std::vector<ValidCase> ValidCases() {
              EXPECT_EQ(a.values[4].Slots(), 2);
          }},
         {"ArraySingleObject of a string, a primitive and a class",
-         Bytes{}.Header().U8(16).I32(1).I32(3).String(2, "x").U8(8).U8(8).I32(5).Empty(3).End().s,
+         Bytes{}
+             .Header()
+             .Code(R::ArraySingleObject)
+             .I32(1)
+             .I32(3)
+             .String(2, "x")
+             .Code(R::MemberPrimitiveTyped)
+             .Code(P::Int32)
+             .I32(5)
+             .Empty(3)
+             .End()
+             .s,
          [](const Document& d) {
              EXPECT_EQ(d.Root()->values[1].kind, Value::Kind::TypedPrimitive);
              EXPECT_EQ(d.Find(3)->type, RecordType::SystemClassWithMembers);
          }},
         {"BinaryArray single of Int32",
-         Bytes{}.Header().U8(7).I32(1).U8(0).I32(1).I32(2).U8(0).U8(8).I32(1).I32(2).End().s,
+         Bytes{}
+             .Header()
+             .Code(R::BinaryArray)
+             .I32(1)
+             .Code(A::Single)
+             .I32(1)
+             .I32(2)
+             .Code(B::Primitive)
+             .Code(P::Int32)
+             .I32(1)
+             .I32(2)
+             .End()
+             .s,
          [](const Document& d) {
              EXPECT_EQ(d.Root()->shape, ArrayShape::Single);
              EXPECT_EQ(d.Root()->raw.size(), 8u);
@@ -256,19 +329,19 @@ std::vector<ValidCase> ValidCases() {
         {"BinaryArray jagged of Int32 arrays",
          Bytes{}
              .Header()
-             .U8(7)
+             .Code(R::BinaryArray)
              .I32(1)
-             .U8(1)
+             .Code(A::Jagged)
              .I32(1)
              .I32(2)
-             .U8(7)
-             .U8(8)
+             .Code(B::PrimitiveArray)
+             .Code(P::Int32)
              .Ref(2)
              .Null()
-             .U8(15)
+             .Code(R::ArraySinglePrimitive)
              .I32(2)
              .I32(1)
-             .U8(8)
+             .Code(P::Int32)
              .I32(42)
              .End()
              .s,
@@ -280,14 +353,14 @@ std::vector<ValidCase> ValidCases() {
         {"BinaryArray rectangular 2 by 3 of Boolean, elements bare in row order",
          Bytes{}
              .Header()
-             .U8(7)
+             .Code(R::BinaryArray)
              .I32(1)
-             .U8(2)
+             .Code(A::Rectangular)
              .I32(2)
              .I32(2)
              .I32(3)
-             .U8(0)
-             .U8(1)
+             .Code(B::Primitive)
+             .Code(P::Boolean)
              .Raw("\x01\x00\x00\x00\x01\x01", 6)
              .End()
              .s,
@@ -296,22 +369,84 @@ std::vector<ValidCase> ValidCases() {
              EXPECT_EQ(d.Root()->ElementCount(), 6);
          }},
         {"BinaryArray single with a lower bound",
-         Bytes{}.Header().U8(7).I32(1).U8(3).I32(1).I32(1).I32(-5).U8(1).String(2, "s").End().s,
+         Bytes{}
+             .Header()
+             .Code(R::BinaryArray)
+             .I32(1)
+             .Code(A::SingleOffset)
+             .I32(1)
+             .I32(1)
+             .I32(-5)
+             .Code(B::String)
+             .String(2, "s")
+             .End()
+             .s,
          [](const Document& d) { EXPECT_EQ(d.Root()->lowerBounds, (std::vector<int32_t>{-5})); }},
         {"BinaryArray jagged with a lower bound",
-         Bytes{}.Header().U8(7).I32(1).U8(4).I32(1).I32(1).I32(3).U8(2).Null().End().s,
+         Bytes{}
+             .Header()
+             .Code(R::BinaryArray)
+             .I32(1)
+             .Code(A::JaggedOffset)
+             .I32(1)
+             .I32(1)
+             .I32(3)
+             .Code(B::Object)
+             .Null()
+             .End()
+             .s,
          [](const Document& d) { EXPECT_EQ(d.Root()->shape, ArrayShape::JaggedOffset); }},
         {"BinaryArray rectangular with lower bounds, object elements",
-         Bytes{}.Header().U8(7).I32(1).U8(5).I32(2).I32(2).I32(2).I32(1).I32(1).U8(2).U8(13).U8(4).End().s,
+         Bytes{}
+             .Header()
+             .Code(R::BinaryArray)
+             .I32(1)
+             .Code(A::RectangularOffset)
+             .I32(2)
+             .I32(2)
+             .I32(2)
+             .I32(1)
+             .I32(1)
+             .Code(B::Object)
+             .Code(R::ObjectNullMultiple256)
+             .U8(4)
+             .End()
+             .s,
          [](const Document& d) {
              EXPECT_EQ(d.Root()->lowerBounds, (std::vector<int32_t>{1, 1}));
              EXPECT_EQ(d.Root()->values.size(), 1u);
          }},
         {"BinaryArray of a class, its library standing before the array",
-         Bytes{}.Header().Library(2).U8(7).I32(1).U8(0).I32(1).I32(1).U8(4).Str("Item").I32(2).Null().End().s,
+         Bytes{}
+             .Header()
+             .Library(2)
+             .Code(R::BinaryArray)
+             .I32(1)
+             .Code(A::Single)
+             .I32(1)
+             .I32(1)
+             .Code(B::Class)
+             .Str("Item")
+             .I32(2)
+             .Null()
+             .End()
+             .s,
          [](const Document& d) { EXPECT_EQ(d.Root()->element.className, "Item"); }},
         {"a library record in place, just before the nested class that names it",
-         Bytes{}.Header().U8(16).I32(1).I32(2).Library(5, "Other").U8(3).I32(2).Str("C").I32(0).I32(5).Null().End().s,
+         Bytes{}
+             .Header()
+             .Code(R::ArraySingleObject)
+             .I32(1)
+             .I32(2)
+             .Library(5, "Other")
+             .Code(R::ClassWithMembers)
+             .I32(2)
+             .Str("C")
+             .I32(0)
+             .I32(5)
+             .Null()
+             .End()
+             .s,
          [](const Document& d) {
              ASSERT_EQ(d.records.size(), 3u);
              EXPECT_EQ(d.records[1].type, RecordType::BinaryLibrary);
@@ -323,7 +458,7 @@ std::vector<ValidCase> ValidCases() {
         {"a long string with a two-byte length", Bytes{}.Header().String(1, std::string(300, 'z')).End().s,
          [](const Document& d) { EXPECT_EQ(d.Root()->text.size(), 300u); }},
         {"negative ids of class records nobody refers to",
-         Bytes{}.Header().U8(16).I32(1).I32(2).Empty(-3).Empty(-4).End().s,
+         Bytes{}.Header().Code(R::ArraySingleObject).I32(1).I32(2).Empty(-3).Empty(-4).End().s,
          [](const Document& d) { EXPECT_EQ(d.Find(-4)->type, RecordType::SystemClassWithMembers); }},
     };
 }
@@ -353,85 +488,147 @@ std::vector<BadCase> BadCases() {
     const Bytes h = Bytes{}.Header();  // 17 bytes
     return {
         {"empty input", "", "empty input"},
-        {"no stream header", Bytes{}.U8(6).s, "not a serialization stream: it starts with record type 6"},
-        {"unsupported version", Bytes{}.U8(0).I32(1).I32(-1).I32(2).I32(0).End().s,
+        {"no stream header", Bytes{}.Code(R::BinaryObjectString).s,
+         "not a serialization stream: it starts with record type 6"},
+        {"unsupported version", Bytes{}.Code(R::SerializedStreamHeader).I32(1).I32(-1).I32(2).I32(0).End().s,
          "unsupported format version 2.0 at offset 9"},
         {"missing end record", Bytes{h}.String(1, "a").s, "missing end record at offset 24"},
         {"bytes after the end record", Bytes{h}.String(1, "a").End().U8(0).U8(0).s,
          "2 bytes after the end record at offset 25"},
         {"record type the format does not define", Bytes{h}.U8(19).End().s, "unknown record type 19 at offset 17"},
         {"record type far out of range", Bytes{h}.U8(0xFF).End().s, "unknown record type 255 at offset 17"},
-        {"method call", Bytes{h}.U8(21).End().s, "method call and return records are not supported at offset 17"},
+        {"method call", Bytes{h}.Code(R::MethodCall).End().s,
+         "method call and return records are not supported at offset 17"},
         {"second header", Bytes{h}.Header().End().s, "second stream header at offset 17"},
         {"value record outside an object", Bytes{h}.Null().End().s, "ObjectNull record outside an object at offset 17"},
-        {"end record inside an object", Bytes{h}.U8(16).I32(1).I32(1).End().s,
+        {"end record inside an object", Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(1).End().s,
          "end record inside an object at offset 26"},
-        {"primitive type code 0", Bytes{h}.U8(15).I32(1).I32(0).U8(0).End().s,
+        {"primitive type code 0", Bytes{h}.Code(R::ArraySinglePrimitive).I32(1).I32(0).U8(0).End().s,
          "invalid primitive type code 0 at offset 26"},
-        {"primitive type code 4, unused", Bytes{h}.U8(15).I32(1).I32(0).U8(4).End().s,
+        {"primitive type code 4, unused", Bytes{h}.Code(R::ArraySinglePrimitive).I32(1).I32(0).U8(4).End().s,
          "invalid primitive type code 4 at offset 26"},
-        {"primitive type Null in a typed member", Bytes{h}.U8(16).I32(1).I32(1).U8(8).U8(17).End().s,
+        {"primitive type Null in a typed member",
+         Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(1).Code(R::MemberPrimitiveTyped).U8(17).End().s,
          "invalid primitive type code 17 at offset 27"},
-        {"primitive type String in an array", Bytes{h}.U8(15).I32(1).I32(0).U8(18).End().s,
+        {"primitive type String in an array", Bytes{h}.Code(R::ArraySinglePrimitive).I32(1).I32(0).U8(18).End().s,
          "invalid primitive type code 18 at offset 26"},
-        {"member type code out of range", Bytes{h}.U8(4).I32(1).Str("C").I32(1).Str("a").U8(8).End().s,
+        {"member type code out of range",
+         Bytes{h}.Code(R::SystemClassWithMembersAndTypes).I32(1).Str("C").I32(1).Str("a").U8(8).End().s,
          "unknown member type code 8 at offset 30"},
-        {"array type out of range", Bytes{h}.U8(7).I32(1).U8(6).End().s, "unknown array type 6 at offset 22"},
-        {"rank 0", Bytes{h}.U8(7).I32(1).U8(2).I32(0).End().s, "array rank 0 outside 1 to 32 at offset 23"},
-        {"single array of rank 2", Bytes{h}.U8(7).I32(1).U8(0).I32(2).End().s, "Single array of rank 2 at offset 23"},
-        {"negative array length", Bytes{h}.U8(15).I32(1).I32(-1).U8(8).End().s,
+        {"array type out of range", Bytes{h}.Code(R::BinaryArray).I32(1).U8(6).End().s,
+         "unknown array type 6 at offset 22"},
+        {"rank 0", Bytes{h}.Code(R::BinaryArray).I32(1).Code(A::Rectangular).I32(0).End().s,
+         "array rank 0 outside 1 to 32 at offset 23"},
+        {"single array of rank 2", Bytes{h}.Code(R::BinaryArray).I32(1).Code(A::Single).I32(2).End().s,
+         "Single array of rank 2 at offset 23"},
+        {"negative array length", Bytes{h}.Code(R::ArraySinglePrimitive).I32(1).I32(-1).Code(P::Int32).End().s,
          "negative array length -1 at offset 22"},
-        {"negative BinaryArray length", Bytes{h}.U8(7).I32(1).U8(2).I32(2).I32(3).I32(-2).U8(0).U8(8).End().s,
+        {"negative BinaryArray length",
+         Bytes{h}
+             .Code(R::BinaryArray)
+             .I32(1)
+             .Code(A::Rectangular)
+             .I32(2)
+             .I32(3)
+             .I32(-2)
+             .Code(B::Primitive)
+             .Code(P::Int32)
+             .End()
+             .s,
          "negative array length -2 at offset 31"},
-        {"negative member count", Bytes{h}.U8(2).I32(1).Str("C").I32(-1).End().s,
+        {"negative member count", Bytes{h}.Code(R::SystemClassWithMembers).I32(1).Str("C").I32(-1).End().s,
          "negative member count -1 at offset 24"},
-        {"member count larger than the file", Bytes{h}.U8(2).I32(1).Str("C").I32(1000000).End().s,
+        {"member count larger than the file",
+         Bytes{h}.Code(R::SystemClassWithMembers).I32(1).Str("C").I32(1000000).End().s,
          "member count 1000000 does not fit in the bytes left at offset 24"},
-        {"huge primitive array in a tiny file", Bytes{h}.U8(15).I32(1).I32(0x7FFFFFFF).U8(8).End().s,
+        {"huge primitive array in a tiny file",
+         Bytes{h}.Code(R::ArraySinglePrimitive).I32(1).I32(0x7FFFFFFF).Code(P::Int32).End().s,
          "array of 2147483647 Int32 elements does not fit in the 1 bytes left at offset 27"},
-        {"huge rectangular array", Bytes{h}.U8(7).I32(1).U8(2).I32(2).I32(65536).I32(65536).U8(0).U8(1).End().s,
+        {"huge rectangular array",
+         Bytes{h}
+             .Code(R::BinaryArray)
+             .I32(1)
+             .Code(A::Rectangular)
+             .I32(2)
+             .I32(65536)
+             .I32(65536)
+             .Code(B::Primitive)
+             .Code(P::Boolean)
+             .End()
+             .s,
          "array of more than 2^31 elements at offset 27"},
-        {"huge object array, no elements", Bytes{h}.U8(16).I32(1).I32(0x7FFFFFFF).End().s,
+        {"huge object array, no elements", Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(0x7FFFFFFF).End().s,
          "end record inside an object at offset 26"},
-        {"string longer than the file", Bytes{h}.U8(6).I32(1).Raw("\xFF\xFF\xFF\xFF\x07", 5).Raw("ab").End().s,
+        {"string longer than the file",
+         Bytes{h}.Code(R::BinaryObjectString).I32(1).Raw("\xFF\xFF\xFF\xFF\x07", 5).Raw("ab").End().s,
          "string of 2147483647 bytes runs past the end at offset 22"},
-        {"string length of more than 31 bits", Bytes{h}.U8(6).I32(1).Raw("\xFF\xFF\xFF\xFF\x0F", 5).End().s,
+        {"string length of more than 31 bits",
+         Bytes{h}.Code(R::BinaryObjectString).I32(1).Raw("\xFF\xFF\xFF\xFF\x0F", 5).End().s,
          "string length out of range at offset 22"},
-        {"string length not in its shortest form", Bytes{h}.U8(6).I32(1).Raw("\x81\x00", 2).Raw("a").End().s,
+        {"string length not in its shortest form",
+         Bytes{h}.Code(R::BinaryObjectString).I32(1).Raw("\x81\x00", 2).Raw("a").End().s,
          "string length not in its shortest form at offset 22"},
-        {"Boolean neither 0 nor 1", Bytes{h}.U8(15).I32(1).I32(2).U8(1).U8(1).U8(2).End().s,
+        {"Boolean neither 0 nor 1",
+         Bytes{h}.Code(R::ArraySinglePrimitive).I32(1).I32(2).Code(P::Boolean).U8(1).U8(2).End().s,
          "Boolean value 2 is neither 0 nor 1 at offset 28"},
-        {"Char that is not UTF-8", Bytes{h}.U8(15).I32(1).I32(1).U8(3).U8(0xFF).End().s,
+        {"Char that is not UTF-8", Bytes{h}.Code(R::ArraySinglePrimitive).I32(1).I32(1).Code(P::Char).U8(0xFF).End().s,
          "invalid UTF-8 in a Char at offset 27"},
-        {"Char as a surrogate", Bytes{h}.U8(15).I32(1).I32(1).U8(3).Raw("\xED\xA0\x80", 3).End().s,
+        {"Char as a surrogate",
+         Bytes{h}.Code(R::ArraySinglePrimitive).I32(1).I32(1).Code(P::Char).Raw("\xED\xA0\x80", 3).End().s,
          "invalid UTF-8 in a Char at offset 27"},
-        {"duplicate object ids", Bytes{h}.U8(16).I32(1).I32(2).String(2, "a").String(2, "b").End().s,
+        {"duplicate object ids",
+         Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(2).String(2, "a").String(2, "b").End().s,
          "duplicate object id 2 at offset 33"},
         {"duplicate library ids", Bytes{h}.Library(2).Library(2).End().s, "duplicate library id 2 at offset 27"},
         {"object id 0", Bytes{h}.String(0, "a").End().s, "object id 0 is not positive at offset 18"},
         {"string with a negative id", Bytes{h}.String(-2, "a").End().s, "object id -2 is not positive at offset 18"},
-        {"array with a negative id", Bytes{h}.U8(15).I32(-1).I32(0).U8(8).End().s,
+        {"array with a negative id", Bytes{h}.Code(R::ArraySinglePrimitive).I32(-1).I32(0).Code(P::Int32).End().s,
          "object id -1 is not positive at offset 18"},
         {"library id 0", Bytes{h}.Library(0).End().s, "library id 0 is not positive at offset 18"},
-        {"dangling reference", Bytes{h}.U8(16).I32(1).I32(1).Ref(9).End().s,
+        {"dangling reference", Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(1).Ref(9).End().s,
          "reference to object 9, which the stream does not hold at offset 26"},
-        {"reference to id 0", Bytes{h}.U8(16).I32(1).I32(1).Ref(0).End().s,
+        {"reference to id 0", Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(1).Ref(0).End().s,
          "reference to object id 0, which is not positive at offset 26"},
         {"missing root", Bytes{}.Header(5).String(1, "a").End().s, "root object 5 is missing at offset 1"},
-        {"class record naming an unknown library", Bytes{h}.U8(3).I32(1).Str("C").I32(0).I32(7).End().s,
-         "unknown library 7 at offset 28"},
+        {"class record naming an unknown library",
+         Bytes{h}.Code(R::ClassWithMembers).I32(1).Str("C").I32(0).I32(7).End().s, "unknown library 7 at offset 28"},
         {"member type naming an unknown library",
-         Bytes{h}.U8(4).I32(1).Str("C").I32(1).Str("a").U8(4).Str("K").I32(3).End().s,
+         Bytes{h}
+             .Code(R::SystemClassWithMembersAndTypes)
+             .I32(1)
+             .Str("C")
+             .I32(1)
+             .Str("a")
+             .Code(B::Class)
+             .Str("K")
+             .I32(3)
+             .End()
+             .s,
          "unknown library 3 at offset 33"},
-        {"ClassWithId of an unknown class", Bytes{h}.U8(1).I32(1).I32(7).End().s, "unknown class id 7 at offset 22"},
-        {"run of nulls overrunning the array", Bytes{h}.U8(16).I32(1).I32(3).Null().U8(13).U8(3).End().s,
+        {"ClassWithId of an unknown class", Bytes{h}.Code(R::ClassWithId).I32(1).I32(7).End().s,
+         "unknown class id 7 at offset 22"},
+        {"run of nulls overrunning the array",
+         Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(3).Null().Code(R::ObjectNullMultiple256).U8(3).End().s,
          "run of 3 nulls overruns the array by 1 at offset 27"},
-        {"run of zero nulls", Bytes{h}.U8(16).I32(1).I32(3).U8(14).I32(0).End().s, "run of 0 nulls at offset 26"},
-        {"run of nulls as a class member", Bytes{h}.U8(2).I32(1).Str("C").I32(1).Str("a").U8(13).U8(2).End().s,
+        {"run of zero nulls",
+         Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(3).Code(R::ObjectNullMultiple).I32(0).End().s,
+         "run of 0 nulls at offset 26"},
+        {"run of nulls as a class member",
+         Bytes{h}
+             .Code(R::SystemClassWithMembers)
+             .I32(1)
+             .Str("C")
+             .I32(1)
+             .Str("a")
+             .Code(R::ObjectNullMultiple256)
+             .U8(2)
+             .End()
+             .s,
          "run of nulls in place of a class member at offset 30"},
-        {"class record inside a string array", Bytes{h}.U8(17).I32(1).I32(1).Empty(2).End().s,
+        {"class record inside a string array", Bytes{h}.Code(R::ArraySingleString).I32(1).I32(1).Empty(2).End().s,
          "SystemClassWithMembers record in a string array at offset 26"},
-        {"library not followed by an object", Bytes{h}.U8(16).I32(1).I32(1).Library(2).Null().End().s,
+        {"library not followed by an object",
+         Bytes{h}.Code(R::ArraySingleObject).I32(1).I32(1).Library(2).Null().End().s,
          "library record not followed by an object record at offset 35"},
     };
 }
@@ -448,7 +645,7 @@ TEST(NrbfReader, MalformedInputIsRejectedWithItsReasonAndOffset) {
 TEST(NrbfReader, NestingBeyondTheLimitIsRejected) {
     auto nested = [](int depth) {
         Bytes b = Bytes{}.Header();
-        for (int i = 1; i < depth; ++i) b.U8(16).I32(i).I32(1);
+        for (int i = 1; i < depth; ++i) b.Code(R::ArraySingleObject).I32(i).I32(1);
         b.String(depth, "deepest");
         return b.End().s;
     };

@@ -2,96 +2,61 @@
 // Documents shaped like the game's two files, built from their member lists: the tests,
 // the benchmarks and the fuzzer's seeds share them.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "persistence/Records.h"
 #include "persistence/nrbf/Builder.h"
-#include "persistence/nrbf/KnownRecords.h"
 
 namespace nrbf::samples {
 
 // Any library name serves: the reader and the record check accept every one.
 inline constexpr const char* kLibrary = "Drevan, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-// Array lengths of a new record, or of the component arrays the save stores.
-inline int32_t ArrayLength(std::string_view member) {
-    static const std::map<std::string_view, int32_t> kLengths = {
-        {"StageType", 100},
-        {"StageObs", 100},
-        {"DrevanNotes", 10},
-        {"MyDrevanNotes", 10},
-        {"BossDied", 10},
-        {"TreeEvo", 23},
-        {"ItemId", 15},
-        {"SlotId", 15},
-        {"ItemPower", 15},
-        {"Skills", 10},
-        {"EPrice", 3},
-        {"RButtons", 3},
-        {"SButtons", 3},
-        {"BInt", 3},
-        {"ECave", 2},
-        {"Abilities", 10},
-        {"TAct", 2},
-        {"Sleep", 4},
-        {"EvilItemNames", 9},
-        {"EvilItemType", 9},
-        {"EvilItemPrices", 9},
-        {"EvilItemValues", 9},
-        {"EvilItemActive", 9},
-        {"EvilItemText", 9},
-        {"BCC", 3},
-        {"BossHand", 9},
-        {"MyCC", 3},
-        {"Boss5MonstersMods", 10},
-    };
-    auto it = kLengths.find(member);
-    return it == kLengths.end() ? 0 : it->second;
-}
-
 // Every member of `record` with a value that varies by position, so that no two
 // members look alike; strings repeat on purpose, to bring in references.
-inline Document Filled(const KnownRecord& record) {
+template <class Value>
+Document Filled(const records::Table<Value>& record) {
     ClassBuilder b{std::string(record.className), kLibrary};
     int32_t k = 0;
-    for (const KnownMember& m : record.members) {
+    for (const records::Member<Value>& m : record.members) {
         const std::string name(m.name);
-        const int32_t n = ArrayLength(m.name);
+        const int32_t n = m.length;
         ++k;
+        using K = MemberKind;
         switch (m.kind) {
-            case MemberKind::Int32: b.Int32(name, k * 7 - 30); break;
-            case MemberKind::Single: b.Single(name, static_cast<float>(k) * 1.25f); break;
-            case MemberKind::Boolean: b.Boolean(name, k % 2 == 0); break;
-            case MemberKind::String: b.String(name, k % 2 ? "Drevan" : "Rat king"); break;
-            case MemberKind::Int32Array: {
+            case K::Int32: b.Int32(name, k * 7 - 30); break;
+            case K::Single: b.Single(name, static_cast<float>(k) * 1.25f); break;
+            case K::Boolean: b.Boolean(name, k % 2 == 0); break;
+            case K::String: b.String(name, k % 2 ? "Drevan" : "Rat king"); break;
+            case K::Int32Array: {
                 std::vector<int32_t> v(static_cast<size_t>(n));
                 for (int32_t i = 0; i < n; ++i) v[static_cast<size_t>(i)] = (i * k) % 11;
                 b.Int32Array(name, v);
                 break;
             }
-            case MemberKind::SingleArray: {
+            case K::SingleArray: {
                 std::vector<float> v(static_cast<size_t>(n));
                 for (int32_t i = 0; i < n; ++i)
                     v[static_cast<size_t>(i)] = static_cast<float>(i) * 0.5f + static_cast<float>(k);
                 b.SingleArray(name, v);
                 break;
             }
-            case MemberKind::BooleanArray: {
+            case K::BooleanArray: {
                 std::vector<bool> v(static_cast<size_t>(n));
                 for (int32_t i = 0; i < n; ++i) v[static_cast<size_t>(i)] = (i + k) % 3 == 0;
                 b.BooleanArray(name, v);
                 break;
             }
-            case MemberKind::StringArray: {
+            case K::StringArray: {
                 std::vector<std::optional<std::string>> v(static_cast<size_t>(n));
                 for (int32_t i = 0; i < n; ++i)
                     if (i % 4 != 3) v[static_cast<size_t>(i)] = "Offer " + std::to_string(i % 3);
                 b.StringArray(name, v);
                 break;
             }
-            case MemberKind::Boolean2D: {
+            case K::Boolean2D: {
                 BoolGrid g{10, 5, std::vector<bool>(50)};
                 for (size_t i = 0; i < g.cells.size(); ++i) g.cells[i] = i % 7 == 1;
                 b.Boolean2D(name, g);
@@ -102,8 +67,8 @@ inline Document Filled(const KnownRecord& record) {
     return b.Build();
 }
 
-inline Document RunSave() { return Filled(RunSaveRecord()); }
-inline Document Profile() { return Filled(ProfileRecord()); }
+inline Document RunSave() { return Filled(records::RunSave()); }
+inline Document Profile() { return Filled(records::Profile()); }
 
 // Many strings, string arrays and primitive arrays: about `megabytes` MB on the wire.
 inline Document Large(int megabytes) {

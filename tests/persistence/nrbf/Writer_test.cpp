@@ -14,6 +14,10 @@ namespace nrbf {
 namespace {
 
 using test::Bytes;
+using R = RecordType;
+using B = BinaryType;
+using P = PrimitiveType;
+using A = ArrayShape;
 
 TEST(NrbfWriter, NewDocumentComesOutAsTheBinaryFormatterLaysItOut) {
     std::vector<std::optional<std::string>> offers = {"hi", std::nullopt, "yo", std::nullopt, std::nullopt, "zz"};
@@ -35,7 +39,7 @@ TEST(NrbfWriter, NewDocumentComesOutAsTheBinaryFormatterLaysItOut) {
         Bytes{}
             .Header(1)
             .Library(2, "Lib")
-            .U8(5)
+            .Code(R::ClassWithMembersAndTypes)
             .I32(1)
             .Str("Rec")
             .I32(10)
@@ -49,23 +53,23 @@ TEST(NrbfWriter, NewDocumentComesOutAsTheBinaryFormatterLaysItOut) {
             .Str("g")
             .Str("ba")
             .Str("fa")
-            .U8(0)
-            .U8(0)
-            .U8(0)
-            .U8(1)
-            .U8(1)
-            .U8(7)
-            .U8(6)
-            .U8(3)
-            .U8(7)
-            .U8(7)
-            .U8(8)
-            .U8(11)
-            .U8(1)
-            .U8(8)
+            .Code(B::Primitive)
+            .Code(B::Primitive)
+            .Code(B::Primitive)
+            .Code(B::String)
+            .Code(B::String)
+            .Code(B::PrimitiveArray)
+            .Code(B::StringArray)
+            .Code(B::SystemClass)
+            .Code(B::PrimitiveArray)
+            .Code(B::PrimitiveArray)
+            .Code(P::Int32)
+            .Code(P::Single)
+            .Code(P::Boolean)
+            .Code(P::Int32)
             .Str("System.Boolean[,]")
-            .U8(1)
-            .U8(11)
+            .Code(P::Boolean)
+            .Code(P::Single)
             .I32(2)
             // members: primitives bare, the string in place and then by reference, arrays by reference
             .I32(-3)
@@ -79,42 +83,42 @@ TEST(NrbfWriter, NewDocumentComesOutAsTheBinaryFormatterLaysItOut) {
             .Ref(7)
             .Ref(8)
             // the arrays in member order; strings inside take the next ids
-            .U8(15)
+            .Code(R::ArraySinglePrimitive)
             .I32(4)
             .I32(2)
-            .U8(8)
+            .Code(P::Int32)
             .I32(1)
             .I32(2)
-            .U8(17)
+            .Code(R::ArraySingleString)
             .I32(5)
             .I32(306)
             .Ref(3)
             .Null()
             .String(9, "yo")
-            .U8(13)
+            .Code(R::ObjectNullMultiple256)
             .U8(2)
             .String(10, "zz")
-            .U8(14)
+            .Code(R::ObjectNullMultiple)
             .I32(300)
-            .U8(7)
+            .Code(R::BinaryArray)
             .I32(6)
-            .U8(2)
+            .Code(A::Rectangular)
             .I32(2)
             .I32(2)
             .I32(3)
-            .U8(0)
-            .U8(1)
+            .Code(B::Primitive)
+            .Code(P::Boolean)
             .Raw("\x01\x00\x00\x00\x01\x01", 6)
-            .U8(15)
+            .Code(R::ArraySinglePrimitive)
             .I32(7)
             .I32(2)
-            .U8(1)
+            .Code(P::Boolean)
             .U8(1)
             .U8(0)
-            .U8(15)
+            .Code(R::ArraySinglePrimitive)
             .I32(8)
             .I32(0)
-            .U8(11)
+            .Code(P::Single)
             .End()
             .s;
     EXPECT_EQ(Write(doc), expected);
@@ -127,16 +131,17 @@ TEST(NrbfWriter, RunsOfNullsAreGroupedByLength) {
     };
     const Case cases[] = {
         {1, Bytes{}.Null().s},
-        {2, Bytes{}.U8(13).U8(2).s},
-        {255, Bytes{}.U8(13).U8(255).s},
-        {256, Bytes{}.U8(14).I32(256).s},
-        {70000, Bytes{}.U8(14).I32(70000).s},
+        {2, Bytes{}.Code(R::ObjectNullMultiple256).U8(2).s},
+        {255, Bytes{}.Code(R::ObjectNullMultiple256).U8(255).s},
+        {256, Bytes{}.Code(R::ObjectNullMultiple).I32(256).s},
+        {70000, Bytes{}.Code(R::ObjectNullMultiple).I32(70000).s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nulls);
         std::vector<std::optional<std::string>> v(c.nulls);
         const std::string bytes = Write(ClassBuilder("R", "L").StringArray("v", v).Build());
-        const std::string tail = Bytes{}.U8(17).I32(3).I32(static_cast<int32_t>(c.nulls)).Raw(c.run).End().s;
+        const std::string tail =
+            Bytes{}.Code(R::ArraySingleString).I32(3).I32(static_cast<int32_t>(c.nulls)).Raw(c.run).End().s;
         ASSERT_GE(bytes.size(), tail.size());
         EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
     }

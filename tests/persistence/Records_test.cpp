@@ -1,4 +1,4 @@
-#include "persistence/nrbf/KnownRecords.h"
+#include "persistence/Records.h"
 
 #include <gtest/gtest.h>
 
@@ -9,30 +9,33 @@
 #include "persistence/nrbf/Samples.h"
 #include "persistence/nrbf/Writer.h"
 
-namespace nrbf {
+namespace records {
 namespace {
 
-TEST(NrbfKnownRecords, TheGamesTwoRecordsPass) {
-    auto profile = CheckKnownRecord(samples::Profile());
-    ASSERT_TRUE(profile.ok()) << profile.error();
-    EXPECT_EQ((*profile)->className, "APlayer+PlayerData");
-    EXPECT_EQ((*profile)->members.size(), 14u);
+using nrbf::Document;
+using nrbf::MemberKind;
 
-    auto run = CheckKnownRecord(samples::RunSave());
+TEST(Records, TheGamesTwoRecordsPass) {
+    auto profile = CheckKnownRecord(nrbf::samples::Profile());
+    ASSERT_TRUE(profile.ok()) << profile.error();
+    EXPECT_EQ(*profile, "APlayer+PlayerData");
+    EXPECT_EQ(Profile().members.size(), 14u);
+
+    auto run = CheckKnownRecord(nrbf::samples::RunSave());
     ASSERT_TRUE(run.ok()) << run.error();
-    EXPECT_EQ((*run)->className, "SaveData");
-    EXPECT_EQ((*run)->members.size(), 73u);
+    EXPECT_EQ(*run, "SaveData");
+    EXPECT_EQ(RunSave().members.size(), 73u);
 }
 
 // The run save with its member list changed by `edit`.
-Document RunSaveWith(const std::function<void(std::vector<KnownMember>&)>& edit,
+Document RunSaveWith(const std::function<void(std::vector<Member<NoValue>>&)>& edit,
                      std::string_view className = "SaveData") {
-    std::vector<KnownMember> members(RunSaveRecord().members.begin(), RunSaveRecord().members.end());
+    std::vector<Member<NoValue>> members(RunSave().members.begin(), RunSave().members.end());
     edit(members);
-    return samples::Filled(KnownRecord{className, members});
+    return nrbf::samples::Filled(Table<NoValue>{className, members});
 }
 
-TEST(NrbfKnownRecords, ARecordThatDiffersIsRejectedWithTheReason) {
+TEST(Records, ARecordThatDiffersIsRejectedWithTheReason) {
     struct Case {
         const char* name;
         Document doc;
@@ -63,20 +66,23 @@ TEST(NrbfKnownRecords, ARecordThatDiffersIsRejectedWithTheReason) {
     }
 }
 
-TEST(NrbfKnownRecords, UntypedMembersAreCheckedByTheirValues) {
-    using test::Bytes;
+TEST(Records, UntypedMembersAreCheckedByTheirValues) {
+    using nrbf::test::Bytes;
+    using R = nrbf::RecordType;
+    using P = nrbf::PrimitiveType;
     // A profile whose class record states no member types; one value has the wrong type.
-    Bytes b = Bytes{}.Header().Library(2).U8(3).I32(1).Str("APlayer+PlayerData").I32(14);
-    for (const KnownMember& m : ProfileRecord().members) b.Str(m.name);
+    Bytes b = Bytes{}.Header().Library(2).Code(R::ClassWithMembers).I32(1).Str("APlayer+PlayerData").I32(14);
+    for (const Member<ProfileValue>& m : Profile().members) b.Str(m.name);
     b.I32(2);
-    for (const KnownMember& m : ProfileRecord().members) {
-        if (m.name == "DCount") b.U8(8).U8(11).I32(0);  // a Single where an Int32 belongs
-        else if (m.kind == MemberKind::Int32) b.U8(8).U8(8).I32(1);
-        else if (m.kind == MemberKind::Single) b.U8(8).U8(11).I32(0);
-        else if (m.kind == MemberKind::Boolean) b.U8(8).U8(1).U8(0);
+    for (const Member<ProfileValue>& m : Profile().members) {
+        if (m.name == "DCount")
+            b.Code(R::MemberPrimitiveTyped).Code(P::Single).I32(0);  // a Single where an Int32 belongs
+        else if (m.kind == MemberKind::Int32) b.Code(R::MemberPrimitiveTyped).Code(P::Int32).I32(1);
+        else if (m.kind == MemberKind::Single) b.Code(R::MemberPrimitiveTyped).Code(P::Single).I32(0);
+        else if (m.kind == MemberKind::Boolean) b.Code(R::MemberPrimitiveTyped).Code(P::Boolean).U8(0);
         else b.Null();
     }
-    auto doc = Read(b.End().s);
+    auto doc = nrbf::Read(b.End().s);
     ASSERT_TRUE(doc.ok()) << doc.error();
     auto checked = CheckKnownRecord(*doc);
     ASSERT_FALSE(checked.ok());
@@ -84,4 +90,4 @@ TEST(NrbfKnownRecords, UntypedMembersAreCheckedByTheirValues) {
 }
 
 }  // namespace
-}  // namespace nrbf
+}  // namespace records

@@ -1,0 +1,81 @@
+#pragma once
+// The game's two stored records, each described once by a table of its members in file
+// order: the name, the kind of value, the array length the game fixes (0 for the other
+// members) and where the value lives. Reading and writing the profile, drevan-save check
+// and the simulator's trace all walk these tables.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "persistence/APlayer.h"
+#include "persistence/nrbf/Builder.h"
+#include "persistence/nrbf/Members.h"
+
+struct ProfileState;
+
+namespace records {
+
+// A value's field itself; an array's elements.
+using Slot = std::variant<int32_t*, float*, bool*, std::string*, std::span<int32_t>, std::span<bool>>;
+
+// Where a Data keeps a member's value, with the kind and length its field has.
+template <class Data>
+struct Place {
+    Slot (*at)(Data&) = nullptr;
+    nrbf::MemberKind kind{};
+    int32_t length = 0;
+};
+
+// A layout alone: where the values live is not described yet.
+struct NoValue {};
+
+// The profile keeps each member twice: in the stored record and in its own field.
+struct ProfileValue {
+    Place<APlayer::PlayerData> stored;
+    Place<ProfileState> field;
+};
+
+// One row of a table. `Value` is the column that says where the value lives: NoValue for
+// a layout alone, ProfileValue for the profile, a Place of the record for one read into a
+// struct of its own.
+template <class Value>
+struct Member {
+    std::string_view name;
+    nrbf::MemberKind kind;
+    int32_t length = 0;
+    Value value{};
+};
+
+template <class Value>
+struct Table {
+    std::string_view className;
+    std::span<const Member<Value>> members;
+};
+
+const Table<ProfileValue>& Profile();  // "APlayer+PlayerData", 14 members
+const Table<NoValue>& RunSave();       // "SaveData", 73 members
+
+// The root is one of the two records, with exactly its members, in order, each of its
+// kind (a string or an array may be null); gives the record's class name.
+nrbf::Result<std::string_view> CheckKnownRecord(const nrbf::Document& doc);
+
+// Calls f with the table of the record of that class name, one of the two.
+template <class F>
+void WithTable(std::string_view className, F&& f) {
+    if (className == Profile().className) f(Profile());
+    else f(RunSave());
+}
+
+// Reads a member into its place. An array that is absent or null, or of another length
+// than the place's (it cannot be the game's own; `notes` says so), is left out: false.
+nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into, std::string_view file,
+                        std::vector<std::string>& notes);
+// Adds a member with the value of its place to a record being built.
+void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from);
+// Copies a member's value between two places of the same kind and length.
+void Copy(Slot from, Slot to);
+
+}  // namespace records
