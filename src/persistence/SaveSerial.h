@@ -15,6 +15,7 @@ class Tutorial;
 class ZloiScript;
 class Inventory;
 class Resume;
+class NewGame;
 
 class SaveSerial : public platform::Component {
 public:
@@ -22,6 +23,7 @@ public:
 
     void SaveGame();
     void LoadGame();
+    // No run to restore: the new run of NewGame.
     void StartNewGame();
     // Deletes the run save.
     void ResetData();
@@ -36,8 +38,9 @@ public:
     ZloiScript* ZS = nullptr;
     ::Inventory* Inventory = nullptr;
     ::Resume* Resume = nullptr;
+    NewGame* NG = nullptr;
 
-    int32_t RRR = 0;  // number of starting food items
+    int32_t RRR = 0;  // number of starting food items, drawn by the new run
 
 private:
     Game& game;

@@ -2,12 +2,17 @@
 
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
+#include "items/Inventory.h"
+#include "items/ZloiScript.h"
 #include "persistence/SaveSerial.h"
+#include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
+#include "run/Resume.h"
 #include "shell/Game.h"
+#include "shell/Tutorial.h"
 
 namespace {
 
@@ -41,4 +46,48 @@ void NewGame::StartNew() {
 
     SS->LoadGame();
     PA->SetStageType();
+}
+
+void NewGame::NewRun() {
+    platform::Random& random = game.engine.random();
+    ProfileState& profile = game.profile;
+
+    PP->PlayerPower = static_cast<float>(random.Range(45, 100));
+    Inventory->NewItem(random.Range(item::kFirstBook, item::kLastSkillBook + 1));
+    PP->StageLevel = 0;
+    SS->RRR = random.Range(2, 6);
+    for (int i = 0; i < SS->RRR; ++i) Inventory->NewItem(random.Range(item::kFirstFood, item::kLastFood + 1));
+    if (PP->ZloText) PP->ZloText->text = platform::FormatWhole(profile.Zlo);
+    ZS->UpdateEvilShop();
+
+    PA->TimeLeft = 0;
+    PA->Timer = 0;
+    PA->TAct = {0, 0};
+    PA->MChance = 0;
+
+    if (profile.NewPlayer == 0) {
+        profile.NewPlayer = 1;
+        profile.Zlo += 5000;
+    }
+
+    for (platform::UiObject* button : {ResumeS->Button1, ResumeS->Button2, ResumeS->Button3}) {
+        if (button) button->activeSelf = false;
+    }
+    ResumeS->BackToActions();
+
+    // Experienced players (six deaths or more) get no tutorial, and none of its gifts.
+    const bool skip = profile.DCount >= 6;
+    Tutorial->FirstStartTutorial = skip;
+    Tutorial->FirstFightTutorial = skip;
+    Tutorial->FirstLoseTutorial = skip;
+    Tutorial->FirstLastLifeTutorial = skip;
+    Tutorial->FirstDiedTutorial = skip;
+    Tutorial->FirstItemDropTutorial = skip;
+    Tutorial->FirstNewStageTutorial = skip;
+    Tutorial->FirstLevelBossTutorial = skip;
+    Tutorial->FirstCardGameTutorial = skip;
+    if (!skip) {
+        profile.Tutorial = 0;
+        Tutorial->ShowTutorial();
+    }
 }

@@ -13,6 +13,8 @@ class Techniques;
 class ZloiScript;
 class Inventory;
 class SaveSerial;
+class Resume;
+class Tutorial;
 
 namespace platform {
 class UiObject;
@@ -25,6 +27,10 @@ public:
     // Runs StartNew.
     void Awake() override;
     void StartNew();
+    // The new run: the hero's power and starting items, the first offer of ways, the
+    // first-run bonus and the tutorial; SaveSerial.StartNewGame runs it when there is no run
+    // to restore.
+    void NewRun();
 
     // References, supplied by the scene.
     PlayerPoints* PP = nullptr;
@@ -34,6 +40,8 @@ public:
     ZloiScript* ZS = nullptr;
     ::Inventory* Inventory = nullptr;
     SaveSerial* SS = nullptr;
+    ::Resume* ResumeS = nullptr;
+    ::Tutorial* Tutorial = nullptr;
 
     // Labels; a target the scene does not have yet is left null.
     std::array<platform::UiObject*, 13> DText{};

@@ -246,6 +246,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     SS.ZS = &ZS;
     SS.Inventory = items.Inventory;
     SS.Resume = &ResumeS;
+    SS.NG = &newGame;
 
     newGame.PP = &PP;
     newGame.PS = &PS;
@@ -254,6 +255,8 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.ZS = &ZS;
     newGame.Inventory = items.Inventory;
     newGame.SS = &SS;
+    newGame.ResumeS = &ResumeS;
+    newGame.Tutorial = &tutorial;
     newGame.DText[0] = &object("CFloor");
     newGame.DText[1] = &object("DPanelText");
     newGame.DText[4] = items.Title;
