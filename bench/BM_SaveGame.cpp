@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "game/Game.h"
 #include "persistence/APlayer.h"
 #include "persistence/SaveSerial.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "scenes/Scenes.h"
-#include "shell/Game.h"
 #include "shell/LManager.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "cardgame/CardGame.h"
 
+#include "game/Game.h"
 #include "persistence/SaveSerial.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
-#include "shell/Game.h"
 
 CardGame::CardGame(Game& game) : game(game) {}
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Game.h"
 #include "items/ItemList.h"
 #include "items/UIItem.h"
 #include "items/UISlot.h"
@@ -9,7 +10,6 @@
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
-#include "shell/Game.h"
 
 Inventory::Inventory(Game& game) : game(game) {}
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/Game.h"
+#include "game/Game.h"
 
 namespace {
 // ILText indices of each id's name, description and second description.

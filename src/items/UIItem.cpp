@@ -1,8 +1,8 @@
 #include "items/UIItem.h"
 
+#include "game/Game.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
-#include "shell/Game.h"
 
 UIItem::UIItem(Game& game, platform::UiObject& container, int32_t itemNumber)
     : ItemNumber(itemNumber), game(game), _rectTransform(&container) {}

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "drevan_settings.h"
+#include "game/Game.h"
 #include "persistence/Records.h"
 #include "persistence/nrbf/Builder.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 #include "run/Codes.h"
-#include "shell/Game.h"
 
 namespace {
 
@@ -87,6 +87,8 @@ void RepairIndices(APlayer::PlayerData& d, std::vector<std::string>& notes) {
 }  // namespace
 
 APlayer::APlayer(Game& game) : game(game) {}
+
+APlayer* APlayer::Registered(Game& game) { return static_cast<APlayer*>(game.profile.instance.get()); }
 
 void APlayer::Awake() {
     YourData();

@@ -2,10 +2,9 @@
 // The profile component: loads the profile from PlayerData.dat when the menu scene starts
 // and writes it straight back; rolls the dungeon's layout. The profile's fields themselves
 // live in the application context (Game::profile), one set per process.
-#include <array>
 #include <cstdint>
-#include <string>
 
+#include "game/ProfileState.h"
 #include "platform/Component.h"
 
 struct Game;
@@ -26,23 +25,11 @@ public:
     // A layout stamped before the current version is rolled again.
     void CheckVersion();
 
-    // The stored record, in file order.
-    struct PlayerData {
-        float Zlo = 0;
-        std::string name;
-        int32_t DCount = 0;
-        int32_t NewPlayer = 0;
-        int32_t Tutorial = 0;
-        std::array<int32_t, 100> StageType{};
-        std::array<bool, 100> StageObs{};
-        int32_t MaxStage = 0;
-        int32_t CStage = 0;
-        bool FirstStart = false;
-        int32_t LastVersion = 0;
-        std::array<bool, 10> DrevanNotes{};
-        std::array<int32_t, 10> MyDrevanNotes{};
-        std::array<bool, 10> BossDied{};
-    };
+    // The first profile component, registered with the application context; null before.
+    static APlayer* Registered(Game& game);
+
+    // The stored record, in file order (game/ProfileState.h).
+    using PlayerData = ::PlayerData;
 
     static constexpr const char* kFileName = "PlayerData.dat";
     static constexpr const char* kClassName = "APlayer+PlayerData";

@@ -4,7 +4,7 @@
 #include <array>
 #include <type_traits>
 
-#include "persistence/ProfileState.h"
+#include "game/ProfileState.h"
 
 namespace records {
 

@@ -1,13 +1,13 @@
 #include "persistence/SaveSerial.h"
 
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
 #include "run/NewGame.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
-#include "shell/Game.h"
-#include "shell/TextIds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "run/IfDied.h"
 
-#include "shell/Game.h"
+#include "game/Game.h"
 
 IfDied::IfDied(Game& game) : game(game) {}
 

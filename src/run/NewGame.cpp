@@ -1,5 +1,6 @@
 #include "run/NewGame.h"
 
+#include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -11,7 +12,6 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
-#include "shell/Game.h"
 #include "shell/Tutorial.h"
 
 namespace {

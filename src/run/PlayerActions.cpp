@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
@@ -10,7 +11,6 @@
 #include "run/Codes.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
-#include "shell/Game.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Encounters and rewards of the run controller.
 #include <string>
 
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -11,8 +13,6 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
-#include "shell/Game.h"
-#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cardgame/CardGame.h"
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
@@ -12,8 +14,6 @@
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
-#include "shell/Game.h"
-#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
 
 namespace {

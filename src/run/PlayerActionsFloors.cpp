@@ -1,6 +1,8 @@
 // Floors, guardians and the end of a run.
 #include <string>
 
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/Inventory.h"
 #include "items/ZloiScript.h"
@@ -11,8 +13,6 @@
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
-#include "shell/Game.h"
-#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
 
 void PlayerActions::YouDied() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
 #include "items/UIItem.h"
@@ -10,8 +12,6 @@
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
-#include "shell/Game.h"
-#include "shell/TextIds.h"
 #include "shell/Tutorial.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "run/Resume.h"
 
+#include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
@@ -7,7 +8,6 @@
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
-#include "shell/Game.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cardgame/CardGame.h"
+#include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/ZloiScript.h"
@@ -20,7 +21,6 @@
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
-#include "shell/Game.h"
 #include "shell/Tutorial.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "items/AppraisalButton.h"
 #include "items/EatButton.h"
@@ -13,7 +14,6 @@
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
-#include "shell/Game.h"
 
 namespace {
 

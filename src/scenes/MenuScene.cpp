@@ -5,13 +5,13 @@
 #include <string>
 
 #include "drevan_settings.h"
+#include "game/Game.h"
 #include "persistence/APlayer.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
-#include "shell/Game.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/Scenes.h"
 
-#include "shell/Game.h"
+#include "game/Game.h"
 
 void RegisterScenes(Game& game) {
     game.engine.scenes.Register("Menu", [&game](platform::Scene& s) { BuildMenuScene(s, game); });

@@ -3,9 +3,9 @@
 #include <map>
 #include <ostream>
 
+#include "game/Game.h"
 #include "platform/Embedded.h"
 #include "platform/SystemLanguage.h"
-#include "shell/Game.h"
 
 namespace {
 
@@ -39,15 +39,9 @@ std::string Escape(const std::string& text) {
 
 }  // namespace
 
-TextTables::TextTables() : systemLanguage([] { return platform::SystemLanguage(); }) {}
-
-std::span<std::string> TextTables::Array(std::string_view name) {
-    for (const LManager::ArrayShape& a : LManager::kArrays)
-        if (a.name == name) return a.in(*this);
-    return {};
-}
-
 LManager::LManager(Game& game) : game(game) {}
+
+LManager* LManager::Registered(Game& game) { return static_cast<LManager*>(game.texts.instance.get()); }
 
 void LManager::Awake() {
     platform::Preferences& prefs = game.engine.prefs;
@@ -70,7 +64,7 @@ void LManager::ChangeLang(int Lang) {
     game.engine.prefs.SetString("Language", Lang == 1 ? "ru_RU" : "en_US");
     CLanguage = game.engine.prefs.GetString("Language");
     // The registered first component keeps the process's language too.
-    if (game.texts.instance) game.texts.instance->CLanguage = CLanguage;
+    if (LManager* first = Registered(game)) first->CLanguage = CLanguage;
     LLText();
 }
 
@@ -110,8 +104,8 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
         const std::string_view number = line.substr(tab1 + 1, tab2 - tab1 - 1);
         const std::string_view raw = line.substr(tab2 + 1);
 
-        const ArrayShape* shape = nullptr;
-        for (const ArrayShape& a : kArrays)
+        const TextTables::ArrayShape* shape = nullptr;
+        for (const TextTables::ArrayShape& a : TextTables::kArrays)
             if (a.name == name) shape = &a;
         if (!shape) {
             errors.push_back(where + "unknown array \"" + std::string(name) + "\"");
@@ -167,11 +161,11 @@ int LManager::PrintTexts(const std::string& lang, std::ostream& out, std::ostrea
     std::map<std::pair<std::size_t, int>, std::string> ordered;
     for (Entry& e : ParseTexts(file, errors)) {
         std::size_t order = 0;
-        while (kArrays[order].name != e.array) ++order;
+        while (TextTables::kArrays[order].name != e.array) ++order;
         ordered[{order, e.index}] = std::move(e.text);
     }
     for (const auto& [key, text] : ordered)
-        out << kArrays[key.first].name << '\t' << key.second << '\t' << Escape(text) << '\n';
+        out << TextTables::kArrays[key.first].name << '\t' << key.second << '\t' << Escape(text) << '\n';
     for (const std::string& e : errors) err << lang << ", " << e << '\n';
     return errors.empty() ? 0 : 1;
 }

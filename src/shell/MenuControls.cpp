@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "drevan_settings.h"
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
-#include "shell/Game.h"
-#include "shell/TextIds.h"
 
 namespace {
 

@@ -89,7 +89,7 @@ TEST(APlayerStart, ANewProfileLoadedAgainGetsOneMoreLayoutAndTheStamp) {
     Harness h;
     StartMenu(h);
     ProfileState& p = h.GameContext().profile;
-    APlayer* first = p.instance.get();
+    APlayer* first = APlayer::Registered(h.GameContext());
     // What a first run leaves: evil points, a death, a note; and a recognisable layout.
     p.Zlo = 4321.5f;
     p.DCount = 1;
@@ -111,7 +111,7 @@ TEST(APlayerStart, ANewProfileLoadedAgainGetsOneMoreLayoutAndTheStamp) {
     const std::vector<std::string> startUp(h.DebugLines().begin(), h.DebugLines().begin() + 3);
     EXPECT_EQ(startUp, (std::vector<std::string>{"Version Checked", "Player data loaded!", "Player data saved!"}))
         << "the profile's start-up comes before the menu's";
-    EXPECT_EQ(p.instance.get(), first) << "the first component stays registered";
+    EXPECT_EQ(APlayer::Registered(h.GameContext()), first) << "the first component stays registered";
 }
 
 TEST(APlayerStart, StampsBeforeTheCurrentVersionRollTheLayoutAgain) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/TextIds.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
-#include "shell/TextIds.h"
 
 class Encounters : public DungeonFixture {
 protected:

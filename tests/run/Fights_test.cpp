@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cardgame/CardGame.h"
+#include "game/TextIds.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
-#include "shell/TextIds.h"
 
 class Fights : public DungeonFixture {};
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "cardgame/CardGame.h"
+#include "game/TextIds.h"
 #include "platform/PointerInput.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
-#include "shell/TextIds.h"
 
 class Floors : public DungeonFixture {
 protected:

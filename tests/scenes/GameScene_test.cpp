@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "game/TextIds.h"
 #include "run/Codes.h"
 #include "run/RunFixture.h"
-#include "shell/TextIds.h"
 #include "support/Layout.h"
 
 using testing_support::Box;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "drevan_settings.h"
+#include "game/TextIds.h"
 #include "persistence/APlayer.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
-#include "shell/TextIds.h"
 #include "support/Harness.h"
 #include "support/Layout.h"
 

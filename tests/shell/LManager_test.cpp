@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/Game.h"
-#include "shell/TextIds.h"
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "support/Harness.h"
 
 namespace {
@@ -13,7 +13,7 @@ using testing_support::Harness;
 // Every entry of every table, for comparing two fills.
 std::vector<std::string> AllEntries(TextTables& texts) {
     std::vector<std::string> all;
-    for (const LManager::ArrayShape& a : LManager::kArrays)
+    for (const TextTables::ArrayShape& a : TextTables::kArrays)
         for (const std::string& s : texts.Array(a.name)) all.push_back(s);
     return all;
 }
@@ -47,7 +47,7 @@ TEST(LManagerStart, FirstStartFollowsTheSystemLanguage) {
         StartMenu(h, c.system);
         EXPECT_EQ(h.Engine().prefs.GetString("Language"), c.stored);
         ASSERT_TRUE(h.GameContext().texts.instance);
-        EXPECT_EQ(h.GameContext().texts.instance->CLanguage, c.stored);
+        EXPECT_EQ(LManager::Registered(h.GameContext())->CLanguage, c.stored);
         EXPECT_EQ(h.GameContext().texts.ButtonText[0], FileText(c.stored, "ButtonText", 0));
         EXPECT_FALSE(h.GameContext().texts.ButtonText[0].empty());
     }
@@ -81,14 +81,14 @@ TEST(LManagerStart, MenuFillsTheTablesBeforeAnyOtherComponent) {
 TEST(LManagerStart, LaterStartRefillsAndLeavesTheFirstRegistered) {
     Harness h;
     StartMenu(h, "en");
-    LManager* first = h.GameContext().texts.instance.get();
+    LManager* first = LManager::Registered(h.GameContext());
     ASSERT_NE(first, nullptr);
 
     // Another menu start after the stored choice changed behind the tables' back.
     h.Engine().prefs.SetString("Language", "ru_RU");
     h.LoadGameScene("Menu");
 
-    EXPECT_EQ(h.GameContext().texts.instance.get(), first);
+    EXPECT_EQ(LManager::Registered(h.GameContext()), first);
     EXPECT_EQ(first->CLanguage, "en_US");
     auto* later = dynamic_cast<LManager*>(h.Scene().Components().front().get());
     ASSERT_NE(later, nullptr);
@@ -114,7 +114,7 @@ TEST(LManagerChangeLang, OnlyOneSelectsRussian) {
         SCOPED_TRACE("ChangeLang(" + std::to_string(c.lang) + ")");
         Harness h;
         StartMenu(h, c.stored == "ru_RU" ? "en" : "ru");  // start in the other language
-        LManager& lm = *h.GameContext().texts.instance;
+        LManager& lm = *LManager::Registered(h.GameContext());
         lm.ChangeLang(c.lang);
         EXPECT_EQ(h.Engine().prefs.GetString("Language"), c.stored);
         EXPECT_EQ(lm.CLanguage, c.stored);
@@ -129,7 +129,7 @@ TEST(LManagerChangeLang, SwitchThereAndBackRestoresEveryEntry) {
         Harness h;
         StartMenu(h, system);
         TextTables& texts = h.GameContext().texts;
-        LManager& lm = *texts.instance;
+        LManager& lm = *LManager::Registered(h.GameContext());
         const bool russian = lm.CLanguage == "ru_RU";
         const std::vector<std::string> before = AllEntries(texts);
 
@@ -148,7 +148,7 @@ TEST(LManagerChangeLang, TheRegisteredComponentFollowsTheMenusChoice) {
     auto* menuTexts = dynamic_cast<LManager*>(h.Scene().Components()[0].get());
     ASSERT_NE(menuTexts, nullptr);
     menuTexts->ChangeLang(1);
-    EXPECT_EQ(h.GameContext().texts.instance->CLanguage, "ru_RU");
+    EXPECT_EQ(LManager::Registered(h.GameContext())->CLanguage, "ru_RU");
 }
 
 TEST(LManagerLLText, OtherCodeWritesNothing) {
@@ -156,7 +156,7 @@ TEST(LManagerLLText, OtherCodeWritesNothing) {
     StartMenu(h, "en");
     TextTables& texts = h.GameContext().texts;
     const std::vector<std::string> before = AllEntries(texts);
-    LManager& lm = *texts.instance;
+    LManager& lm = *LManager::Registered(h.GameContext());
     lm.CLanguage = "fr_FR";
     lm.LLText();
     EXPECT_EQ(AllEntries(texts), before);

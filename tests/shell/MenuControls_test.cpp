@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/TextIds.h"
 #include "persistence/APlayer.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
@@ -12,7 +13,6 @@
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "shell/MenuControls.h"
-#include "shell/TextIds.h"
 #include "support/Harness.h"
 
 namespace {

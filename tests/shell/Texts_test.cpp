@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/TextTables.h"
 #include "shell/LManager.h"
 
 namespace {
@@ -79,11 +80,11 @@ std::string Trailing(const std::string& s) {
 const char* const kLanguages[] = {"en_US", "ru_RU"};
 
 TEST(Texts, ArraysHaveTheirSizesInTableOrder) {
-    ASSERT_EQ(std::size(kTable), LManager::kArrays.size());
+    ASSERT_EQ(std::size(kTable), TextTables::kArrays.size());
     TextTables tables;
-    for (std::size_t a = 0; a < LManager::kArrays.size(); ++a) {
-        EXPECT_EQ(LManager::kArrays[a].name, kTable[a].array);
-        EXPECT_EQ(LManager::kArrays[a].size, kTable[a].size) << kTable[a].array;
+    for (std::size_t a = 0; a < TextTables::kArrays.size(); ++a) {
+        EXPECT_EQ(TextTables::kArrays[a].name, kTable[a].array);
+        EXPECT_EQ(TextTables::kArrays[a].size, kTable[a].size) << kTable[a].array;
         EXPECT_EQ(tables.Array(kTable[a].array).size(), kTable[a].size) << kTable[a].array;
     }
     EXPECT_TRUE(tables.Array("Nonsense").empty());
@@ -288,7 +289,7 @@ TEST(PrintTexts, PrintsEveryEntryInTableOrder) {
         // Table order of the arrays, then index order.
         auto order = [](const Key& k) {
             std::size_t a = 0;
-            while (a < LManager::kArrays.size() && LManager::kArrays[a].name != k.first) ++a;
+            while (a < TextTables::kArrays.size() && TextTables::kArrays[a].name != k.first) ++a;
             return std::pair<std::size_t, int>(a, k.second);
         };
         for (std::size_t i = 1; i < keys.size(); ++i) EXPECT_LT(order(keys[i - 1]), order(keys[i])) << i;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "platform/Engine.h"
-#include "shell/Game.h"
 
 namespace testing_support {
 

@@ -9,12 +9,13 @@
 #include <random>
 
 #include "frontend/sdl/Renderer.h"
+#include "game/Game.h"
 #include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/Sprite.h"
 #include "scenes/Scenes.h"
 #include "shell/CommandLine.h"
-#include "shell/Game.h"
+#include "shell/LManager.h"
 
 namespace {
 

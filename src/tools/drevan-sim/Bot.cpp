@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "items/Inventory.h"
 #include "items/UIItem.h"
 #include "persistence/Records.h"
@@ -12,8 +14,6 @@
 #include "platform/Engine.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
-#include "shell/Game.h"
-#include "shell/TextIds.h"
 
 namespace {
 

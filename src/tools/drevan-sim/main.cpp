@@ -13,9 +13,9 @@
 
 #include "Bot.h"
 #include "Driver.h"
+#include "game/Game.h"
 #include "platform/Engine.h"
 #include "scenes/Scenes.h"
-#include "shell/Game.h"
 
 namespace {
 

@@ -6,13 +6,31 @@
 #include <memory>
 #include <string>
 
-#include "persistence/APlayer.h"
+#include "platform/Component.h"
+
+// The profile's stored record (APlayer+PlayerData), in file order.
+struct PlayerData {
+    float Zlo = 0;
+    std::string name;
+    int32_t DCount = 0;
+    int32_t NewPlayer = 0;
+    int32_t Tutorial = 0;
+    std::array<int32_t, 100> StageType{};
+    std::array<bool, 100> StageObs{};
+    int32_t MaxStage = 0;
+    int32_t CStage = 0;
+    bool FirstStart = false;
+    int32_t LastVersion = 0;
+    std::array<bool, 10> DrevanNotes{};
+    std::array<int32_t, 10> MyDrevanNotes{};
+    std::array<bool, 10> BossDied{};
+};
 
 struct ProfileState {
-    // The first profile component; it stays registered for the rest of the process.
-    std::unique_ptr<APlayer> instance;
+    // The first profile component (an APlayer); it stays registered for the rest of the process.
+    std::unique_ptr<platform::Component> instance;
     // The record last read or written; kept between saves.
-    APlayer::PlayerData Pdata;
+    PlayerData Pdata;
     // Set when an unreadable profile file could not be moved aside: it is never overwritten,
     // so the profile stays in memory only, until a later load finds the file gone or moved.
     bool keepUnreadableFile = false;

@@ -2,9 +2,9 @@
 // The application context: what outlives scenes. The engine's services, and the
 // process-level state of the profile and the text tables, which the first profile and
 // text components register and later ones only refresh.
-#include "persistence/ProfileState.h"
+#include "game/ProfileState.h"
+#include "game/TextTables.h"
 #include "platform/Engine.h"
-#include "shell/LManager.h"
 
 struct Game {
     explicit Game(platform::Engine& engine) : engine(engine) {}
