@@ -7,7 +7,7 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 
-CardGame::CardGame(Game& game) : game(game) {}
+CardGame::CardGame(Game& game) : game_(game) {}
 
 // The game itself (its panel, hands and rounds) comes later.
 void CardGame::StartCardGame() {}
@@ -24,9 +24,9 @@ void CardGame::UpdateCardGame() {
 }
 
 void CardGame::YouWin() {
-    PA->UpdatePlayerLog(game.texts.BossFraza[6]);
+    PA->UpdatePlayerLog(game_.texts.BossFraza[6]);
     if (CurrentBoss >= guardian::kFirst && CurrentBoss <= guardian::kFourth)
-        game.profile.BossDied[CurrentBoss - 1] = true;
+        game_.profile.BossDied[CurrentBoss - 1] = true;
     PA->BFight = fight::kOrdinary;
     PA->FightButton->activeSelf = false;
     PA->Text1->text.clear();

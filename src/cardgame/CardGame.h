@@ -29,5 +29,5 @@ public:
     int32_t CurrentBoss = 0;
 
 private:
-    Game& game;
+    Game& game_;
 };

@@ -2,7 +2,7 @@
 
 #include "run/Codes.h"
 
-PlayerSkills::PlayerSkills(Game& game) : game(game) {}
+PlayerSkills::PlayerSkills(Game& game) : game_(game) {}
 
 void PlayerSkills::Start() {
     VileFactor = 0.25f;

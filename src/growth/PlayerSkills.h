@@ -71,5 +71,5 @@ public:
     platform::UiObject* AppraisalPanel = nullptr;
 
 private:
-    Game& game;
+    Game& game_;
 };

@@ -1,4 +1,4 @@
 #include "growth/Techniques.h"
 
 // Learning parts and the techniques page come later.
-Techniques::Techniques(Game& game) : game(game) {}
+Techniques::Techniques(Game& game) : game_(game) {}

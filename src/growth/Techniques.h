@@ -35,5 +35,5 @@ public:
     std::array<std::array<bool, 5>, technique::kCount> MyTec{};
 
 private:
-    Game& game;
+    Game& game_;
 };

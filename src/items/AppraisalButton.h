@@ -17,5 +17,5 @@ public:
     void OnDrop(platform::UiObject& dragged);
 
 private:
-    Game& game;
+    Game& game_;
 };

@@ -16,5 +16,5 @@ public:
     void OnDrop(platform::UiObject& dragged);
 
 private:
-    Game& game;
+    Game& game_;
 };

@@ -11,7 +11,7 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 
-Inventory::Inventory(Game& game) : game(game) {}
+Inventory::Inventory(Game& game) : game_(game) {}
 
 int Inventory::OwnKind(int slotId) {
     return slotId >= kSwordSlot && slotId < kSlots ? item::kSword + (slotId - kSwordSlot) : -1;
@@ -25,11 +25,11 @@ UIItem* Inventory::FindItem(const platform::UiObject& object) const {
 
 void Inventory::NewItem(int ItemId) {
     if (ItemId < 0 || ItemId >= item::kKinds) {
-        game.engine.log.Log("NewItem: no item kind " + std::to_string(ItemId));
+        game_.engine.log.Log("NewItem: no item kind " + std::to_string(ItemId));
         return;
     }
     if (ItemCount >= kOrdinarySlots) {
-        PA->UpdatePlayerLog(game.texts.OtherText[1]);
+        PA->UpdatePlayerLog(game_.texts.OtherText[1]);
         return;
     }
     UISlot* slot = nullptr;
@@ -40,13 +40,13 @@ void Inventory::NewItem(int ItemId) {
         if (ItemContainer[j]->CurrentSlot == -1) item = ItemContainer[j];
     // Only a count that disagrees with the slots gets here; the player is not told.
     if (!slot || !item) {
-        game.engine.log.Log("NewItem: no free slot or container for item " + std::to_string(ItemId));
+        game_.engine.log.Log("NewItem: no free slot or container for item " + std::to_string(ItemId));
         return;
     }
 
     item->IId = ItemId;
     item->NewItemType(ItemId);
-    if (item::IsEquipment(ItemId)) item->EquipPower = game.engine.random().Range(0.0f, 150.0f) * PP->StageMultiplier;
+    if (item::IsEquipment(ItemId)) item->EquipPower = game_.engine.random().Range(0.0f, 150.0f) * PP->StageMultiplier;
     item->Picture().sprite = IList->items[ItemId].img;
     item->Object().SetParent(slot->Object());
     item->Object().rect.x = 0;

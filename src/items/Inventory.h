@@ -56,5 +56,5 @@ public:
     platform::UiObject* Holder = nullptr;
 
 private:
-    Game& game;
+    Game& game_;
 };

@@ -17,7 +17,7 @@ constexpr std::array<TextIndex, item::kKinds> kTexts = {{
 }};
 }  // namespace
 
-ItemList::ItemList(Game& game) : game(game) {}
+ItemList::ItemList(Game& game) : game_(game) {}
 
 void ItemList::Awake() { UpdateList(); }
 
@@ -28,7 +28,7 @@ void ItemList::UpdateList() {
         blank.id = static_cast<int32_t>(items.size());
         items.push_back(blank);
     }
-    const auto& IL = game.texts.ILText;
+    const auto& IL = game_.texts.ILText;
     for (size_t k = 0; k < kTexts.size(); ++k) {
         items[k].name = IL[kTexts[k].name];
         items[k].description = IL[kTexts[k].description];

@@ -24,5 +24,5 @@ public:
     std::vector<Item> items;
 
 private:
-    Game& game;
+    Game& game_;
 };

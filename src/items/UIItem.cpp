@@ -5,12 +5,12 @@
 #include "run/Codes.h"
 
 UIItem::UIItem(Game& game, platform::UiObject& container, int32_t itemNumber)
-    : ItemNumber(itemNumber), game(game), _rectTransform(&container) {}
+    : ItemNumber(itemNumber), game_(game), rectTransform_(&container) {}
 
-platform::UiObject& UIItem::Picture() const { return *_rectTransform->children().front(); }
+platform::UiObject& UIItem::Picture() const { return *rectTransform_->children().front(); }
 
 void UIItem::NewItemType(int id) {
-    const TextTables& t = game.texts;
+    const TextTables& t = game_.texts;
     if (id < 0 || id >= item::kKinds) return;
     if (id <= item::kLastBook) {
         ItemType = itemtype::kBook;
@@ -37,17 +37,17 @@ void UIItem::OnBeginDrag() {
     // The slot holding the item is drawn last, so the item passes over every other slot.
     // The pointer input passes over the dragged object itself when it looks for the drop
     // target, so the item needs no change to let the drop through.
-    if (platform::UiObject* slot = _rectTransform->parent()) slot->SetAsLastSibling();
+    if (platform::UiObject* slot = rectTransform_->parent()) slot->SetAsLastSibling();
 }
 
 void UIItem::OnDrag(float dx, float dy) {
     // The movement comes in canvas units: the canvas scale factor is 1 here.
-    _rectTransform->rect.x += dx;
-    _rectTransform->rect.y += dy;
+    rectTransform_->rect.x += dx;
+    rectTransform_->rect.y += dy;
 }
 
 void UIItem::OnEndDrag() {
     // After an accepted drop the parent is already the new slot; otherwise the old one.
-    _rectTransform->rect.x = 0;
-    _rectTransform->rect.y = 0;
+    rectTransform_->rect.x = 0;
+    rectTransform_->rect.y = 0;
 }

@@ -24,7 +24,7 @@ public:
     void OnDrag(float dx, float dy);
     void OnEndDrag();
 
-    platform::UiObject& Object() const { return *_rectTransform; }
+    platform::UiObject& Object() const { return *rectTransform_; }
     platform::UiObject& Picture() const;
 
     int32_t ItemNumber = 0;
@@ -35,6 +35,6 @@ public:
     float EquipPower = 0;
 
 private:
-    Game& game;
-    platform::UiObject* _rectTransform;
+    Game& game_;
+    platform::UiObject* rectTransform_;
 };

@@ -6,7 +6,7 @@
 #include "run/Codes.h"
 #include "run/PlayerPoints.h"
 
-UISlot::UISlot(Game&, platform::UiObject& object, int32_t slotId) : SlotId(slotId), object(&object) {}
+UISlot::UISlot(Game&, platform::UiObject& object, int32_t slotId) : SlotId(slotId), object_(&object) {}
 
 bool UISlot::Ingenious() const { return PP->TreeEvo[evo::kIngenious] == 1; }
 
@@ -16,7 +16,7 @@ bool UISlot::Takes(int itemId) const {
 }
 
 void UISlot::Place(UIItem& item) {
-    item.Object().SetParent(*object);
+    item.Object().SetParent(*object_);
     item.Object().rect.x = 0;
     item.Object().rect.y = 0;
     item.CurrentSlot = SlotId;

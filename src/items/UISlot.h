@@ -24,7 +24,7 @@ public:
     // Whether an item of this id may lie in this slot.
     bool Takes(int itemId) const;
 
-    platform::UiObject& Object() const { return *object; }
+    platform::UiObject& Object() const { return *object_; }
 
     int32_t SlotId = 0;
     int32_t ItemInSlot = -1;
@@ -41,5 +41,5 @@ private:
     void Place(UIItem& item);
     bool Ingenious() const;
 
-    platform::UiObject* object;
+    platform::UiObject* object_;
 };

@@ -13,5 +13,5 @@ public:
     void UpdateEvilShop();
 
 private:
-    Game& game;
+    Game& game_;
 };

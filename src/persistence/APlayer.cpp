@@ -86,20 +86,20 @@ void RepairIndices(APlayer::PlayerData& d, std::vector<std::string>& notes) {
 
 }  // namespace
 
-APlayer::APlayer(Game& game) : game(game) {}
+APlayer::APlayer(Game& game) : game_(game) {}
 
 APlayer* APlayer::Registered(Game& game) { return static_cast<APlayer*>(game.profile.instance.get()); }
 
 void APlayer::Awake() {
     YourData();
-    SaveYourData(game);
+    SaveYourData(game_);
     // The first component stays registered; a later one has done its part and is discarded.
-    if (!game.profile.instance) game.profile.instance = std::make_unique<APlayer>(game);
+    if (!game_.profile.instance) game_.profile.instance = std::make_unique<APlayer>(game_);
 }
 
 void APlayer::YourData() {
-    platform::Engine& engine = game.engine;
-    ProfileState& p = game.profile;
+    platform::Engine& engine = game_.engine;
+    ProfileState& p = game_.profile;
     // Only a file that is still there unreadable holds back the saves.
     p.keepUnreadableFile = false;
 
@@ -159,8 +159,8 @@ void APlayer::SaveYourData(Game& game) {
 }
 
 void APlayer::NewStages() {
-    ProfileState& p = game.profile;
-    platform::Random& random = game.engine.random();
+    ProfileState& p = game_.profile;
+    platform::Random& random = game_.engine.random();
     for (std::size_t i = 0; i < p.StageType.size(); ++i) {
         p.StageType[i] = random.Range(0, stage::kTypes);
         p.StageObs[i] = false;
@@ -170,10 +170,10 @@ void APlayer::NewStages() {
 }
 
 void APlayer::CheckVersion() {
-    ProfileState& p = game.profile;
+    ProfileState& p = game_.profile;
     if (p.LastVersion <= kVersion - 1) {
         NewStages();
         p.LastVersion = kVersion;
     }
-    game.engine.log.Log("Version Checked");
+    game_.engine.log.Log("Version Checked");
 }

@@ -36,5 +36,5 @@ public:
     static constexpr int32_t kVersion = 58;
 
 private:
-    Game& game;
+    Game& game_;
 };

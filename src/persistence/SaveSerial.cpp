@@ -15,18 +15,18 @@ constexpr const char* kRunFile = "MySaveData.dat";
 
 }  // namespace
 
-SaveSerial::SaveSerial(Game& game) : game(game) {}
+SaveSerial::SaveSerial(Game& game) : game_(game) {}
 
 void SaveSerial::SaveGame() {
     // The run record and its file come later; the profile is written after it.
-    APlayer::SaveYourData(game);
+    APlayer::SaveYourData(game_);
 }
 
 void SaveSerial::LoadGame() {
     // Restoring a stored run comes later; until then every start is a new run.
     StartNewGame();
     if (PA->CFloor) {
-        PA->CFloor->text = game.texts.PAText[text::kFloorLabel] + platform::FormatWhole(PP->StageLevel + 1);
+        PA->CFloor->text = game_.texts.PAText[text::kFloorLabel] + platform::FormatWhole(PP->StageLevel + 1);
     }
     PP->MyLifes();
 }
@@ -34,7 +34,7 @@ void SaveSerial::LoadGame() {
 void SaveSerial::StartNewGame() { NG->NewRun(); }
 
 void SaveSerial::ResetData() {
-    platform::Engine& engine = game.engine;
+    platform::Engine& engine = game_.engine;
     if (engine.files.Exists(kRunFile)) {
         engine.files.Delete(kRunFile);
         engine.log.Log("Data reset complete!");

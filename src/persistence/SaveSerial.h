@@ -43,5 +43,5 @@ public:
     int32_t RRR = 0;  // number of starting food items, drawn by the new run
 
 private:
-    Game& game;
+    Game& game_;
 };

@@ -2,6 +2,6 @@
 
 #include "game/Game.h"
 
-IfDied::IfDied(Game& game) : game(game) {}
+IfDied::IfDied(Game& game) : game_(game) {}
 
-void IfDied::YouDied() { game.engine.scenes.LoadScene("Menu"); }
+void IfDied::YouDied() { game_.engine.scenes.LoadScene("Menu"); }

@@ -11,5 +11,5 @@ public:
     void YouDied();
 
 private:
-    Game& game;
+    Game& game_;
 };

@@ -25,12 +25,12 @@ void Label(platform::UiObject* target, const std::string& text) {
 
 }  // namespace
 
-NewGame::NewGame(Game& game) : game(game) {}
+NewGame::NewGame(Game& game) : game_(game) {}
 
 void NewGame::Awake() { StartNew(); }
 
 void NewGame::StartNew() {
-    const TextTables& t = game.texts;
+    const TextTables& t = game_.texts;
     for (int i = 0; i < 8; ++i) Label(DText[i], t.DText[2 + i]);
     Label(DText[8], t.DText[37]);
     Label(DText[9], t.DText[10]);
@@ -49,8 +49,8 @@ void NewGame::StartNew() {
 }
 
 void NewGame::NewRun() {
-    platform::Random& random = game.engine.random();
-    ProfileState& profile = game.profile;
+    platform::Random& random = game_.engine.random();
+    ProfileState& profile = game_.profile;
 
     PP->PlayerPower = static_cast<float>(random.Range(45, 100));
     Inventory->NewItem(random.Range(item::kFirstBook, item::kLastSkillBook + 1));

@@ -48,5 +48,5 @@ public:
     platform::UiObject* ReadButtonText = nullptr;
 
 private:
-    Game& game;
+    Game& game_;
 };

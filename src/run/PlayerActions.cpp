@@ -33,12 +33,12 @@ bool Shown(const platform::UiObject* o) { return o && o->activeSelf; }
 
 }  // namespace
 
-PlayerActions::PlayerActions(Game& game) : game(game) {}
+PlayerActions::PlayerActions(Game& game) : game_(game) {}
 
 int32_t PlayerActions::StageTypeNow() const {
-    const int32_t cstage = game.profile.CStage;
-    if (cstage < 0 || cstage >= static_cast<int32_t>(game.profile.StageType.size())) return stage::kNormal;
-    return game.profile.StageType[cstage];
+    const int32_t cstage = game_.profile.CStage;
+    if (cstage < 0 || cstage >= static_cast<int32_t>(game_.profile.StageType.size())) return stage::kNormal;
+    return game_.profile.StageType[cstage];
 }
 
 void PlayerActions::Update() {
@@ -49,7 +49,7 @@ void PlayerActions::Update() {
     if (!TimerBar->activeSelf || Shown(DPanel)) return;
     if (TheWay != way::kSleep) BGanim->animFlags["isWalking"] = true;
 
-    TimeLeft -= game.engine.clock.deltaTime * TimeSpeed;
+    TimeLeft -= game_.engine.clock.deltaTime * TimeSpeed;
     if (TimeLeft <= 0) {
         TimerEnd();
         return;
@@ -74,7 +74,7 @@ void PlayerActions::TimerEnd() {
         PS->OFactor = 1;
         BGanim->animFlags["isWalking"] = false;
     } else if (TheWay == way::kSleep) {
-        UpdatePlayerLog(game.texts.ZSText[24]);
+        UpdatePlayerLog(game_.texts.ZSText[24]);
         ResumeS->Button1->activeSelf = Sleep[0];
         ResumeS->Button2->activeSelf = Sleep[1];
         ResumeS->Button3->activeSelf = Sleep[2];
@@ -126,7 +126,7 @@ void PlayerActions::GoForward(int aWay) {
 void PlayerActions::Walking() {
     if (Tech->Abilities[technique::kDragonSteps] >= 1) PP->DSteps += 0.03f * Tech->Abilities[technique::kDragonSteps];
 
-    platform::Random& random = game.engine.random();
+    platform::Random& random = game_.engine.random();
     const int32_t type = StageTypeNow();
     if (random.Range(0, 100) <= MChance) {
         if ((TheWay == way::kLair || type == stage::kCommanders) && random.Range(0, 3) == 0 &&
@@ -155,7 +155,7 @@ void PlayerActions::Walking() {
 
 void PlayerActions::SetStageType() {
     const int32_t type = StageTypeNow();
-    game.engine.log.Log("Stage - " + std::to_string(game.profile.CStage) + " StageType=" + std::to_string(type));
+    game_.engine.log.Log("Stage - " + std::to_string(game_.profile.CStage) + " StageType=" + std::to_string(type));
     const bool tinted = type > stage::kNormal && type < stage::kTypes;
     StageTypePanel->activeSelf = tinted;
     if (tinted) StageTypePanel->spriteColor = kStageTints[type];

@@ -140,7 +140,7 @@ private:
     // Creates an item and gives the type name of what the inventory now holds last.
     const std::string& NewItemName(int id);
 
-    Game& game;
+    Game& game_;
     std::array<std::string, 16> LogArray;
     float m = 0;  // title factor of a titled monster
 };

@@ -24,19 +24,19 @@ constexpr float kChestPlaces[3][2] = {{-250, 75}, {250, 75}, {0, -165}};
 
 float PlayerActions::KnowledgeGain(float x) {
     float gain = x * PP->StageExpMultiplier;
-    if (StageTypeNow() == stage::kKnowledge) gain *= game.engine.random().Range(1.0f, 5.0f);
+    if (StageTypeNow() == stage::kKnowledge) gain *= game_.engine.random().Range(1.0f, 5.0f);
     PP->Exp += gain;
     return gain;
 }
 
 float PlayerActions::EvilPayment(float x) {
     float amount = x;
-    if (StageTypeNow() == stage::kEvil) amount *= game.engine.random().Range(1.0f, 5.0f);
-    game.profile.Zlo += amount;
+    if (StageTypeNow() == stage::kEvil) amount *= game_.engine.random().Range(1.0f, 5.0f);
+    game_.profile.Zlo += amount;
     return amount;
 }
 
-bool PlayerActions::LootRoll() { return game.engine.random().Range(0, RLoot) == 0; }
+bool PlayerActions::LootRoll() { return game_.engine.random().Range(0, RLoot) == 0; }
 
 const std::string& PlayerActions::NewItemName(int id) {
     Inventory->NewItem(id);
@@ -53,13 +53,13 @@ void PlayerActions::MagnificentLoot() {
 }
 
 void PlayerActions::BattleRewards(int Rew) {
-    platform::Random& random = game.engine.random();
-    const auto& pa = game.texts.PAText;
-    const auto& tt = game.texts.TechniquesText;
+    platform::Random& random = game_.engine.random();
+    const auto& pa = game_.texts.PAText;
+    const auto& tt = game_.texts.TechniquesText;
     const bool empty = StageTypeNow() == stage::kEmpty;
 
     if (!Tutorial->FirstItemDropTutorial) {
-        game.profile.Tutorial = 50;
+        game_.profile.Tutorial = 50;
         Tutorial->ShowTutorial();
         Tutorial->FirstItemDropTutorial = true;
         GetReward(random.Range(loot::kBookOrTablets, loot::kEquipment + 1));
@@ -124,8 +124,8 @@ void PlayerActions::BattleRewards(int Rew) {
 }
 
 void PlayerActions::GetReward(int Rew) {
-    platform::Random& random = game.engine.random();
-    const auto& pa = game.texts.PAText;
+    platform::Random& random = game_.engine.random();
+    const auto& pa = game_.texts.PAText;
     // On a mushroom floor every find but a note is a mushroom, drawn in place of its id.
     const bool mushrooms = StageTypeNow() == stage::kMushroom;
     auto mushroom = [&] { return random.Range(item::kFirstMushroom, item::kLastMushroom + 1); };
@@ -154,8 +154,8 @@ void PlayerActions::GetReward(int Rew) {
 }
 
 void PlayerActions::ASpring() {
-    platform::Random& random = game.engine.random();
-    const auto& pa = game.texts.PAText;
+    platform::Random& random = game_.engine.random();
+    const auto& pa = game_.texts.PAText;
     if (PP->TreeEvo[evo::kWandering] == 1) {
         PP->LPoints = 5;  // MyLifes cuts it to the maximum
         UpdatePlayerLog(pa[25]);
@@ -170,8 +170,8 @@ void PlayerActions::ASpring() {
 }
 
 void PlayerActions::ASanctuary() {
-    platform::Random& random = game.engine.random();
-    const auto& pa = game.texts.PAText;
+    platform::Random& random = game_.engine.random();
+    const auto& pa = game_.texts.PAText;
     const bool appraised = PS->Appraisal >= 4;
     RRR = random.Range(0, 15);
     if (RRR == 0) {
@@ -194,7 +194,7 @@ void PlayerActions::ASanctuary() {
 }
 
 void PlayerActions::ASRoom() {
-    platform::Random& random = game.engine.random();
+    platform::Random& random = game_.engine.random();
     TimerBar->activeSelf = false;
     BGanim->animFlags["isWalking"] = false;
 
@@ -205,25 +205,25 @@ void PlayerActions::ASRoom() {
         buttons[i]->rect.x = kChestPlaces[i][0];
         buttons[i]->rect.y = kChestPlaces[i][1];
         buttons[i]->activeSelf = true;
-        labels[i]->text = game.texts.PAText[text::kChest] + " № " + std::to_string(i + 1);
+        labels[i]->text = game_.texts.PAText[text::kChest] + " № " + std::to_string(i + 1);
         *codes[i] = random.Range(way::kFirstChest, way::kLastChest + 1);
     }
     PS->AIntuition();
 }
 
 void PlayerActions::Thinkings() {
-    platform::Random& random = game.engine.random();
+    platform::Random& random = game_.engine.random();
     if (random.Range(0, 4) != 0) return;
     const int32_t k = random.Range(45, 57);
     // The lines 51..56 speak for a skill, and only while it is not lost.
     const int32_t speaker[6] = {PS->Intuition, PS->Greed, PS->Insanity, PS->Obsession, PS->Vanity, PS->Cowardice};
     if (k >= 51 && speaker[k - 51] < 0) return;
-    UpdatePlayerLog(game.texts.PAText[k]);
+    UpdatePlayerLog(game_.texts.PAText[k]);
 }
 
 void PlayerActions::ASleep() {
-    platform::Random& random = game.engine.random();
-    const auto& zs = game.texts.ZSText;
+    platform::Random& random = game_.engine.random();
+    const auto& zs = game_.texts.ZSText;
     const int32_t r = random.Range(0, 100);
     if (r <= 9) {
         PP->LPoints += 1;
@@ -240,7 +240,7 @@ void PlayerActions::ASleep() {
     } else {
         float v = static_cast<float>(random.Range(0, 250));
         if (StageTypeNow() == stage::kEvil) v *= random.Range(1.0f, 5.0f);
-        game.profile.Zlo += v;
+        game_.profile.Zlo += v;
         UpdatePlayerLog(zs[22] + platform::FormatHash(v) + ".");
     }
 }

@@ -53,7 +53,7 @@ void PlayerActions::StartFight() {
         MyCurrentPower();
     } else {
         if (!Tutorial->FirstFightTutorial) {
-            game.profile.Tutorial = 10;
+            game_.profile.Tutorial = 10;
             Tutorial->ShowTutorial();
             Tutorial->FirstFightTutorial = true;
         }
@@ -68,7 +68,7 @@ void PlayerActions::StartFight() {
 }
 
 void PlayerActions::CurrentMonster() {
-    platform::Random& random = game.engine.random();
+    platform::Random& random = game_.engine.random();
     RM = random.Range(0, 1000);
     const int row = std::clamp(static_cast<int>(PP->StageLevel / 10), 0, 9);
     int32_t kind = 0;
@@ -89,8 +89,8 @@ void PlayerActions::NewMonster() {
     CurrentMonster();
     if (BFight != fight::kTitledNext) return;
 
-    m = game.engine.random().Range(1.0f, 5.0f);
-    const auto& pa = game.texts.PAText;
+    m = game_.engine.random().Range(1.0f, 5.0f);
+    const auto& pa = game_.texts.PAText;
     CurrentMonsterName += m > 4 ? pa[36] : m > 3 ? pa[37] : m > 2 ? pa[38] : pa[39];
     MPower *= m;
     // Devil's Grin weakens titled monsters only.
@@ -121,14 +121,14 @@ void PlayerActions::MyCurrentPower() {
     if (L1 >= 1) P += P * PP->DSteps;
     PPower = P;
 
-    if (L2 >= 1 && game.engine.random().Range(0, 50) < L2) {
-        UpdatePlayerLog(game.texts.TechniquesText[41]);
+    if (L2 >= 1 && game_.engine.random().Range(0, 50) < L2) {
+        UpdatePlayerLog(game_.texts.TechniquesText[41]);
         PPower *= 10;
     }
 }
 
 void PlayerActions::CurrentFight() {
-    const auto& pa = game.texts.PAText;
+    const auto& pa = game_.texts.PAText;
     const int32_t appraisal = PS->Appraisal;
 
     // A titled monster is fought as titled by now and is not announced.
@@ -154,14 +154,14 @@ void PlayerActions::CurrentFight() {
 
     if (fight::IsGuardian(BFight)) {
         const int g = fight::GuardianOf(BFight);
-        Text2->text = pa[17] + game.texts.BossInfo[2 * (g - 1)] + pa[22] + "???";
+        Text2->text = pa[17] + game_.texts.BossInfo[2 * (g - 1)] + pa[22] + "???";
         if (appraisal >= 4) Text3->text = pa[23] + "0%";
     }
 }
 
 void PlayerActions::AFight() {
-    platform::Random& random = game.engine.random();
-    const auto& pa = game.texts.PAText;
+    platform::Random& random = game_.engine.random();
+    const auto& pa = game_.texts.PAText;
 
     if (fight::IsGuardian(BFight)) {
         const int g = fight::GuardianOf(BFight);
@@ -174,7 +174,7 @@ void PlayerActions::AFight() {
             UpdatePlayerLog(pa[text::kBeaten]);
         } else {
             // At one life the guardian is settled by the card game, never by a life.
-            if (g == guardian::kFirst) UpdatePlayerLog(game.texts.BossFraza[5]);
+            if (g == guardian::kFirst) UpdatePlayerLog(game_.texts.BossFraza[5]);
             CardGame->CurrentBoss = g;
             CardGame->StartCardGame();
         }
@@ -196,7 +196,7 @@ void PlayerActions::AFight() {
         won = true;
     } else if (Tech->Abilities[technique::kRoyalWill] >= 1 &&
                random.Range(0, 100) < Tech->Abilities[technique::kRoyalWill]) {
-        UpdatePlayerLog(game.texts.TechniquesText[48]);
+        UpdatePlayerLog(game_.texts.TechniquesText[48]);
         won = true;
     }
 
@@ -226,8 +226,8 @@ void PlayerActions::EndFight() {
 }
 
 void PlayerActions::BattleLoss() {
-    platform::Random& random = game.engine.random();
-    const auto& pa = game.texts.PAText;
+    platform::Random& random = game_.engine.random();
+    const auto& pa = game_.texts.PAText;
     UpdatePlayerLog(pa[text::kBeaten]);
 
     const int32_t a = random.Range(0, 100);

@@ -16,18 +16,18 @@
 #include "shell/Tutorial.h"
 
 void PlayerActions::YouDied() {
-    game.profile.CStage = 0;
-    game.profile.DCount += 1;
-    APlayer::SaveYourData(game);
+    game_.profile.CStage = 0;
+    game_.profile.DCount += 1;
+    APlayer::SaveYourData(game_);
     TimerBar->activeSelf = false;
     SS->ResetData();
     DPanel->activeSelf = true;
 }
 
 void PlayerActions::AGoDown() {
-    platform::Random& random = game.engine.random();
-    const auto& pa = game.texts.PAText;
-    ProfileState& profile = game.profile;
+    platform::Random& random = game_.engine.random();
+    const auto& pa = game_.texts.PAText;
+    ProfileState& profile = game_.profile;
     const auto d = static_cast<int32_t>(platform::RoundHalfEven(PP->StageLevel));
 
     if (d <= 9 && !Tutorial->FirstNewStageTutorial) {
@@ -52,7 +52,7 @@ void PlayerActions::AGoDown() {
 
     // The layout has a hundred floors and nothing below the last.
     if (d < 0 || d + 1 >= static_cast<int32_t>(profile.StageType.size())) {
-        game.engine.log.Log("No floor below floor " + std::to_string(d + 1) + ": the descent is not made.");
+        game_.engine.log.Log("No floor below floor " + std::to_string(d + 1) + ": the descent is not made.");
         Resume->activeSelf = true;
         return;
     }
@@ -73,7 +73,7 @@ void PlayerActions::AGoDown() {
     const int32_t type = StageTypeNow();
     UpdatePlayerLog(pa[43]);
     UpdatePlayerLog(pa[44]);
-    UpdatePlayerLog(game.texts.StageAppraisal[type]);
+    UpdatePlayerLog(game_.texts.StageAppraisal[type]);
     Resume->activeSelf = true;
 
     // The fourth guardian's sickness, on the descents from floors 40 to 49; the one made
@@ -81,20 +81,20 @@ void PlayerActions::AGoDown() {
     if (d <= guardian::Floor(guardian::kFifth) && Boss4Curse == 1 && d != guardian::Floor(guardian::kFourth)) {
         const int32_t l = random.Range(0, 3);
         PP->LPoints -= l;
-        const auto& cg = game.texts.CardGameText;
+        const auto& cg = game_.texts.CardGameText;
         UpdatePlayerLog(cg[37] + std::to_string(l) + cg[38]);
         PP->MyLifes();
     }
 
-    game.engine.log.Log("PlayerCstage= " + std::to_string(profile.CStage));
-    game.engine.log.Log("StageType= " + std::to_string(type));
+    game_.engine.log.Log("PlayerCstage= " + std::to_string(profile.CStage));
+    game_.engine.log.Log("StageType= " + std::to_string(type));
 }
 
 void PlayerActions::BossCollision(int floor) {
     const int g = guardian::Of(floor);
     if (g == 0) return;
     if (g == guardian::kFirst && !Tutorial->FirstLevelBossTutorial) {
-        game.profile.Tutorial = 70;
+        game_.profile.Tutorial = 70;
         Tutorial->ShowTutorial();
         Tutorial->FirstLevelBossTutorial = true;
     }
@@ -102,9 +102,9 @@ void PlayerActions::BossCollision(int floor) {
     NewLevelBossInAction->activeSelf = true;
     BFight = fight::Guardian(g);
     StartFight();
-    UpdatePlayerLog(game.texts.BossInfo[2 * g - 1]);
+    UpdatePlayerLog(game_.texts.BossInfo[2 * g - 1]);
 }
 
 void PlayerActions::FrazaBossa(int Boss) {
-    if (Boss == guardian::kFirst) UpdatePlayerLog(game.texts.BossFraza[game.engine.random().Range(0, 5)]);
+    if (Boss == guardian::kFirst) UpdatePlayerLog(game_.texts.BossFraza[game_.engine.random().Range(0, 5)]);
 }

@@ -33,10 +33,10 @@ void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color c
 
 }  // namespace
 
-PlayerPoints::PlayerPoints(Game& game) : game(game) {}
+PlayerPoints::PlayerPoints(Game& game) : game_(game) {}
 
 void PlayerPoints::Start() {
-    const auto& other = game.texts.OtherText;
+    const auto& other = game_.texts.OtherText;
     MonsterName = {other[8],  other[9],  other[10], other[11], other[16],
                    other[17], other[18], other[19], other[20], other[21]};
     MonsterPower = {100, 250, 450, 650, 800, 950, 1150, 1300, 1600, 10000};
@@ -52,16 +52,16 @@ void PlayerPoints::MyLifes() {
 
     GenText->text = platform::FormatWhole(Gens);
     ExpText->text = platform::FormatWhole(Exp);
-    ZloText->text = platform::FormatWhole(game.profile.Zlo);
+    ZloText->text = platform::FormatWhole(game_.profile.Zlo);
 
     if (!Tutorial->FirstLoseTutorial && (LPoints == 1 || LPoints == 2)) {
-        game.profile.Tutorial = 20;
+        game_.profile.Tutorial = 20;
         Tutorial->ShowTutorial();
         Tutorial->FirstLoseTutorial = true;
         FroggyGift();
     }
     if (!Tutorial->FirstLastLifeTutorial && LPoints == 1) {
-        game.profile.Tutorial = 30;
+        game_.profile.Tutorial = 30;
         Tutorial->ShowTutorial();
         Tutorial->FirstLastLifeTutorial = true;
         FroggyGift();
@@ -73,9 +73,9 @@ void PlayerPoints::MyLifes() {
     }
 
     // Out of lives. The rescues do not save: the next save point does.
-    platform::Random& random = game.engine.random();
+    platform::Random& random = game_.engine.random();
     if (!Tutorial->FirstDiedTutorial) {
-        game.profile.Tutorial = 40;
+        game_.profile.Tutorial = 40;
         Tutorial->ShowTutorial();
         Tutorial->FirstDiedTutorial = true;
         FroggyGift();
@@ -84,11 +84,11 @@ void PlayerPoints::MyLifes() {
         Life1->spriteColor = kWhite;
     } else if (Tech->Abilities[technique::kUnbreakableFoundation] >= 1 &&
                random.Range(0, 20) < Tech->Abilities[technique::kUnbreakableFoundation]) {
-        PA->UpdatePlayerLog(game.texts.TechniquesText[42]);
+        PA->UpdatePlayerLog(game_.texts.TechniquesText[42]);
         LPoints = 1;
     } else if (Tech->Abilities[technique::kRoyalWill] >= 1 &&
                random.Range(0, 100) < Tech->Abilities[technique::kRoyalWill]) {
-        PA->UpdatePlayerLog(game.texts.TechniquesText[49]);
+        PA->UpdatePlayerLog(game_.texts.TechniquesText[49]);
         LPoints = 1;
     } else {
         PA->YouDied();
@@ -97,11 +97,11 @@ void PlayerPoints::MyLifes() {
 
 void PlayerPoints::FroggyGift() {
     Inventory->NewItem(item::kFroggy);
-    PA->UpdatePlayerLog(game.texts.PAText[text::kFoundFood] + Inventory->LastNewItem->ItemTypeName + "</color>.");
+    PA->UpdatePlayerLog(game_.texts.PAText[text::kFoundFood] + Inventory->LastNewItem->ItemTypeName + "</color>.");
 }
 
 void PlayerPoints::NewEvilPrices() {
-    platform::Random& random = game.engine.random();
+    platform::Random& random = game_.engine.random();
     EPrice[0] = random.Range(50.0f, 750.0f);
     EPrice[1] = random.Range(250.0f, 5000.0f);
     EPrice[2] = random.Range(500.0f, 3000.0f);

@@ -68,5 +68,5 @@ private:
     // Hands out a Froggy with its log line (the tutorial gifts of lost lives).
     void FroggyGift();
 
-    Game& game;
+    Game& game_;
 };

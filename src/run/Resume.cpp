@@ -24,15 +24,15 @@ constexpr Place kPlaces[3][3] = {
 
 }  // namespace
 
-Resume::Resume(Game& game) : game(game) {}
+Resume::Resume(Game& game) : game_(game) {}
 
 void Resume::BackToActions() {
     PA->Text1->text.clear();
     PA->Text2->text.clear();
     PA->Text3->text.clear();
 
-    platform::Random& random = game.engine.random();
-    const auto& names = game.texts.ButtonText;
+    platform::Random& random = game_.engine.random();
+    const auto& names = game_.texts.ButtonText;
     Rint = random.Range(1, 11);
     if (Rint <= 3) {
         WCount = 1;
@@ -79,13 +79,13 @@ void Resume::BackToActions() {
 
 void Resume::WaitPanel(float timeToWait) {
     // Delayed calls belong to the scene, so `this` outlives the call.
-    game.engine.Invoke(timeToWait, [this] { Madness(); });
+    game_.engine.Invoke(timeToWait, [this] { Madness(); });
 }
 
 // The insanity step, a second after the offer: the choice is taken away.
 void Resume::Madness() {
     PA->MPanel->activeSelf = true;
-    platform::Random& random = game.engine.random();
+    platform::Random& random = game_.engine.random();
     if (!Tech->SControl) {
         if (WCount == 2) {
             if (random.Range(0, 2) == 1) Button1->activeSelf = false;
@@ -97,8 +97,8 @@ void Resume::Madness() {
             Button3->activeSelf = Button3->activeSelf && kept == 2;
         }
     }
-    str = game.texts.InsanityText[random.Range(0, 4)];
-    if (Tech->SControl) PA->UpdatePlayerLog(game.texts.TechniquesText[44]);
+    str = game_.texts.InsanityText[random.Range(0, 4)];
+    if (Tech->SControl) PA->UpdatePlayerLog(game_.texts.TechniquesText[44]);
     Tech->SControl = false;
     PA->UpdatePlayerLog(str);
     // The run may have ended within the second; its deleted save must stay deleted.

@@ -49,7 +49,7 @@ public:
 private:
     void Madness();
 
-    Game& game;
+    Game& game_;
     std::array<std::string, 3> SArray;
     std::array<int32_t, 3> IArray{};
 };

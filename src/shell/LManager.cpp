@@ -39,32 +39,32 @@ std::string Escape(const std::string& text) {
 
 }  // namespace
 
-LManager::LManager(Game& game) : game(game) {}
+LManager::LManager(Game& game) : game_(game) {}
 
 LManager* LManager::Registered(Game& game) { return static_cast<LManager*>(game.texts.instance.get()); }
 
 void LManager::Awake() {
-    platform::Preferences& prefs = game.engine.prefs;
+    platform::Preferences& prefs = game_.engine.prefs;
     // Only the start-up and ChangeLang write the key, but the preferences file is plain
     // text: a value that names neither language is chosen again as on a first start.
     if (!KnownLanguage(prefs.GetString("Language"))) {
         if (prefs.HasKey("Language"))
-            game.engine.log.Log("Language \"" + prefs.GetString("Language") + "\" unknown, chosen again");
-        const std::string system = game.texts.systemLanguage ? game.texts.systemLanguage() : "en";
+            game_.engine.log.Log("Language \"" + prefs.GetString("Language") + "\" unknown, chosen again");
+        const std::string system = game_.texts.systemLanguage ? game_.texts.systemLanguage() : "en";
         const bool russian = system == "ru" || system == "uk" || system == "be";
         prefs.SetString("Language", russian ? "ru_RU" : "en_US");
     }
     CLanguage = prefs.GetString("Language");
     LLText();
     // The first component stays registered; a later one has done its part and is discarded.
-    if (!game.texts.instance) game.texts.instance = std::make_unique<LManager>(*this);
+    if (!game_.texts.instance) game_.texts.instance = std::make_unique<LManager>(*this);
 }
 
 void LManager::ChangeLang(int Lang) {
-    game.engine.prefs.SetString("Language", Lang == 1 ? "ru_RU" : "en_US");
-    CLanguage = game.engine.prefs.GetString("Language");
+    game_.engine.prefs.SetString("Language", Lang == 1 ? "ru_RU" : "en_US");
+    CLanguage = game_.engine.prefs.GetString("Language");
     // The registered first component keeps the process's language too.
-    if (LManager* first = Registered(game)) first->CLanguage = CLanguage;
+    if (LManager* first = Registered(game_)) first->CLanguage = CLanguage;
     LLText();
 }
 
@@ -72,12 +72,12 @@ void LManager::LLText() {
     if (!KnownLanguage(CLanguage)) return;
     const std::string_view file = TextFile(CLanguage);
     if (file.empty()) {
-        game.engine.log.Log("Texts " + CLanguage + " missing from this build");
+        game_.engine.log.Log("Texts " + CLanguage + " missing from this build");
         return;
     }
     std::vector<std::string> errors;
-    for (const Entry& e : ParseTexts(file, errors)) game.texts.Array(e.array)[e.index] = e.text;
-    for (const std::string& e : errors) game.engine.log.Log("Texts " + CLanguage + ", " + e);
+    for (const Entry& e : ParseTexts(file, errors)) game_.texts.Array(e.array)[e.index] = e.text;
+    for (const std::string& e : errors) game_.engine.log.Log("Texts " + CLanguage + ", " + e);
 }
 
 std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::vector<std::string>& errors) {

@@ -47,5 +47,5 @@ public:
     static int PrintTexts(const std::string& lang, std::ostream& out, std::ostream& err);
 
 private:
-    Game& game;
+    Game& game_;
 };

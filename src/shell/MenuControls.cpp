@@ -15,10 +15,10 @@ constexpr platform::Color kWhite{255, 255, 255, 255};
 
 }  // namespace
 
-MenuControls::MenuControls(Game& game) : game(game) {}
+MenuControls::MenuControls(Game& game) : game_(game) {}
 
 void MenuControls::Start() {
-    const ProfileState& p = game.profile;
+    const ProfileState& p = game_.profile;
     NameField->placeholder = p.Pname;
     ZloPoints->text = platform::FormatWhole(p.Zlo);
     DeathCount->text = std::to_string(p.DCount);
@@ -27,11 +27,11 @@ void MenuControls::Start() {
     SetLanguageUI();
 }
 
-void MenuControls::PlayPressed() { game.engine.scenes.LoadScene("Game"); }
+void MenuControls::PlayPressed() { game_.engine.scenes.LoadScene("Game"); }
 
 void MenuControls::ExitPressed() {
-    game.engine.Quit();
-    game.engine.log.Log("Exit pressed!");
+    game_.engine.Quit();
+    game_.engine.log.Log("Exit pressed!");
 }
 
 void MenuControls::ImportantMessage() { Msg->activeSelf = !Msg->activeSelf; }
@@ -39,19 +39,19 @@ void MenuControls::ImportantMessage() { Msg->activeSelf = !Msg->activeSelf; }
 void MenuControls::DiscOpen() {
     const std::string link = settings::kChatInviteLink;
     if (link.empty()) return;  // no group configured: the button is hidden anyway
-    if (!game.engine.links->Open(link)) game.engine.log.Log("Could not open the chat link");
+    if (!game_.engine.links->Open(link)) game_.engine.log.Log("Could not open the chat link");
 }
 
 void MenuControls::SetNewName() {
-    ProfileState& p = game.profile;
+    ProfileState& p = game_.profile;
     p.Pname = NameField->text;
     NameField->placeholder = p.Pname;
     NameField->text = "";
-    APlayer::SaveYourData(game);
+    APlayer::SaveYourData(game_);
 }
 
 void MenuControls::SetStageTypes() {
-    const ProfileState& p = game.profile;
+    const ProfileState& p = game_.profile;
     const int32_t blockStart = p.CStage / 10 * 10;
     const auto& cells = StageTypePanel->children();
     for (int32_t pos = 0; pos < 10; ++pos) {
@@ -60,23 +60,23 @@ void MenuControls::SetStageTypes() {
         platform::UiObject& label = *cell.children()[0];
         if (p.StageObs[f]) {
             cell.sprite = STSprites[p.StageType[f]];
-            label.text = game.texts.PAText[text::kFloorLabel] + std::to_string(f + 1);
+            label.text = game_.texts.PAText[text::kFloorLabel] + std::to_string(f + 1);
         } else {
             cell.sprite = STSprites[stage::kTypes];
         }
-        game.engine.log.Log(std::to_string(pos) + " || " + std::to_string(p.StageType[f]));
+        game_.engine.log.Log(std::to_string(pos) + " || " + std::to_string(p.StageType[f]));
     }
     cells[p.CStage % 10]->children()[0]->textColor = kWhite;
 }
 
 void MenuControls::LoadNotesCount() {
-    const auto& notes = game.profile.MyDrevanNotes;
+    const auto& notes = game_.profile.MyDrevanNotes;
     const auto found = std::count_if(notes.begin(), notes.end(), [](int32_t n) { return n != 0; });
     NotesCount->text = std::to_string(found) + "/10";
 }
 
 void MenuControls::SetLanguageUI() {
-    const auto& d = game.texts.DText;
+    const auto& d = game_.texts.DText;
     TextItems[0]->text = d[text::kPlayCaption];
     TextItems[1]->text = d[38];
     TextItems[2]->text = d[39];

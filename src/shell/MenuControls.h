@@ -44,5 +44,5 @@ public:
     platform::UiObject* ExitText = nullptr;
 
 private:
-    Game& game;
+    Game& game_;
 };

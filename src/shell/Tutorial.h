@@ -22,5 +22,5 @@ public:
     bool FirstCardGameTutorial = false;
 
 private:
-    Game& game;
+    Game& game_;
 };

@@ -107,75 +107,75 @@ int32_t TrailingNumber(const std::string& s) {
 }  // namespace
 
 void Bot::Frame() {
-    const platform::Scene* before = game.engine.scenes.Current();
-    game.engine.Frame(kFrame);
-    if (game.engine.scenes.Current() != before) {
-        driver.SceneChanged();
-        logSeen = 0;
+    const platform::Scene* before = game_.engine.scenes.Current();
+    game_.engine.Frame(kFrame);
+    if (game_.engine.scenes.Current() != before) {
+        driver_.SceneChanged();
+        logSeen_ = 0;
     }
 }
 
 std::vector<std::string> Bot::NewLogLines() {
     std::vector<std::string> added;
     PlayerActions* pa = nullptr;
-    for (const auto& c : game.engine.scenes.Current()->Components())
+    for (const auto& c : game_.engine.scenes.Current()->Components())
         if ((pa = dynamic_cast<PlayerActions*>(c.get()))) break;
     if (!pa) return added;
     // The log keeps its last 15 lines; the count says how many of them are new.
-    const uint64_t fresh = std::min<uint64_t>(pa->LinesLogged - logSeen, pa->LogLength);
+    const uint64_t fresh = std::min<uint64_t>(pa->LinesLogged - logSeen_, pa->LogLength);
     for (int32_t i = pa->LogLength - static_cast<int32_t>(fresh); i < pa->LogLength; ++i)
         added.push_back(pa->PlayerLog[i]->text);
-    logSeen = pa->LinesLogged;
-    if (trace)
-        for (const std::string& line : added) trace("log", line, result.rounds);
+    logSeen_ = pa->LinesLogged;
+    if (trace_)
+        for (const std::string& line : added) trace_("log", line, result_.rounds);
     return added;
 }
 
 void Bot::TraceDebugAndSaves() {
-    if (trace) {
-        for (const std::string& line : game.engine.log.Lines()) trace("debug", line, result.rounds);
+    if (trace_) {
+        for (const std::string& line : game_.engine.log.Lines()) trace_("debug", line, result_.rounds);
         for (int i = 0; i < 2; ++i) {
-            auto bytes = game.engine.files.Read(kFiles[i]);
+            auto bytes = game_.engine.files.Read(kFiles[i]);
             const uint64_t h = bytes ? Fnv(14695981039346656037ull, *bytes) | 1 : 0;
-            if (h == files[i].hash) continue;
-            files[i].hash = h;
+            if (h == files_[i].hash) continue;
+            files_[i].hash = h;
             // Only the members this save point changed; all of them after a deletion.
             std::string what = kFiles[i];
             if (bytes) {
                 std::vector<std::string> now = SavedMembers(*bytes);
                 what += " written";
                 for (size_t k = 0; k < now.size(); ++k)
-                    if (k >= files[i].members.size() || files[i].members[k] != now[k]) what += ' ' + now[k];
-                files[i].members = std::move(now);
+                    if (k >= files_[i].members.size() || files_[i].members[k] != now[k]) what += ' ' + now[k];
+                files_[i].members = std::move(now);
             } else {
                 what += " deleted";
-                files[i].members.clear();
+                files_[i].members.clear();
             }
-            trace("save", what, result.rounds);
+            trace_("save", what, result_.rounds);
         }
     }
     // Kept in memory otherwise, for the length of the process.
-    game.engine.log.Clear();
+    game_.engine.log.Clear();
 }
 
 uint64_t Bot::Fingerprint() {
     uint64_t h = 14695981039346656037ull;
-    HashShown(game.engine.scenes.Current()->root, h);
+    HashShown(game_.engine.scenes.Current()->root, h);
     return h;
 }
 
 int32_t Bot::LivesShown() {
     int32_t lives = 0;
-    for (const char* name : {"Life1", "Life2", "Life3"}) lives += driver.Shown(name) != nullptr;
+    for (const char* name : {"Life1", "Life2", "Life3"}) lives += driver_.Shown(name) != nullptr;
     return lives;
 }
 
 bool Bot::TendInventory() {
-    platform::Scene& scene = *game.engine.scenes.Current();
+    platform::Scene& scene = *game_.engine.scenes.Current();
     std::vector<UIItem*> items;
     for (const auto& c : scene.Components())
         if (auto* item = dynamic_cast<UIItem*>(c.get())) items.push_back(item);
-    platform::UiObject* open = driver.Shown("InventoryButton");
+    platform::UiObject* open = driver_.Shown("InventoryButton");
     if (!open) return false;
 
     platform::UiObject* target = nullptr;
@@ -188,81 +188,81 @@ bool Bot::TendInventory() {
         for (UIItem* item : items)
             if (item->CurrentSlot == k) worn = item->EquipPower;
         for (UIItem* item : items) {
-            const bool tried = std::count(triedWear.begin(), triedWear.end(), std::make_pair(item->ItemNumber, k));
+            const bool tried = std::count(triedWear_.begin(), triedWear_.end(), std::make_pair(item->ItemNumber, k));
             if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
                 item->IId == Inventory::OwnKind(k) && !tried && item->EquipPower > worn &&
                 (!chosen || item->EquipPower > chosen->EquipPower))
                 chosen = item;
         }
         if (chosen) {
-            triedWear.emplace_back(chosen->ItemNumber, k);
+            triedWear_.emplace_back(chosen->ItemNumber, k);
             target = slot;
         }
     }
     // Food on the last life, once a round.
-    if (!chosen && LivesShown() <= 1 && eatTriedAt != result.rounds) {
+    if (!chosen && LivesShown() <= 1 && eatTriedAt_ != result_.rounds) {
         for (UIItem* item : items)
             if (!chosen && item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
                 item->ItemType == itemtype::kFood)
                 chosen = item;
         target = scene.Find("EatButton");
-        eatTriedAt = result.rounds;
+        eatTriedAt_ = result_.rounds;
     }
     if (!chosen || !target) return false;
 
-    driver.Press(*open);
-    driver.Drag(chosen->Object(), *target);
-    if (platform::UiObject* close = driver.Shown("InventoryClose")) driver.Press(*close);
+    driver_.Press(*open);
+    driver_.Drag(chosen->Object(), *target);
+    if (platform::UiObject* close = driver_.Shown("InventoryClose")) driver_.Press(*close);
     return true;
 }
 
 void Bot::Abandon() {
     // The player leaves the run unfinished; the next run starts anew.
-    game.engine.files.Delete(kFiles[1]);
-    game.engine.scenes.LoadScene("Menu");
+    game_.engine.files.Delete(kFiles[1]);
+    game_.engine.scenes.LoadScene("Menu");
     Frame();
     TraceDebugAndSaves();
 }
 
 RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
-    result = RunResult{};
-    result.seed = seed;
-    choices = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
-    triedWear.clear();
-    eatTriedAt = -1;
+    result_ = RunResult{};
+    result_.seed = seed;
+    choices_ = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
+    triedWear_.clear();
+    eatTriedAt_ = -1;
 
-    platform::UiObject* play = driver.Shown("PlayButton");
+    platform::UiObject* play = driver_.Shown("PlayButton");
     if (!play) {
-        result.end = "stuck";
-        return result;
+        result_.end = "stuck";
+        return result_;
     }
-    driver.Press(*play);
+    driver_.Press(*play);
     Frame();
-    if (game.engine.scenes.Current()->Name() != "Game") {
-        result.end = "stuck";
-        return result;
+    if (game_.engine.scenes.Current()->Name() != "Game") {
+        result_.end = "stuck";
+        return result_;
     }
 
-    const std::string& victory = game.texts.PAText[text::kVictory];
-    const std::string& beaten = game.texts.PAText[text::kBeaten];
-    const std::string& chest = game.texts.PAText[text::kChest];
+    const std::string& victory = game_.texts.PAText[text::kVictory];
+    const std::string& beaten = game_.texts.PAText[text::kBeaten];
+    const std::string& chest = game_.texts.PAText[text::kChest];
     int noChange = 0;
     int idleFrames = 0;
     while (true) {
         NewLogLines();
         TraceDebugAndSaves();
-        if (platform::UiObject* floor = driver.Shown("CFloor"))
-            result.floor = std::max(result.floor, TrailingNumber(floor->text));
+        if (platform::UiObject* floor = driver_.Shown("CFloor"))
+            result_.floor = std::max(result_.floor, TrailingNumber(floor->text));
 
-        if (driver.Shown("DPanel")) {
-            result.end = "death";
-            if (platform::UiObject* back = driver.Shown("DeathButton")) driver.Press(*back);
+        if (driver_.Shown("DPanel")) {
+            result_.end = "death";
+            if (platform::UiObject* back = driver_.Shown("DeathButton")) driver_.Press(*back);
             Frame();
             TraceDebugAndSaves();
             break;
         }
-        if (result.rounds >= maxRounds || noChange >= kStuckPresses || idleFrames >= kStuckFrames) {
-            result.end = result.rounds >= maxRounds ? "round-limit" : "stuck";
+        if (result_.rounds >= maxRounds || noChange >= kStuckPresses || idleFrames >= kStuckFrames) {
+            result_.end = result_.rounds >= maxRounds ? "round-limit" : "stuck";
             Abandon();
             break;
         }
@@ -271,24 +271,24 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         bool pressed = true;
         std::vector<platform::UiObject*> ways;
         for (const char* name : {"Button1", "Button2", "Button3"})
-            if (platform::UiObject* b = driver.Shown(name)) ways.push_back(b);
+            if (platform::UiObject* b = driver_.Shown(name)) ways.push_back(b);
 
         if (TendInventory()) {
-        } else if (platform::UiObject* fight = driver.Shown("FightButton")) {
+        } else if (platform::UiObject* fight = driver_.Shown("FightButton")) {
             // A guardian's beating is no lost fight.
-            const bool guardian = driver.Shown("NewLevelBossInAction") != nullptr;
-            driver.Press(*fight);
+            const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;
+            driver_.Press(*fight);
             for (const std::string& line : NewLogLines()) {
                 if (guardian) continue;
-                if (line == victory) ++result.fightsWon;
-                if (line == beaten) ++result.fightsLost;
+                if (line == victory) ++result_.fightsWon;
+                if (line == beaten) ++result_.fightsLost;
             }
         } else if (!ways.empty()) {
-            platform::UiObject& way = *ways[choices.Range(0, static_cast<int32_t>(ways.size()))];
-            if (way.children().empty() || way.children()[0]->text.rfind(chest, 0) != 0) ++result.rounds;
-            driver.Press(way);
-        } else if (platform::UiObject* resume = driver.Shown("Resume")) {
-            driver.Press(*resume);
+            platform::UiObject& way = *ways[choices_.Range(0, static_cast<int32_t>(ways.size()))];
+            if (way.children().empty() || way.children()[0]->text.rfind(chest, 0) != 0) ++result_.rounds;
+            driver_.Press(way);
+        } else if (platform::UiObject* resume = driver_.Shown("Resume")) {
+            driver_.Press(*resume);
         } else {
             pressed = false;
             Frame();
@@ -299,5 +299,5 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
             noChange = Fingerprint() == before ? noChange + 1 : 0;
         }
     }
-    return result;
+    return result_;
 }

@@ -26,9 +26,9 @@ public:
     // `trace` receives each line the run writes (player log, debug log, saves); may be empty.
     using Trace = std::function<void(const std::string& kind, const std::string& text, int32_t round)>;
 
-    Bot(Game& game, Driver& driver, Trace trace) : game(game), driver(driver), trace(std::move(trace)) {}
+    Bot(Game& game, Driver& driver, Trace trace) : game_(game), driver_(driver), trace_(std::move(trace)) {}
 
-    // Plays one run from the menu to its end and back to the menu. `choices` draws the
+    // Plays one run from the menu to its end and back to the menu. `choices_` draws the
     // bot's own choices, never the game's.
     RunResult Play(uint64_t seed, int32_t maxRounds);
 
@@ -43,18 +43,18 @@ private:
     int32_t LivesShown();
     void Abandon();
 
-    Game& game;
-    Driver& driver;
-    Trace trace;
-    platform::SeededRandom choices{1};
-    RunResult result;
-    uint64_t logSeen = 0;  // the game's count of logged lines at the last look
+    Game& game_;
+    Driver& driver_;
+    Trace trace_;
+    platform::SeededRandom choices_{1};
+    RunResult result_;
+    uint64_t logSeen_ = 0;  // the game's count of logged lines at the last look
     // What the trace last saw of each game file: its hash (0: absent) and members.
     struct SeenFile {
         uint64_t hash = 0;
         std::vector<std::string> members;
     };
-    SeenFile files[2];
-    std::vector<std::pair<int, int>> triedWear;
-    int32_t eatTriedAt = -1;
+    SeenFile files_[2];
+    std::vector<std::pair<int, int>> triedWear_;
+    int32_t eatTriedAt_ = -1;
 };

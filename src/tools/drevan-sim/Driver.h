@@ -11,7 +11,7 @@ class Engine;
 
 class Driver {
 public:
-    explicit Driver(platform::Engine& engine) : engine(engine) {}
+    explicit Driver(platform::Engine& engine) : engine_(engine) {}
 
     // Presses at the centre of `object`; whatever is drawn over it there takes the press.
     void Press(platform::UiObject& object);
@@ -20,11 +20,11 @@ public:
     // The scene's object named `name` when it is shown in the hierarchy; null otherwise.
     platform::UiObject* Shown(const char* name);
     // Must follow every change of scene.
-    void SceneChanged() { pointer.Reset(); }
+    void SceneChanged() { pointer_.Reset(); }
 
 private:
     platform::UiObject& Root();
 
-    platform::Engine& engine;
-    platform::PointerInput pointer;
+    platform::Engine& engine_;
+    platform::PointerInput pointer_;
 };

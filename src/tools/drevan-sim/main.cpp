@@ -51,13 +51,13 @@ struct Options {
 // among it), and each run is seeded anew, so that a run can be played again by its seed.
 class RunRandom : public platform::Random {
 public:
-    explicit RunRandom(uint64_t seed) : source(seed) {}
-    void Reseed(uint64_t seed) { source = platform::SeededRandom(seed); }
-    int32_t Range(int32_t a, int32_t b) override { return source.Range(a, b); }
-    float Range(float a, float b) override { return source.Range(a, b); }
+    explicit RunRandom(uint64_t seed) : source_(seed) {}
+    void Reseed(uint64_t seed) { source_ = platform::SeededRandom(seed); }
+    int32_t Range(int32_t a, int32_t b) override { return source_.Range(a, b); }
+    float Range(float a, float b) override { return source_.Range(a, b); }
 
 private:
-    platform::SeededRandom source;
+    platform::SeededRandom source_;
 };
 
 int Usage(const std::string& problem) {
