@@ -180,29 +180,30 @@ TEST_F(Lives, EvilPricesAreDrawnAndShownRounded) {
     EXPECT_EQ(labels[2].text, "3000");
 }
 
-class MonsterTables : public RunFixture {
-protected:
-    void Check() {
-        const auto& other = G().texts.OtherText;
-        const int names[10] = {8, 9, 10, 11, 16, 17, 18, 19, 20, 21};
-        const float powers[10] = {100, 250, 450, 650, 800, 950, 1150, 1300, 1600, 10000};
-        for (int i = 0; i < 10; ++i) {
-            EXPECT_FALSE(PP->MonsterName[i].empty());
-            EXPECT_EQ(PP->MonsterName[i], other[names[i]]);
-            EXPECT_FLOAT_EQ(PP->MonsterPower[i], powers[i]);
-        }
-    }
+struct MonsterNames {
+    const char* language;
+    const char* first;
+    const char* last;
 };
 
-TEST_F(MonsterTables, FilledInEnglishAtSceneStart) {
-    StartRun({way::kGoAhead}, "en_US");
-    Check();
-    EXPECT_EQ(PP->MonsterName[0], "Skeleton");
-    EXPECT_EQ(PP->MonsterName[9], "King in yellow");
+class MonsterTables : public RunFixture, public testing::WithParamInterface<MonsterNames> {};
+
+TEST_P(MonsterTables, FilledAtSceneStartInTheMenusLanguage) {
+    const MonsterNames& c = GetParam();
+    StartRun({way::kGoAhead}, c.language);
+    const auto& other = G().texts.OtherText;
+    const int names[10] = {8, 9, 10, 11, 16, 17, 18, 19, 20, 21};
+    const float powers[10] = {100, 250, 450, 650, 800, 950, 1150, 1300, 1600, 10000};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(PP->MonsterName[i].empty());
+        EXPECT_EQ(PP->MonsterName[i], other[names[i]]);
+        EXPECT_FLOAT_EQ(PP->MonsterPower[i], powers[i]);
+    }
+    EXPECT_EQ(PP->MonsterName[0], c.first);
+    EXPECT_EQ(PP->MonsterName[9], c.last);
 }
 
-TEST_F(MonsterTables, FilledInRussianAtSceneStart) {
-    StartRun({way::kGoAhead}, "ru_RU");
-    Check();
-    EXPECT_NE(PP->MonsterName[0], "Skeleton");
-}
+INSTANTIATE_TEST_SUITE_P(PlayerPoints, MonsterTables,
+                         testing::Values(MonsterNames{"en_US", "Skeleton", "King in yellow"},
+                                         MonsterNames{"ru_RU", "Скелет", "Король в жёлтом"}),
+                         [](const auto& info) { return std::string(info.param.language); });

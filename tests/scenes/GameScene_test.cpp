@@ -11,29 +11,36 @@ using testing_support::Box;
 using testing_support::TextWidth;
 using testing_support::WorldBox;
 
-class GameScene : public RunFixture {
-protected:
-    void ExpectLabels(const char* floor, const char* fight, const char* resume, const char* died) {
-        EXPECT_EQ(PA->CFloor->text, floor);
-        EXPECT_EQ(PA->FightButton->children()[0]->text, fight);
-        EXPECT_EQ(PA->Resume->children()[0]->text, resume);
-        EXPECT_EQ(h.Object("DPanelText").text, died);
-        EXPECT_EQ(PP->PlayerEvo, G().texts.DText[20]);
-        EXPECT_EQ(h.DebugLines().back(), "Stage - 0 StageType=0");
-        EXPECT_FALSE(PA->StageTypePanel->activeSelf);
-    }
+class GameScene : public RunFixture {};
+
+struct StartLabels {
+    const char* language;
+    const char* floor;
+    const char* fight;
+    const char* resume;
+    const char* died;
+    const char* evolution;
 };
 
-TEST_F(GameScene, StartLabelsTheInterfaceInEnglish) {
-    StartRun({way::kGoAhead}, "en_US");
-    ExpectLabels("Floor: 1", "Fight", "Resume", "You died");
-    EXPECT_EQ(PP->PlayerEvo, "Weak and Fragile Skeleton");
+class GameSceneStart : public RunFixture, public testing::WithParamInterface<StartLabels> {};
+
+TEST_P(GameSceneStart, LabelsTheInterfaceInTheMenusLanguage) {
+    const StartLabels& c = GetParam();
+    StartRun({way::kGoAhead}, c.language);
+    EXPECT_EQ(PA->CFloor->text, c.floor);
+    EXPECT_EQ(PA->FightButton->children()[0]->text, c.fight);
+    EXPECT_EQ(PA->Resume->children()[0]->text, c.resume);
+    EXPECT_EQ(h.Object("DPanelText").text, c.died);
+    EXPECT_EQ(PP->PlayerEvo, c.evolution);
+    EXPECT_EQ(h.DebugLines().back(), "Stage - 0 StageType=0");
+    EXPECT_FALSE(PA->StageTypePanel->activeSelf);
 }
 
-TEST_F(GameScene, StartLabelsTheInterfaceInRussian) {
-    StartRun({way::kGoAhead}, "ru_RU");
-    ExpectLabels("Этаж: 1", "В бой", "Дальше", "Вы умерли");
-}
+INSTANTIATE_TEST_SUITE_P(
+    GameScene, GameSceneStart,
+    testing::Values(StartLabels{"en_US", "Floor: 1", "Fight", "Resume", "You died", "Weak and Fragile Skeleton"},
+                    StartLabels{"ru_RU", "Этаж: 1", "В бой", "Дальше", "Вы умерли", "Слабый и хрупкий скелет"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 TEST_F(GameScene, NewRunWaitsOnItsFirstOffer) {
     StartRun({way::kGoAhead, way::kGoDown});
