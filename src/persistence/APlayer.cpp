@@ -72,7 +72,7 @@ void RepairIndices(APlayer::PlayerData& d, std::vector<std::string>& notes) {
         if (d.StageType[i] < 0 || d.StageType[i] >= stage::kTypes) {
             notes.push_back(file + ": StageType[" + std::to_string(i) + "] " + std::to_string(d.StageType[i]) +
                             " out of range; set to 0");
-            d.StageType[i] = 0;
+            d.StageType[i] = stage::kNormal;
         }
     }
     for (std::size_t i = 0; i < d.MyDrevanNotes.size(); ++i) {
@@ -166,7 +166,7 @@ void APlayer::NewStages() {
         p.StageObs[i] = false;
     }
     p.StageObs[0] = true;
-    p.StageType[0] = 0;
+    p.StageType[0] = stage::kNormal;
 }
 
 void APlayer::CheckVersion() {

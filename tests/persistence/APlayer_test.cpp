@@ -13,6 +13,7 @@
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 #include "platform/DataFolder.h"
+#include "run/Codes.h"
 #include "support/Harness.h"
 
 namespace {
@@ -45,8 +46,8 @@ std::string FileBytes(const std::string& path) {
 
 // A recognisable layout, so that a new roll shows.
 void MarkedLayout(ProfileState& p) {
-    p.StageType.fill(5);
-    p.StageType[0] = 0;
+    p.StageType.fill(stage::kCommanders);
+    p.StageType[0] = stage::kNormal;
     p.StageObs.fill(false);
     for (int i = 0; i <= 3; ++i) p.StageObs[i] = true;
 }
@@ -136,8 +137,8 @@ TEST(APlayerStart, StampsBeforeTheCurrentVersionRollTheLayoutAgain) {
         if (c.rolled) {
             ExpectNewLayout(p);
         } else {
-            EXPECT_EQ(p.StageType[1], 5);
-            EXPECT_EQ(p.StageType[99], 5);
+            EXPECT_EQ(p.StageType[1], stage::kCommanders);
+            EXPECT_EQ(p.StageType[99], stage::kCommanders);
             EXPECT_TRUE(p.StageObs[3]);
             EXPECT_FALSE(p.StageObs[4]);
         }
