@@ -1,9 +1,9 @@
 #pragma once
+// A piece of a scene's logic. The scene runs every component's Awake, then every
+// component's Start, then Update once per frame.
 
 namespace platform {
 
-// A piece of a scene's logic. The scene runs every component's Awake, then every
-// component's Start, then Update once per frame.
 class Component {
 public:
     virtual ~Component() = default;

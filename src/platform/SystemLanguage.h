@@ -1,4 +1,5 @@
 #pragma once
+// The language the system is set to, asked once, on the first start, to choose the game's.
 #include <functional>
 #include <string>
 
