@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ItemsFixture.h"
+#include "items/ItemsFixture.h"
 #include "platform/PointerInput.h"
 
 namespace {

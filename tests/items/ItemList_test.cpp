@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ItemsFixture.h"
 #include "items/ItemList.h"
+#include "items/ItemsFixture.h"
 #include "items/UIItem.h"
 #include "run/Codes.h"
 

@@ -1,4 +1,4 @@
-#include "Bot.h"
+#include "tools/drevan-sim/Bot.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
 #include "platform/Random.h"
+#include "tools/drevan-sim/Driver.h"
 
 struct Game;
 

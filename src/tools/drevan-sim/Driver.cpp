@@ -1,4 +1,4 @@
-#include "Driver.h"
+#include "tools/drevan-sim/Driver.h"
 
 #include "platform/Engine.h"
 

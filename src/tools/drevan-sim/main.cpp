@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Bot.h"
-#include "Driver.h"
 #include "game/Game.h"
 #include "platform/Engine.h"
 #include "scenes/Scenes.h"
+#include "tools/drevan-sim/Bot.h"
+#include "tools/drevan-sim/Driver.h"
 
 namespace {
 
