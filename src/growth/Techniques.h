@@ -20,6 +20,9 @@ class Techniques : public platform::Component {
 public:
     explicit Techniques(Game& game);
 
+    // Teaches one random part; eating an ability tablet calls it.
+    void ReadAbilityBook();
+
     // References, supplied by the scene.
     PlayerSkills* PS = nullptr;
     PlayerActions* PA = nullptr;
