@@ -35,15 +35,29 @@ Output RunSim(const std::string& args) {
 struct SimRun {
     long seed, floor, rounds, won, lost;
     std::string end;
+    long evolution;
+    std::vector<long> skills, techniques;
+    long eaten, deepestPower;
 };
+
+std::vector<long> Numbers(const std::string& list) {
+    std::vector<long> out;
+    std::istringstream in(list);
+    for (std::string n; std::getline(in, n, ',');) out.push_back(std::stol(n));
+    return out;
+}
 
 std::vector<SimRun> Runs(const std::string& json) {
     std::vector<SimRun> runs;
     const std::regex run(R"re(\{"seed": (\d+), "floor": (\d+), "rounds": (\d+), )re"
-                         R"re("fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)"\})re");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it)
-        runs.push_back({std::stol((*it)[1]), std::stol((*it)[2]), std::stol((*it)[3]), std::stol((*it)[4]),
-                        std::stol((*it)[5]), (*it)[6]});
+                         R"re("fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)", )re"
+                         R"re("evolution": (\d+), "skills": \[([-0-9, ]+)\], "techniques": \[([0-9, ]+)\], )re"
+                         R"re("eaten": (\d+), "deepest_power": (\d+)\})re");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        runs.push_back({std::stol(m[1]), std::stol(m[2]), std::stol(m[3]), std::stol(m[4]), std::stol(m[5]), m[6],
+                        std::stol(m[7]), Numbers(m[8]), Numbers(m[9]), std::stol(m[10]), std::stol(m[11])});
+    }
     return runs;
 }
 
@@ -82,6 +96,10 @@ TEST(DrevanSim, SummaryCountsEveryDeathInTheProfileAndRepeatsFromItsSeed) {
         EXPECT_TRUE(runs[i].end == "death" || runs[i].end == "stuck" || runs[i].end == "round-limit");
         EXPECT_GE(runs[i].floor, 1);
         EXPECT_GE(runs[i].rounds, 1);
+        EXPECT_EQ(runs[i].skills.size(), 10u);
+        EXPECT_EQ(runs[i].techniques.size(), 10u);
+        EXPECT_GE(runs[i].skills[0], 1) << "Appraisal is never locked";
+        EXPECT_GT(runs[i].deepestPower, 0) << "every run meets a monster";
         deaths += runs[i].end == "death";
     }
     EXPECT_EQ(Deaths(first.out), deaths);

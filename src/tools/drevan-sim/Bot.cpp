@@ -6,6 +6,8 @@
 
 #include "game/Game.h"
 #include "game/TextIds.h"
+#include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
 #include "items/Inventory.h"
 #include "items/UIItem.h"
 #include "persistence/Records.h"
@@ -14,6 +16,7 @@
 #include "platform/Engine.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
 
 namespace {
 
@@ -115,11 +118,28 @@ void Bot::Frame() {
     }
 }
 
+template <class T>
+T* Bot::Find() {
+    for (const auto& c : game_.engine.scenes.Current()->Components())
+        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    return nullptr;
+}
+
+void Bot::LookAtTheHero() {
+    const auto* pa = Find<PlayerActions>();
+    const auto* pp = Find<PlayerPoints>();
+    auto* ps = Find<PlayerSkills>();
+    const auto* tech = Find<Techniques>();
+    if (!pa || !pp || !ps || !tech) return;
+    result_.deepestPower = std::max(result_.deepestPower, pa->PPower);
+    result_.evolution = pp->CEvo;
+    for (int i = 0; i < skill::kCount; ++i) result_.skills[i] = ps->Skill(i);
+    for (int i = 0; i < technique::kCount; ++i) result_.techniques[i] = tech->Abilities[i];
+}
+
 std::vector<std::string> Bot::NewLogLines() {
     std::vector<std::string> added;
-    PlayerActions* pa = nullptr;
-    for (const auto& c : game_.engine.scenes.Current()->Components())
-        if ((pa = dynamic_cast<PlayerActions*>(c.get()))) break;
+    PlayerActions* pa = Find<PlayerActions>();
     if (!pa) return added;
     // The log keeps its last 15 lines; the count says how many of them are new.
     const uint64_t fresh = std::min<uint64_t>(pa->LinesLogged - logSeen_, pa->LogLength);
@@ -199,21 +219,41 @@ bool Bot::TendInventory() {
             target = slot;
         }
     }
-    // Food on the last life, once a round.
-    if (!chosen && LivesShown() <= 1 && eatTriedAt_ != result_.rounds) {
-        for (UIItem* item : items)
-            if (!chosen && item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
-                item->ItemType == itemtype::kFood)
-                chosen = item;
-        target = scene.Find("EatButton");
-        eatTriedAt_ = result_.rounds;
+    // Something to eat, each item tried once.
+    if (!chosen) {
+        const int32_t lives = LivesShown();
+        for (UIItem* item : items) {
+            const bool carried = item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots;
+            const bool tried = std::count(triedEat_.begin(), triedEat_.end(), item->ItemNumber * 100 + item->IId);
+            if (!chosen && carried && !tried && WorthEating(*item, lives)) chosen = item;
+        }
+        if (chosen) {
+            triedEat_.push_back(chosen->ItemNumber * 100 + chosen->IId);
+            target = scene.Find("EatButton");
+        }
     }
     if (!chosen || !target) return false;
 
     driver_.Press(*open);
+    const bool eating = target->name == "EatButton";
     driver_.Drag(chosen->Object(), *target);
+    if (eating && chosen->CurrentSlot < 0) ++result_.eaten;
     if (platform::UiObject* close = driver_.Shown("InventoryClose")) driver_.Press(*close);
     return true;
+}
+
+bool Bot::WorthEating(const UIItem& item, int32_t lives) {
+    switch (item.ItemType) {
+        case itemtype::kBook:
+        case itemtype::kNote:
+        case itemtype::kAbilityTablet: return true;
+        case itemtype::kFood:
+            if (item.IId == item::kScarySkull) return false;
+            // What heals waits for a lost life; the rest is gens, poison and all, while a life can be spared.
+            if (item.IId == item::kFroggy || item.IId == item::kLastMushroom) return lives < 3;
+            return lives >= 2;
+        default: return false;
+    }
 }
 
 void Bot::Abandon() {
@@ -229,7 +269,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     result_.seed = seed;
     choices_ = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
     triedWear_.clear();
-    eatTriedAt_ = -1;
+    triedEat_.clear();
 
     platform::UiObject* play = driver_.Shown("PlayButton");
     if (!play) {
@@ -251,6 +291,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     while (true) {
         NewLogLines();
         TraceDebugAndSaves();
+        LookAtTheHero();
         if (platform::UiObject* floor = driver_.Shown("CFloor"))
             result_.floor = std::max(result_.floor, TrailingNumber(floor->text));
 

@@ -1,7 +1,12 @@
 #pragma once
-// A plain player for the simulator: takes one of the shown ways, presses Resume and the
-// fight button, picks a chest, wears a stronger item, eats food when lives are low. It
-// looks at the screen and the inventory and acts only through presses and drags.
+// A plain player for the simulator. It looks at the screen and the inventory and acts only
+// through presses and drags. Its policy, first that applies:
+// - wear a stronger piece of an equipment slot's own kind;
+// - eat every book, note and ability tablet at once;
+// - eat food for its gens while two lives or more are shown, the healing food (Froggy,
+//   luminous mushroom) only while fewer than three are, the scary skull never;
+// - press the fight button, take one of the shown ways at random, press Resume.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +16,7 @@
 #include "tools/drevan-sim/Driver.h"
 
 struct Game;
+class UIItem;
 
 struct RunResult {
     uint64_t seed = 0;
@@ -19,6 +25,12 @@ struct RunResult {
     int32_t fightsWon = 0;
     int32_t fightsLost = 0;
     std::string end;
+    // The hero as the run left it.
+    int32_t evolution = 0;  // the current evolution node
+    std::array<int32_t, 10> skills{};
+    std::array<int32_t, 10> techniques{};
+    int32_t eaten = 0;
+    float deepestPower = 0;  // the highest fight power the hero reached
 };
 
 class Bot {
@@ -37,11 +49,17 @@ private:
     // The lines the log gained since the last look; traced.
     std::vector<std::string> NewLogLines();
     void TraceDebugAndSaves();
-    // Wears a stronger item or eats food; gives whether it acted.
+    // Wears a stronger item or eats something; gives whether it acted.
     bool TendInventory();
+    static bool WorthEating(const UIItem& item, int32_t lives);
     uint64_t Fingerprint();
     int32_t LivesShown();
+    // What the hero is now: its node, grades, levels and power, into the result.
+    void LookAtTheHero();
     void Abandon();
+    // The current scene's component of that type; null when it has none.
+    template <class T>
+    T* Find();
 
     Game& game_;
     Driver& driver_;
@@ -56,5 +74,5 @@ private:
     };
     SeenFile files_[2];
     std::vector<std::pair<int, int>> triedWear_;
-    int32_t eatTriedAt_ = -1;
+    std::vector<int32_t> triedEat_;  // container number * 100 + item id
 };

@@ -2,7 +2,9 @@
 // reports how they went.
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +86,20 @@ std::string JsonString(const std::string& s) {
         }
     }
     return out + "\"";
+}
+
+std::string JsonList(const std::array<int32_t, 10>& values) {
+    std::string out = "[";
+    for (size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + std::to_string(values[i]);
+    return out + "]";
+}
+
+// Rounded to a whole number: the power is a float, and JSON wants no "inf" or "nan".
+std::string JsonNumber(float v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+    return buf;
 }
 
 std::string OneLine(const std::string& s) {
@@ -184,7 +200,10 @@ int main(int argc, char** argv) {
             out += (i ? ", " : "") + std::string("{\"seed\": ") + std::to_string(r.seed) +
                    ", \"floor\": " + std::to_string(r.floor) + ", \"rounds\": " + std::to_string(r.rounds) +
                    ", \"fights_won\": " + std::to_string(r.fightsWon) +
-                   ", \"fights_lost\": " + std::to_string(r.fightsLost) + ", \"end\": " + JsonString(r.end) + "}";
+                   ", \"fights_lost\": " + std::to_string(r.fightsLost) + ", \"end\": " + JsonString(r.end) +
+                   ", \"evolution\": " + std::to_string(r.evolution) + ", \"skills\": " + JsonList(r.skills) +
+                   ", \"techniques\": " + JsonList(r.techniques) + ", \"eaten\": " + std::to_string(r.eaten) +
+                   ", \"deepest_power\": " + JsonNumber(r.deepestPower) + "}";
         }
         char tail[96];
         std::snprintf(tail, sizeof tail, "], \"deaths_in_profile\": %d, \"seconds\": %.3f}\n", deaths, seconds);
