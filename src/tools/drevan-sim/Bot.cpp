@@ -242,6 +242,51 @@ bool Bot::TendInventory() {
     return true;
 }
 
+bool Bot::PressIn(const char* open, const std::string& what, const char* close) {
+    platform::UiObject* button = driver_.Shown(open);
+    if (!button) return false;
+    driver_.Press(*button);
+    platform::UiObject* target = driver_.Shown(what.c_str());
+    if (target) driver_.Press(*target);
+    if (platform::UiObject* done = driver_.Shown(close)) driver_.Press(*done);
+    return true;
+}
+
+bool Bot::Grow() {
+    const PlayerPoints* pp = Find<PlayerPoints>();
+    PlayerSkills* ps = Find<PlayerSkills>();
+    if (!pp || !ps) return false;
+    auto once = [this](int32_t key) {
+        if (std::count(triedGrow_.begin(), triedGrow_.end(), key)) return false;
+        triedGrow_.push_back(key);
+        return true;
+    };
+
+    // A star of grade g costs 10 to the power g.
+    constexpr int32_t kStarOrder[] = {skill::kIntelligence, skill::kVileness, skill::kGrudge,    skill::kGreed,
+                                      skill::kIntuition,    skill::kVanity,   skill::kCowardice, skill::kAppraisal};
+    for (int32_t s : kStarOrder) {
+        const int32_t grade = ps->Skill(s);
+        if (grade < 0 || grade >= 5) continue;
+        float cost = 1;
+        for (int32_t g = 0; g < grade; ++g) cost *= 10;
+        if (pp->Exp < cost || !once(s * 10 + grade)) continue;
+        return PressIn("CharacterButton", "PlusButton" + std::to_string(s), "CharacterClose");
+    }
+
+    // The power path; a node is bought with more gens than its cost.
+    constexpr int32_t kPath[] = {evo::kFragile, evo::kMighty, evo::kDominant, evo::kTyrant};
+    float cost = 100;
+    for (int32_t node : kPath) {
+        if (pp->TreeEvo[node] != 1) {
+            if (pp->Gens <= cost || !once(100 + node)) return false;
+            return PressIn("EvolutionButton", "EvoButton" + std::to_string(node), "EvolutionClose");
+        }
+        cost *= 10;
+    }
+    return false;
+}
+
 bool Bot::WorthEating(const UIItem& item, int32_t lives) {
     switch (item.ItemType) {
         case itemtype::kBook:
@@ -270,6 +315,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     choices_ = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
     triedWear_.clear();
     triedEat_.clear();
+    triedGrow_.clear();
 
     platform::UiObject* play = driver_.Shown("PlayButton");
     if (!play) {
@@ -314,7 +360,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         for (const char* name : {"Button1", "Button2", "Button3"})
             if (platform::UiObject* b = driver_.Shown(name)) ways.push_back(b);
 
-        if (TendInventory()) {
+        if (TendInventory() || Grow()) {
         } else if (platform::UiObject* fight = driver_.Shown("FightButton")) {
             // A guardian's beating is no lost fight.
             const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;

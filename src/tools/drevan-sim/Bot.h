@@ -5,6 +5,10 @@
 // - eat every book, note and ability tablet at once;
 // - eat food for its gens while two lives or more are shown, the healing food (Froggy,
 //   luminous mushroom) only while fewer than three are, the scary skull never;
+// - buy the next star of the first skill it can afford, in the order Intelligence,
+//   Vileness, Grudge, Greed, Intuition, Vanity, Cowardice, Appraisal (never Insanity or
+//   Obsession, whose power is a gamble);
+// - buy the next node of the power path (nodes 1, 3, 7, 15) as soon as its gens suffice;
 // - press the fight button, take one of the shown ways at random, press Resume.
 #include <array>
 #include <cstdint>
@@ -52,6 +56,10 @@ private:
     // Wears a stronger item or eats something; gives whether it acted.
     bool TendInventory();
     static bool WorthEating(const UIItem& item, int32_t lives);
+    // Buys a star or an evolution node through their screens; gives whether it pressed.
+    bool Grow();
+    // Opens a panel by its button, presses `what` in it, closes it again.
+    bool PressIn(const char* open, const std::string& what, const char* close);
     uint64_t Fingerprint();
     int32_t LivesShown();
     // What the hero is now: its node, grades, levels and power, into the result.
@@ -74,5 +82,6 @@ private:
     };
     SeenFile files_[2];
     std::vector<std::pair<int, int>> triedWear_;
-    std::vector<int32_t> triedEat_;  // container number * 100 + item id
+    std::vector<int32_t> triedEat_;   // container number * 100 + item id
+    std::vector<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
 };
