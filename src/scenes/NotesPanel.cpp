@@ -24,7 +24,7 @@ const scenes::Row kLayout[] = {
     // The illustration above the page, for the four notes that have one.
     {.name = "NotesImage", .parent = "NotesPanel", .kind = Picture, .rect = {0, 540, 280, 280}, .shown = false},
     // The page: room for the longest note in either language, with the illustration shown.
-    {.name = "NotesText", .parent = "NotesPanel", .kind = Label, .rect = {0, -50, 960, 900}, .fontSize = 40,
+    {.name = "NotesText", .parent = "NotesPanel", .kind = Label, .rect = {0, -50, 960, 900}, .fontSize = 46,
         .align = Left, .textColor = {232, 220, 192, 255}},
     {.name = "NotesPrev", .parent = "NotesPanel", .rect = {-330, -630, 240, 110}, .background = kPageButtonColor,
         .text = "<", .fontSize = 56, .shown = false},
