@@ -1,8 +1,19 @@
 #pragma once
-// Drop target: the hero's mouth. Eating is not built yet: a dropped item goes back to its slot.
+// Drop target: the hero's mouth. An item dropped on it is eaten, by its type: books teach
+// skills, food feeds, notes are read, tablets teach techniques; trash and nice stuff only
+// with the Omnivorous evolution. Anything else goes back to its slot.
+#include <cstdint>
+
 #include "platform/Component.h"
 
 struct Game;
+class NotesScript;
+class PlayerPoints;
+class PlayerActions;
+class PlayerSkills;
+class Techniques;
+class Inventory;
+class UIItem;
 
 namespace platform {
 class UiObject;
@@ -15,6 +26,37 @@ public:
     // Drop handler: `dragged` is the object being dragged.
     void OnDrop(platform::UiObject& dragged);
 
+    // References, supplied by the scene.
+    NotesScript* NS = nullptr;
+    PlayerPoints* PP = nullptr;
+    PlayerActions* PA = nullptr;
+    PlayerSkills* PS = nullptr;
+    Techniques* Tech = nullptr;
+    ::Inventory* Inventory = nullptr;
+
+    // Last number of lives drawn, last knowledge read, last gain eaten.
+    int32_t R = 0;
+    float SSS = 0;
+    float S = 0;
+
 private:
+    // The kinds of gain food and the rest can bring.
+    enum class Gain { Power, Genes, Wickedness, Knowledge };
+
+    // Eats what the item is; false when it cannot be eaten.
+    bool Eat(const UIItem& item);
+    void EatBook(int id);
+    void EatFood(int id);
+    // A gain of up to `max`, scaled, doubled by Gourmet, boosted on its floor, then logged.
+    void AddGain(Gain kind, float max);
+    // Knowledge from reading, up to `max`; a book reads better on a knowledge floor.
+    void ReadKnowledge(float max, bool floorBoost);
+    // A chance of 1 in `k` to lose a life.
+    void Poison(int k);
+    void Poisoned();
+    void LoseLives(int lives);
+    void RestoreLives(int lives);
+    bool OnFloor(int stageType) const;
+
     Game& game_;
 };

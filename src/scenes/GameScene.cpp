@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
+#include "items/EatButton.h"
 #include "items/ZloiScript.h"
 #include "persistence/SaveSerial.h"
 #include "platform/Scene.h"
@@ -20,7 +21,9 @@
 #include "run/Resume.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
+#include "scenes/NotesPanel.h"
 #include "scenes/Scenes.h"
+#include "shell/NotesScript.h"
 #include "shell/Tutorial.h"
 
 namespace {
@@ -113,6 +116,8 @@ const scenes::Row kScreen[] = {
     {.name = "PanelButtons", .rect = {0, -890, 1080, 120}},
     {.name = "InventoryButton", .parent = "PanelButtons", .kind = Button, .rect = {-445, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "InventoryButtonText"},
+    {.name = "NotesButton", .parent = "PanelButtons", .kind = Button, .rect = {267, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "NotesButtonText"},
 };
 
 // Death panel: covers and blocks the whole screen.
@@ -136,6 +141,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The inventory panel opens over the screen, under the death panel.
     scenes::Build(root, kScreen);
     scenes::Build(root, InventoryLayout());
+    scenes::Build(root, NotesLayout());
     scenes::Build(root, kDeathPanel);
 
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
@@ -156,6 +162,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& ZS = scene.Add<ZloiScript>(game);
     auto& cardGame = scene.Add<CardGame>(game);
     InventoryParts items = WireInventoryPanel(scene, game, root, object("InventoryButton"), PA, PP, PS);
+    NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
 
@@ -220,6 +227,13 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     PS.Tech = &Tech;
     PS.Inventory = items.Inventory;
 
+    items.Eat->NS = &NS;
+    items.Eat->PP = &PP;
+    items.Eat->PA = &PA;
+    items.Eat->PS = &PS;
+    items.Eat->Tech = &Tech;
+    items.Eat->Inventory = items.Inventory;
+
     Tech.PS = &PS;
     Tech.PA = &PA;
 
@@ -261,4 +275,5 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.DText[1] = &object("DPanelText");
     newGame.DText[4] = items.Title;
     newGame.DText[5] = items.AppraisalText;
+    newGame.ReadButtonText = &object("NotesButtonText");
 }

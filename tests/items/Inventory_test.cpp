@@ -304,7 +304,7 @@ TEST_F(InventoryTest, PointerDragMovesAnItemOntoTheSlotUnderThePointer) {
 
 TEST_F(InventoryTest, DropTargetsTakeDropsAndLeaveTheItemInItsSlot) {
     UIItem& book = Add(kBook);
-    for (const char* target : {"EatButton", "RemoveButton", "AppraisalButton"}) {
+    for (const char* target : {"RemoveButton", "AppraisalButton"}) {
         SCOPED_TRACE(target);
         platform::UiObject& o = h.Object(target);
         ASSERT_TRUE(o.onDrop);
