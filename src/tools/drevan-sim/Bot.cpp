@@ -26,6 +26,7 @@ constexpr int kStuckPresses = 200;
 // Frames in a row with nothing to press: far longer than any round.
 constexpr int kStuckFrames = 20000;
 const char* const kFiles[2] = {"PlayerData.dat", "MySaveData.dat"};
+const char* const kPanelCloses[] = {"NotesClose", "InfoClose", "CharacterClose", "EvolutionClose", "InventoryClose"};
 
 uint64_t Fnv(uint64_t h, const std::string& s) {
     for (unsigned char c : s) {
@@ -338,6 +339,9 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         NewLogLines();
         TraceDebugAndSaves();
         LookAtTheHero();
+        // A panel left open (a note opens its reader) would take the presses meant for the run.
+        for (const char* close : kPanelCloses)
+            if (platform::UiObject* open = driver_.Shown(close)) driver_.Press(*open);
         if (platform::UiObject* floor = driver_.Shown("CFloor"))
             result_.floor = std::max(result_.floor, TrailingNumber(floor->text));
 
