@@ -18,6 +18,7 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
+#include "scenes/EvolutionPanel.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
@@ -113,6 +114,8 @@ const scenes::Row kScreen[] = {
     {.name = "PanelButtons", .rect = {0, -890, 1080, 120}},
     {.name = "InventoryButton", .parent = "PanelButtons", .kind = Button, .rect = {-445, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "InventoryButtonText"},
+    {.name = "EvolutionButton", .parent = "PanelButtons", .kind = Button, .rect = {-89, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "EvolutionButtonText"},
 };
 
 // Death panel: covers and blocks the whole screen.
@@ -136,6 +139,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The inventory panel opens over the screen, under the death panel.
     scenes::Build(root, kScreen);
     scenes::Build(root, InventoryLayout());
+    scenes::Build(root, EvolutionLayout());
     scenes::Build(root, kDeathPanel);
 
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
@@ -143,6 +147,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     UiObject& bg = object("BGanim");
     bg.animFlags["isWalking"] = false;
     object("InventoryButtonText").text = texts.DText[6];
+    object("EvolutionButtonText").text = texts.DText[4];
     object("DeathButtonText").text = texts.DText[41];
 
     // Components, in the order their steps run.
@@ -156,6 +161,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& ZS = scene.Add<ZloiScript>(game);
     auto& cardGame = scene.Add<CardGame>(game);
     InventoryParts items = WireInventoryPanel(scene, game, root, object("InventoryButton"), PA, PP, PS);
+    EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
 
@@ -257,8 +263,10 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.SS = &SS;
     newGame.ResumeS = &ResumeS;
     newGame.Tutorial = &tutorial;
+    newGame.ES = &ES;
     newGame.DText[0] = &object("CFloor");
     newGame.DText[1] = &object("DPanelText");
+    newGame.DText[2] = &object("EvolutionTitle");
     newGame.DText[4] = items.Title;
     newGame.DText[5] = items.AppraisalText;
 }
