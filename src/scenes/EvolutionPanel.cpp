@@ -112,7 +112,7 @@ std::vector<scenes::Row> MakeLayout() {
     rows.push_back({.name = "GenToEvo",
                     .parent = "EvoTree",
                     .kind = Label,
-                    .rect = {-415, 85, 220, 36},
+                    .rect = {-415, 85, 200, 36},
                     .fontSize = 24,
                     .textColor = kGensColor});
     // The description lies over the lower right of the tree; its button stays free beside it.
@@ -131,7 +131,7 @@ std::vector<scenes::Row> MakeLayout() {
     rows.push_back({.name = "EvoInfoButton",
                     .parent = "EvolutionPanel",
                     .kind = Button,
-                    .rect = {-415, -690, 190, 90},
+                    .rect = {-405, -690, 210, 90},
                     .background = {50, 78, 150, 255},
                     .fontSize = 26,
                     .caption = "EvoInfoButtonText"});
