@@ -63,7 +63,7 @@ void Inventory::RemoveItem(UIItem& item) {
     if (s >= kOrdinarySlots) {
         // A power that outlived its item would keep raising the hero.
         PP->EquipPower -= item.EquipPower;
-        if (item.IId == item::kSword) PP->SwordPower -= item.EquipPower;
+        if (s == kSwordSlot) PP->SwordPower -= item.EquipPower;
     } else {
         --ItemCount;
     }

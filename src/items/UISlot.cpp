@@ -36,13 +36,14 @@ void UISlot::OnDrop(platform::UiObject& dragged) {
 
     if (ItemInSlot < 0) {
         if (!Takes(N->IId)) return;
+        // Whatever lies in the sword slot, a sword or worn trash, is the hero's sword.
         if (S >= Inventory::kOrdinarySlots) {
             PP->EquipPower -= N->EquipPower;
-            if (N->IId == item::kSword) PP->SwordPower -= N->EquipPower;
+            if (S == Inventory::kSwordSlot) PP->SwordPower -= N->EquipPower;
             Inventory->ItemCount += 1;
         }
         if (T >= Inventory::kOrdinarySlots) {
-            if (T == Inventory::kSwordSlot && N->IId == item::kSword) PP->SwordPower = N->EquipPower;
+            if (T == Inventory::kSwordSlot) PP->SwordPower = N->EquipPower;
             PP->EquipPower += N->EquipPower;
             Inventory->ItemCount -= 1;
         }
@@ -62,14 +63,15 @@ void UISlot::OnDrop(platform::UiObject& dragged) {
     if (!allowed || !Takes(N->IId) || !source.Takes(O->IId)) return;
     OldItem = O;
 
-    // The sword's power is that of a sword in the sword slot, nothing when trash lies there.
     if (S >= ordinary && T < ordinary) {
         PP->EquipPower += O->EquipPower - N->EquipPower;
-        if (S == Inventory::kSwordSlot) PP->SwordPower = O->IId == item::kSword ? O->EquipPower : 0;
     } else if (S < ordinary && T >= ordinary) {
         PP->EquipPower += N->EquipPower - O->EquipPower;
-        if (T == Inventory::kSwordSlot) PP->SwordPower = N->IId == item::kSword ? N->EquipPower : 0;
     }
+    // The sword power is that of whatever now lies in the sword slot, worn trash included,
+    // even when two worn items change places.
+    if (S == Inventory::kSwordSlot) PP->SwordPower = O->EquipPower;
+    if (T == Inventory::kSwordSlot) PP->SwordPower = N->EquipPower;
     source.Place(*O);
     Place(*N);
 }

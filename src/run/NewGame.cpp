@@ -1,6 +1,7 @@
 #include "run/NewGame.h"
 
 #include "game/Game.h"
+#include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -40,6 +41,8 @@ void NewGame::StartNew() {
     Label(ReadButtonText, t.DText[42]);
     for (int i = 0; i < skill::kCount; ++i) Label(PS->SkillWindows[i], t.DText[10 + i]);
     for (int i = 0; i < technique::kCount; ++i) Label(Tech->AbilityWindows[i], t.TechniquesText[4 * i]);
+    for (int n = 0; n < evo::kNodes; ++n)
+        Label(ES->EvoButtons[n], n <= evo::kEquipped ? t.DText[20 + n] : t.EvoText[16 + n]);
     Label(PA->FightButton, t.DText[35]);
     Label(PA->Resume, t.DText[36]);
     PP->PlayerEvo = t.DText[20];

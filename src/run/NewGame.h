@@ -10,6 +10,7 @@ class PlayerPoints;
 class PlayerSkills;
 class PlayerActions;
 class Techniques;
+class EvoScript;
 class ZloiScript;
 class Inventory;
 class SaveSerial;
@@ -37,6 +38,7 @@ public:
     PlayerSkills* PS = nullptr;
     PlayerActions* PA = nullptr;
     Techniques* Tech = nullptr;
+    EvoScript* ES = nullptr;
     ZloiScript* ZS = nullptr;
     ::Inventory* Inventory = nullptr;
     SaveSerial* SS = nullptr;

@@ -19,6 +19,7 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
+#include "scenes/EvolutionPanel.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/NotesPanel.h"
@@ -116,6 +117,8 @@ const scenes::Row kScreen[] = {
     {.name = "PanelButtons", .rect = {0, -890, 1080, 120}},
     {.name = "InventoryButton", .parent = "PanelButtons", .kind = Button, .rect = {-445, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "InventoryButtonText"},
+    {.name = "EvolutionButton", .parent = "PanelButtons", .kind = Button, .rect = {-89, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "EvolutionButtonText"},
     {.name = "NotesButton", .parent = "PanelButtons", .kind = Button, .rect = {267, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "NotesButtonText"},
 };
@@ -141,6 +144,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The inventory panel opens over the screen, under the death panel.
     scenes::Build(root, kScreen);
     scenes::Build(root, InventoryLayout());
+    scenes::Build(root, EvolutionLayout());
     scenes::Build(root, NotesLayout());
     scenes::Build(root, kDeathPanel);
 
@@ -149,6 +153,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     UiObject& bg = object("BGanim");
     bg.animFlags["isWalking"] = false;
     object("InventoryButtonText").text = texts.DText[6];
+    object("EvolutionButtonText").text = texts.DText[4];
     object("DeathButtonText").text = texts.DText[41];
 
     // Components, in the order their steps run.
@@ -162,6 +167,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& ZS = scene.Add<ZloiScript>(game);
     auto& cardGame = scene.Add<CardGame>(game);
     InventoryParts items = WireInventoryPanel(scene, game, root, object("InventoryButton"), PA, PP, PS);
+    EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
@@ -271,8 +277,10 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.SS = &SS;
     newGame.ResumeS = &ResumeS;
     newGame.Tutorial = &tutorial;
+    newGame.ES = &ES;
     newGame.DText[0] = &object("CFloor");
     newGame.DText[1] = &object("DPanelText");
+    newGame.DText[2] = &object("EvolutionTitle");
     newGame.DText[4] = items.Title;
     newGame.DText[5] = items.AppraisalText;
     newGame.ReadButtonText = &object("NotesButtonText");

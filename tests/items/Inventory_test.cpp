@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "items/ItemsFixture.h"
 #include "platform/PointerInput.h"
@@ -206,33 +207,91 @@ TEST_F(InventoryTest, IngeniousSkeletonWearsTrashAnywhereButKeepsNiceStuffInItsO
     ExpectConsistent();
 }
 
-TEST_F(InventoryTest, SwordPowerFollowsOnlyASwordInTheSwordSlot) {
-    PP->TreeEvo[evo::kIngenious] = 1;
-    UIItem& sword = Add(kSword, 60);
+// With the Ingenious Skeleton, trash worn in the sword slot is the hero's sword.
+class WornTrashTest : public InventoryTest {
+protected:
+    void SetUp() override {
+        InventoryTest::SetUp();
+        PP->TreeEvo[evo::kIngenious] = 1;
+        PP->PlayerPower = 10;
+        PS->MadFactor = 1;
+    }
+    float FightPower() {
+        PA->MyCurrentPower();
+        return PA->PPower;
+    }
+};
+
+TEST_F(WornTrashTest, TrashInTheSwordSlotTakesSwordMastery) {
     UIItem& helmet = Add(kHelmet, 20);
-    Drag(sword, kSwordSlot);
-    ASSERT_EQ(PP->SwordPower, 60);
-
-    Drag(helmet, kSwordSlot);  // the helmet replaces the worn sword
-    EXPECT_EQ(sword.CurrentSlot, 1);
-    EXPECT_EQ(PP->EquipPower, 20);
-    EXPECT_EQ(PP->SwordPower, 0);
-
-    Drag(helmet, 5);
-    EXPECT_EQ(PP->EquipPower, 0);
-    EXPECT_EQ(PP->SwordPower, 0);
-
     Drag(helmet, kSwordSlot);
-    Drag(sword, kSwordSlot);  // and the sword replaces the worn helmet
-    EXPECT_EQ(PP->EquipPower, 60);
-    EXPECT_EQ(PP->SwordPower, 60);
-    ExpectConsistent();
+    ASSERT_EQ(PP->SwordPower, 20);
+    ASSERT_EQ(PP->EquipPower, 20);
 
-    Drag(sword, helmet.CurrentSlot);  // the worn sword leaves, the helmet is put on instead
-    EXPECT_EQ(helmet.CurrentSlot, kSwordSlot);
-    EXPECT_EQ(PP->EquipPower, 20);
+    struct Case {
+        int mastery;
+        bool equipped;
+        float power;  // own 10 + worn 20 + 20 per mastery level, all twice over with Equipped
+    };
+    for (const Case& c :
+         {Case{0, false, 30}, Case{1, false, 50}, Case{3, false, 90}, Case{1, true, 90}, Case{5, true, 250}}) {
+        Tech->Abilities[technique::kSwordMastery] = c.mastery;
+        PP->TreeEvo[evo::kEquipped] = c.equipped ? 1 : 0;
+        EXPECT_FLOAT_EQ(FightPower(), c.power) << c.mastery << " " << c.equipped;
+    }
+
+    // Elsewhere the same helmet is armour only.
+    Drag(helmet, kHatSlot);
+    Tech->Abilities[technique::kSwordMastery] = 3;
+    PP->TreeEvo[evo::kEquipped] = 0;
     EXPECT_EQ(PP->SwordPower, 0);
-    ExpectConsistent();
+    EXPECT_FLOAT_EQ(FightPower(), 30);
+}
+
+TEST_F(WornTrashTest, WornTrashTakesItsSwordPowerAlongWhicheverWayItLeaves) {
+    struct Case {
+        const char* way;
+        std::function<void(UIItem& helmet, UIItem& sword, UIItem& plate)> leave;
+        float sword, equip;  // helmet 20, sword 60, plate 30 worn in the cloak slot
+    };
+    const Case cases[] = {
+        {"a sword from the bag replaces it", [this](UIItem&, UIItem& s, UIItem&) { Drag(s, kSwordSlot); }, 60, 90},
+        {"it is swapped with the sword in the bag", [this](UIItem& h, UIItem& s, UIItem&) { Drag(h, s.CurrentSlot); },
+         60, 90},
+        {"it is taken off into an empty slot", [this](UIItem& h, UIItem&, UIItem&) { Drag(h, 8); }, 0, 30},
+        {"it moves to the empty hat slot", [this](UIItem& h, UIItem&, UIItem&) { Drag(h, kHatSlot); }, 0, 50},
+        {"it changes places with the worn plate", [this](UIItem& h, UIItem&, UIItem&) { Drag(h, kCloakSlot); }, 30, 50},
+        {"the worn plate is dragged onto it", [this](UIItem&, UIItem&, UIItem& p) { Drag(p, kSwordSlot); }, 30, 50},
+        {"it is eaten or thrown away", [this](UIItem& h, UIItem&, UIItem&) { inv->RemoveItem(h); }, 0, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        for (UIItem* item : inv->ItemContainer)
+            if (item->CurrentSlot >= 0) inv->RemoveItem(*item);
+        PP->EquipPower = PP->SwordPower = 0;
+        UIItem& helmet = Add(kHelmet, 20);
+        UIItem& sword = Add(kSword, 60);
+        UIItem& plate = Add(kBreastplate, 30);
+        Drag(helmet, kSwordSlot);
+        Drag(plate, kCloakSlot);
+        ASSERT_EQ(PP->SwordPower, 20);
+        ASSERT_EQ(PP->EquipPower, 50);
+
+        c.leave(helmet, sword, plate);
+        EXPECT_EQ(PP->SwordPower, c.sword);
+        EXPECT_EQ(PP->EquipPower, c.equip);
+        ExpectConsistent();
+    }
+}
+
+TEST_F(WornTrashTest, NiceStuffStillEntersOnlyItsOwnSlot) {
+    UIItem& helmet = Add(kHelmet, 20);
+    UIItem& hat = Add(kHat, 5);
+    Drag(helmet, kSwordSlot);
+    Drag(hat, kHatSlot);
+    ExpectRefused(helmet, kHatSlot);  // the hat would land in the sword slot
+    ExpectRefused(hat, kSwordSlot);
+    EXPECT_EQ(PP->SwordPower, 20);
 }
 
 TEST_F(InventoryTest, RemovingAnItemFreesItsContainerAndTakesWornPowerOff) {

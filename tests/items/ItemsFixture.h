@@ -6,6 +6,7 @@
 #include <string>
 
 #include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
 #include "items/Inventory.h"
 #include "items/ItemList.h"
 #include "items/UIItem.h"
@@ -27,6 +28,10 @@ protected:
             PA = &scene.Add<PlayerActions>(game);
             PP = &scene.Add<PlayerPoints>(game);
             PS = &scene.Add<PlayerSkills>(game);
+            Tech = &scene.Add<Techniques>(game);
+            PA->PP = PP;
+            PA->PS = PS;
+            PA->Tech = Tech;
             for (int i = 0; i < 15; ++i) PA->PlayerLog[i] = &scene.root.AddChild("Log" + std::to_string(i));
             platform::UiObject& open = scene.root.AddChild("InventoryButton");
             scenes::Build(scene.root, InventoryLayout());
@@ -87,6 +92,7 @@ protected:
     PlayerActions* PA = nullptr;
     PlayerPoints* PP = nullptr;
     PlayerSkills* PS = nullptr;
+    Techniques* Tech = nullptr;
     Inventory* inv = nullptr;
     InventoryParts parts;
 };

@@ -144,6 +144,7 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
             {&h.Object("DPanelText"), {t.DText[3]}},
             {&h.Object("DeathButtonText"), {t.DText[41]}},
             {&h.Object("InventoryButtonText"), {t.DText[6]}},
+            {&h.Object("EvolutionButtonText"), {t.DText[4]}},
             {&h.Object("NotesButtonText"), {t.DText[42]}},
             {&h.Object("TimerSeconds"), {"60"}},
             {PP->ZloText, {"9999999"}},
