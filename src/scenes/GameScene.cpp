@@ -18,6 +18,7 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
+#include "scenes/CharacterPanel.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Scenes.h"
@@ -113,6 +114,10 @@ const scenes::Row kScreen[] = {
     {.name = "PanelButtons", .rect = {0, -890, 1080, 120}},
     {.name = "InventoryButton", .parent = "PanelButtons", .kind = Button, .rect = {-445, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "InventoryButtonText"},
+    {.name = "CharacterButton", .parent = "PanelButtons", .kind = Button, .rect = {-267, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "CharacterButtonText"},
+    {.name = "InfoButton", .parent = "PanelButtons", .kind = Button, .rect = {445, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "InfoButtonText"},
 };
 
 // Death panel: covers and blocks the whole screen.
@@ -136,6 +141,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The inventory panel opens over the screen, under the death panel.
     scenes::Build(root, kScreen);
     scenes::Build(root, InventoryLayout());
+    scenes::Build(root, CharacterLayout());
     scenes::Build(root, kDeathPanel);
 
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
@@ -156,6 +162,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& ZS = scene.Add<ZloiScript>(game);
     auto& cardGame = scene.Add<CardGame>(game);
     InventoryParts items = WireInventoryPanel(scene, game, root, object("InventoryButton"), PA, PP, PS);
+    CharacterParts character = WireCharacterPanel(scene, game, root, PP, PS, Tech, *items.Panel);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
 
@@ -261,4 +268,10 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.DText[1] = &object("DPanelText");
     newGame.DText[4] = items.Title;
     newGame.DText[5] = items.AppraisalText;
+    newGame.DText[6] = character.SkillsTitle;
+    newGame.DText[7] = character.SkillsDescTitle;
+    newGame.DText[9] = character.InfoTitle;
+    newGame.DText[10] = character.Knowledge;
+    newGame.DText[11] = character.AbilitiesTitle;
+    newGame.DText[12] = character.AbilityDescTitle;
 }
