@@ -1,6 +1,24 @@
 #include "growth/PlayerSkills.h"
 
+#include "game/Game.h"
+#include "game/TextIds.h"
+#include "growth/Techniques.h"
+#include "items/Inventory.h"
+#include "items/UIItem.h"
+#include "platform/NumberFormat.h"
+#include "platform/UiObject.h"
 #include "run/Codes.h"
+#include "run/PlayerActions.h"
+#include "run/Resume.h"
+
+namespace {
+
+constexpr platform::Color kRed{255, 0, 0, 255};
+constexpr platform::Color kWhite{255, 255, 255, 255};
+// A way the hero is not obsessed with fades, unless Self control holds.
+constexpr float kFaded = 0.33f;
+
+}  // namespace
 
 PlayerSkills::PlayerSkills(Game& game) : game_(game) {}
 
@@ -24,12 +42,104 @@ int32_t& PlayerSkills::Skill(int index) {
     }
 }
 
-// The effects below come later, with the skills.
-void PlayerSkills::AGreed() {}
-void PlayerSkills::AGrudge() {}
-void PlayerSkills::AVileness() {}
-void PlayerSkills::ACowardice() {}
-void PlayerSkills::AIntuition() {}
-void PlayerSkills::AObsession() {}
-void PlayerSkills::ifObsession() {}
-void PlayerSkills::CheckWindows() {}
+void PlayerSkills::SelfControlCheck() {
+    const int32_t level = Tech->Abilities[technique::kSelfControl];
+    if (level >= 1 && game_.engine.random().Range(0, 5) < level) Tech->SControl = true;
+}
+
+void PlayerSkills::AGreed() {
+    platform::Random& random = game_.engine.random();
+    const TextTables& t = game_.texts;
+    if (random.Range(0, 2) == 1) {
+        RRR = random.Range(item::kFirstTrash, item::kLastNiceStuff + 1);
+        Inventory->NewItem(RRR);
+        PA->UpdatePlayerLog(t.SkillsText[66]);
+        const char* colour = RRR <= item::kLastTrash ? "<color=#FFF767>" : "<color=#FF9999>";
+        PA->UpdatePlayerLog(colour + Inventory->LastNewItem->ItemTypeName + t.PAText[text::kItemReceived]);
+    } else {
+        RRR = random.Range(item::kFirstFood, item::kLastFood + 1);
+        Inventory->NewItem(RRR);
+        PA->UpdatePlayerLog(t.SkillsText[1]);
+        PA->UpdatePlayerLog("<color=#88FF9C>" + Inventory->LastNewItem->ItemTypeName + t.PAText[text::kItemReceived]);
+    }
+}
+
+void PlayerSkills::AGrudge() {
+    const TextTables& t = game_.texts;
+    GFactor += 0.25f;
+    PA->UpdatePlayerLog(t.SkillsText[12]);
+    if (Appraisal >= 4)
+        PA->UpdatePlayerLog("<color=#5D8CFF>" + t.SkillsText[0] + ":</color> " + t.SkillsText[13] +
+                            platform::FormatWhole(GFactor * 100) + t.SkillsText[14]);
+}
+
+void PlayerSkills::AVileness() {
+    if (Vileness <= 0) return;
+    // Only against an enemy the hero would likely beat anyway.
+    const float c = PA->PPower * 100 / (PA->PPower + PA->MPower);
+    if (c <= 50) return;
+    const TextTables& t = game_.texts;
+    PA->UpdatePlayerLog(t.SkillsText[9]);
+    if (Appraisal >= 4)
+        PA->UpdatePlayerLog("<color=#5D8CFF>" + t.SkillsText[0] + ":</color> " + t.SkillsText[10] +
+                            platform::FormatWhole(VileFactor * Vileness * 100) + t.SkillsText[11]);
+    PA->PPower += PA->PPower * VileFactor * Vileness;
+}
+
+void PlayerSkills::ACowardice() {
+    RRR = game_.engine.random().Range(0, 4);
+    str = game_.texts.SkillsText[5 + RRR];
+    PA->UpdatePlayerLog(str);
+}
+
+void PlayerSkills::AIntuition() {
+    platform::Random& random = game_.engine.random();
+    if (random.Range(0, 100) >= Intuition * 20) return;
+    RRR = random.Range(1, 4);
+    const int32_t code = RRR == 1 ? ResumeS->BInt1 : RRR == 2 ? ResumeS->BInt2 : ResumeS->BInt3;
+    const auto& s = game_.texts.SkillsText;
+    str = code == reward::kMagnificentChest ? s[2] : code == reward::kOrdinaryChest ? s[3] : s[4];
+    // The first chest's hint is punctuated after its own fashion.
+    if (RRR == 1) str += code == reward::kMagnificentChest ? " № 1." : code == reward::kOrdinaryChest ? "№ 1." : " № 1";
+    else str += " № " + std::to_string(RRR) + ".";
+    PA->UpdatePlayerLog(str);
+}
+
+void PlayerSkills::AObsession() {
+    SelfControlCheck();
+    platform::Random& random = game_.engine.random();
+    const bool held = Tech->SControl;
+    platform::UiObject* buttons[3] = {ResumeS->Button1, ResumeS->Button2, ResumeS->Button3};
+    platform::UiObject* labels[3] = {ResumeS->BText1, ResumeS->BText2, ResumeS->BText3};
+    const int32_t ways = ResumeS->WCount;
+    if (ways == 2 || ways == 3) {
+        RRR = random.Range(0, ways);
+        OWay = RRR + 1;
+        for (int i = 0; i < ways; ++i) {
+            if (i == RRR) {
+                labels[i]->textColor = kRed;
+                buttons[i]->groupAlpha = 1;
+            } else if (!held) {
+                buttons[i]->groupAlpha = kFaded;
+            }
+        }
+    }
+    PA->UpdatePlayerLog(game_.texts.SkillsText[15]);
+    if (held) PA->UpdatePlayerLog(game_.texts.TechniquesText[43]);
+}
+
+void PlayerSkills::ifObsession() {
+    const bool chosen = PA->Way == OWay;
+    const bool held = Tech->SControl;
+    if (ResumeS->WCount == 3) OFactor = chosen ? 3 : held ? 1 : 0.33f;
+    else if (ResumeS->WCount == 2) OFactor = chosen ? 2 : held ? 1 : 0.5f;
+    for (platform::UiObject* b : {ResumeS->Button1, ResumeS->Button2, ResumeS->Button3}) b->groupAlpha = 1;
+    for (platform::UiObject* l : {ResumeS->BText1, ResumeS->BText2, ResumeS->BText3}) l->textColor = kWhite;
+    OWay = 0;
+    Tech->SControl = false;
+}
+
+void PlayerSkills::CheckWindows() {
+    for (int i = skill::kIntuition; i < skill::kCount; ++i)
+        if (Skill(i) == -1) SkillWindows[i]->activeSelf = false;
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The ten personality skills: their grades, the three power multipliers and the state of an
-// obsession. The run controller calls the skills' effects at their moments; the effects
-// themselves, and raising the grades, are not built yet.
+// obsession. The run controller calls the skills' effects at their moments; the skill
+// windows call the descriptions, and the information button the information panel.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,6 +37,22 @@ public:
     void AObsession();
     void ifObsession();
     void CheckWindows();
+    // Self control may fire at insanity and obsession; it sets Tech->SControl.
+    void SelfControlCheck();
+
+    // Descriptions of the skills, by the Appraisal grade.
+    void ShowAppraisal();
+    void ShowIntuition();
+    void ShowIntelligence();
+    void ShowGreed();
+    void ShowVileness();
+    void ShowGrudge();
+    void ShowCowardice();
+    void ShowInsanity();
+    void ShowObsession();
+    void ShowVanity();
+    // Opens or closes the information panel and rewrites its five sections.
+    void ShowInfo();
 
     // References, supplied by the scene.
     ::Resume* ResumeS = nullptr;
@@ -51,12 +67,12 @@ public:
     int32_t Intelligence = -1;
     int32_t Greed = -1;
     int32_t Vileness = -1;
-    float VileFactor = 0;
+    float VileFactor = 0.25f;
     int32_t Grudge = -1;
     float GFactor = 1;
     int32_t Cowardice = -1;
     int32_t Insanity = -1;
-    float MadFactor = 0;
+    float MadFactor = 1;
     int32_t Obsession = -1;
     int32_t OWay = 0;
     float OFactor = 1;
@@ -71,5 +87,8 @@ public:
     platform::UiObject* AppraisalPanel = nullptr;
 
 private:
+    // Writes the description of skill s into DText.
+    void ShowSkill(int s);
+
     Game& game_;
 };

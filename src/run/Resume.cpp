@@ -67,9 +67,7 @@ void Resume::BackToActions() {
 
     RF = random.Range(0.0f, 100.0f);
     if (PS->Insanity >= 1 && RF < 5 * PS->Insanity) {
-        if (Tech->Abilities[technique::kSelfControl] >= 1 &&
-            random.Range(0, 5) < Tech->Abilities[technique::kSelfControl])
-            Tech->SControl = true;
+        PS->SelfControlCheck();
         PS->MadFactor = random.Range(0.0f, 5.0f);
         WaitPanel(1);
     }

@@ -19,6 +19,7 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
+#include "scenes/CharacterPanel.h"
 #include "scenes/EvolutionPanel.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
@@ -117,10 +118,14 @@ const scenes::Row kScreen[] = {
     {.name = "PanelButtons", .rect = {0, -890, 1080, 120}},
     {.name = "InventoryButton", .parent = "PanelButtons", .kind = Button, .rect = {-445, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "InventoryButtonText"},
+    {.name = "CharacterButton", .parent = "PanelButtons", .kind = Button, .rect = {-267, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "CharacterButtonText"},
     {.name = "EvolutionButton", .parent = "PanelButtons", .kind = Button, .rect = {-89, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "EvolutionButtonText"},
     {.name = "NotesButton", .parent = "PanelButtons", .kind = Button, .rect = {267, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "NotesButtonText"},
+    {.name = "InfoButton", .parent = "PanelButtons", .kind = Button, .rect = {445, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "InfoButtonText"},
 };
 
 // Death panel: covers and blocks the whole screen.
@@ -144,6 +149,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The inventory panel opens over the screen, under the death panel.
     scenes::Build(root, kScreen);
     scenes::Build(root, InventoryLayout());
+    scenes::Build(root, CharacterLayout());
     scenes::Build(root, EvolutionLayout());
     scenes::Build(root, NotesLayout());
     scenes::Build(root, kDeathPanel);
@@ -167,6 +173,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& ZS = scene.Add<ZloiScript>(game);
     auto& cardGame = scene.Add<CardGame>(game);
     InventoryParts items = WireInventoryPanel(scene, game, root, object("InventoryButton"), PA, PP, PS);
+    CharacterParts character = WireCharacterPanel(scene, game, root, PP, PS, Tech, *items.Panel);
     EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
     auto& newGame = scene.Add<NewGame>(game);
@@ -284,4 +291,10 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.DText[4] = items.Title;
     newGame.DText[5] = items.AppraisalText;
     newGame.ReadButtonText = &object("NotesButtonText");
+    newGame.DText[6] = character.SkillsTitle;
+    newGame.DText[7] = character.SkillsDescTitle;
+    newGame.DText[9] = character.InfoTitle;
+    newGame.DText[10] = character.Knowledge;
+    newGame.DText[11] = character.AbilitiesTitle;
+    newGame.DText[12] = character.AbilityDescTitle;
 }

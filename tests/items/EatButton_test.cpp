@@ -282,11 +282,16 @@ TEST_F(EatButtonTest, NoteGivesKnowledgeThenOpensANewNote) {
     ExpectEaten(note, 0);
 }
 
-TEST_F(EatButtonTest, TabletIsReadForKnowledgeWithoutAFloorBoost) {
+TEST_F(EatButtonTest, TabletTeachesAPartThenIsReadForKnowledgeWithoutAFloorBoost) {
     SetStageType(stage::kKnowledge);
     UIItem& tablet = Add(item::kAbilityTablet);
-    h.Script().Real(70);
-    EXPECT_EQ(Eat(tablet), (std::vector<std::string>{KnowledgeRead("280")}));
+    // The part is drawn first: Devil's Grin, part 3.
+    h.Script().Int(technique::kDevilsGrin).Int(2).Real(70);
+    const auto& t = G().texts.TechniquesText;
+    const std::string learned =
+        t[60] + "<color=#FFFF92>" + t[4 * technique::kDevilsGrin] + "</color><color=#FF8686>" + t[61] + "3 </color>";
+    EXPECT_EQ(Eat(tablet), (std::vector<std::string>{learned, KnowledgeRead("280")}));
+    EXPECT_TRUE(Tech->MyTec[technique::kDevilsGrin][2]);
     EXPECT_FLOAT_EQ(PP->Exp, 280);
     EXPECT_FLOAT_EQ(PP->Gens, 0);
     ExpectEaten(tablet, 0);

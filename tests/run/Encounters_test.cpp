@@ -95,8 +95,9 @@ TEST_F(Encounters, MushroomFloorTurnsEveryFindButNotesIntoMushrooms) {
 TEST_F(Encounters, ChestsThroughTheWayButtons) {
     // A secret room: three chests at the three-way places.
     SetRound(way::kSecretRoom, 30, 5, 0);
-    // No fight, the room, the chests.
+    // No fight, the room, the chests, Intuition's chance.
     h.Script().Int(50).Int(0).Int(reward::kMagnificentChest).Int(reward::kOrdinaryChest).Int(reward::kAwfulChest);
+    h.Script().Int(99);
     h.Advance(5.1f);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_FALSE(PA->TimerBar->activeSelf);

@@ -214,7 +214,7 @@ TEST_F(Fights, RulesDrawInOrderAndOnlyWhenReached) {
     const Case cases[] = {
         {"Death Skeleton", [&] { PP->TreeEvo[evo::kOfDeath] = 1; }, {0}, -1, false, 71},
         {"the first draw is made without its node", [&] { PP->TreeEvo[evo::kTerrifying] = 1; }, {0, 0}, -1, false, 24},
-        {"cowardice below 50 %", [&] { PS->Cowardice = 2; }, {1, 1, 9}, -1, true, -1},
+        {"cowardice below 50 %", [&] { PS->Cowardice = 2; }, {1, 1, 9, 0}, -1, true, -1},
         {"cowardice at its bound", [&] { PS->Cowardice = 2; }, {1, 1, 10}, 20, false, text::kVictory},
         {"the chance itself", [] {}, {0, 0, 0}, 20, false, text::kVictory},
     };

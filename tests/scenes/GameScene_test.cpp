@@ -150,7 +150,21 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
             {PP->ZloText, {"9999999"}},
             {PP->GenText, {"9999999"}},
         };
-        for (const Need& n : needs)
+        std::vector<Need> all(std::begin(needs), std::end(needs));
+        // The character screen: the windows' names, the titles, the knowledge.
+        for (int i = 0; i < 10; ++i) {
+            all.push_back({&h.Object("SkillWindow" + std::to_string(i) + "Name"), {t.DText[10 + i]}});
+            all.push_back({&h.Object("AbilityWindow" + std::to_string(i) + "Name"), {t.TechniquesText[4 * i]}});
+        }
+        all.push_back({&h.Object("CharacterButtonText"), {t.DText[8]}});
+        all.push_back({&h.Object("InfoButtonText"), {t.DText[10]}});
+        all.push_back({&h.Object("SkillsTitle"), {t.DText[8]}});
+        all.push_back({&h.Object("AbilitiesTitle"), {t.DText[43]}});
+        all.push_back({&h.Object("SkillsDescTitle"), {t.DText[9]}});
+        all.push_back({&h.Object("AbilityDescTitle"), {t.DText[9]}});
+        all.push_back({&h.Object("InfoTitle"), {t.DText[10]}});
+        all.push_back({&h.Object("CharacterKnowledge"), {t.OtherText[12] + "9999999"}});
+        for (const Need& n : all)
             for (const std::string& text : n.texts)
                 EXPECT_LE(TextWidth(text, n.label->fontSize), n.label->rect.w) << n.label->name << ": " << text;
     }
