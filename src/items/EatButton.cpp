@@ -14,15 +14,6 @@
 #include "run/PlayerPoints.h"
 #include "shell/NotesScript.h"
 
-namespace {
-
-// The foods without a name of their own elsewhere.
-constexpr int32_t kEvilMushroom = item::kFirstMushroom + 1;
-constexpr int32_t kLarva = item::kScarySkull + 1;
-constexpr int32_t kBloodClot = item::kScarySkull + 2;
-
-}  // namespace
-
 EatButton::EatButton(Game& game) : game_(game) {}
 
 void EatButton::OnDrop(platform::UiObject& dragged) {
@@ -86,7 +77,7 @@ void EatButton::EatFood(int id) {
             AddGain(Gain::Genes, 30);
             Poison(4);
             break;
-        case kEvilMushroom:
+        case item::kEvilMushroom:
             AddGain(Gain::Wickedness, 1000);
             AddGain(Gain::Genes, 30);
             Poison(4);
@@ -104,11 +95,11 @@ void EatButton::EatFood(int id) {
             R = random.Range(0, 7);
             LoseLives(R);
             break;
-        case kLarva:
+        case item::kLarva:
             AddGain(Gain::Genes, 30);
             Poison(10);
             break;
-        case kBloodClot:
+        case item::kBloodClot:
             AddGain(Gain::Genes, 200);
             if (random.Range(0, 4) == 0) {
                 if (random.Range(0, 2) == 0) LoseLives(2);

@@ -130,7 +130,7 @@ TEST_F(EatButtonTest, EachFoodHasItsGainsPoisonsAndLives) {
          3,
          {e[11] + "0.</color>", e[12] + "0."}},
         {"evil mushroom",
-         item::kFirstMushroom + 1,
+         item::kEvilMushroom,
          3,
          [](auto& s) { s.Real(1000).Real(30).Int(1); },
          0,
@@ -160,7 +160,7 @@ TEST_F(EatButtonTest, EachFoodHasItsGainsPoisonsAndLives) {
          1,
          {e[11] + "300.</color>", e[14] + "7000.", e[19] + "1200.", e[12] + "900.", e[15] + "2" + e[16]}},
         {"larva, poisoned",
-         item::kScarySkull + 1,
+         item::kLarva,
          3,
          [](auto& s) { s.Real(30).Int(0); },
          0,
@@ -169,9 +169,9 @@ TEST_F(EatButtonTest, EachFoodHasItsGainsPoisonsAndLives) {
          0,
          2,
          {e[12] + "90.", e[13]}},
-        {"larva", item::kScarySkull + 1, 3, [](auto& s) { s.Real(30).Int(9); }, 0, 90, 0, 0, 3, {e[12] + "90."}},
+        {"larva", item::kLarva, 3, [](auto& s) { s.Real(30).Int(9); }, 0, 90, 0, 0, 3, {e[12] + "90."}},
         {"blood clot, two lives",
-         item::kScarySkull + 2,
+         item::kBloodClot,
          3,
          [](auto& s) { s.Real(200).Int(0).Int(0); },
          0,
@@ -181,7 +181,7 @@ TEST_F(EatButtonTest, EachFoodHasItsGainsPoisonsAndLives) {
          1,
          {e[12] + "600.", e[15] + "2" + e[16]}},
         {"blood clot, one life",
-         item::kScarySkull + 2,
+         item::kBloodClot,
          3,
          [](auto& s) { s.Real(200).Int(0).Int(1); },
          0,
@@ -191,7 +191,7 @@ TEST_F(EatButtonTest, EachFoodHasItsGainsPoisonsAndLives) {
          2,
          {e[12] + "600.", e[13]}},
         {"blood clot, spared",
-         item::kScarySkull + 2,
+         item::kBloodClot,
          3,
          [](auto& s) { s.Real(200).Int(1); },
          0,
@@ -246,14 +246,14 @@ TEST_F(EatButtonTest, GourmetDoublesAndEachGainIsBoostedOnlyOnItsOwnFloor) {
     // A larva on an evolution floor: 10 times 3, doubled, times the boost 1.5.
     SetStageType(stage::kEvolution);
     h.Script().Real(10).Real(1.5f).Int(1);
-    EXPECT_EQ(Eat(Add(item::kScarySkull + 1)), (std::vector<std::string>{e[10], e[12] + "90."}));
+    EXPECT_EQ(Eat(Add(item::kLarva)), (std::vector<std::string>{e[10], e[12] + "90."}));
     EXPECT_FLOAT_EQ(PP->Gens, 90);
 
     // The evil mushroom's wickedness knows no multiplier, only its floor and Gourmet.
     SetStageType(stage::kEvil);
     const float zlo = G().profile.Zlo;
     h.Script().Real(100).Real(2).Real(10).Int(1);
-    EXPECT_EQ(Eat(Add(item::kFirstMushroom + 1)), (std::vector<std::string>{e[10], e[14] + "400.", e[12] + "60."}));
+    EXPECT_EQ(Eat(Add(item::kEvilMushroom)), (std::vector<std::string>{e[10], e[14] + "400.", e[12] + "60."}));
     EXPECT_FLOAT_EQ(G().profile.Zlo - zlo, 400);
 
     // The skull's knowledge on a knowledge floor; its power has no floor.
