@@ -52,15 +52,17 @@ void PlayerSkills::AGreed() {
     const TextTables& t = game_.texts;
     if (random.Range(0, 2) == 1) {
         RRR = random.Range(item::kFirstTrash, item::kLastNiceStuff + 1);
-        Inventory->NewItem(RRR);
+        const bool taken = Inventory->NewItem(RRR);
         PA->UpdatePlayerLog(t.SkillsText[66]);
         const char* colour = RRR <= item::kLastTrash ? "<color=#FFF767>" : "<color=#FF9999>";
-        PA->UpdatePlayerLog(colour + Inventory->LastNewItem->ItemTypeName + t.PAText[text::kItemReceived]);
+        if (taken) PA->UpdatePlayerLog(colour + Inventory->LastNewItem->ItemTypeName + t.PAText[text::kItemReceived]);
     } else {
         RRR = random.Range(item::kFirstFood, item::kLastFood + 1);
-        Inventory->NewItem(RRR);
+        const bool taken = Inventory->NewItem(RRR);
         PA->UpdatePlayerLog(t.SkillsText[1]);
-        PA->UpdatePlayerLog("<color=#88FF9C>" + Inventory->LastNewItem->ItemTypeName + t.PAText[text::kItemReceived]);
+        if (taken)
+            PA->UpdatePlayerLog("<color=#88FF9C>" + Inventory->LastNewItem->ItemTypeName +
+                                t.PAText[text::kItemReceived]);
     }
 }
 

@@ -23,14 +23,14 @@ UIItem* Inventory::FindItem(const platform::UiObject& object) const {
     return nullptr;
 }
 
-void Inventory::NewItem(int ItemId) {
+bool Inventory::NewItem(int ItemId) {
     if (ItemId < 0 || ItemId >= item::kKinds) {
         game_.engine.log.Log("NewItem: no item kind " + std::to_string(ItemId));
-        return;
+        return false;
     }
     if (ItemCount >= kOrdinarySlots) {
         PA->UpdatePlayerLog(game_.texts.OtherText[1]);
-        return;
+        return false;
     }
     UISlot* slot = nullptr;
     for (int i = 0; i < kOrdinarySlots && !slot; ++i)
@@ -41,7 +41,7 @@ void Inventory::NewItem(int ItemId) {
     // Only a count that disagrees with the slots gets here; the player is not told.
     if (!slot || !item) {
         game_.engine.log.Log("NewItem: no free slot or container for item " + std::to_string(ItemId));
-        return;
+        return false;
     }
 
     item->IId = ItemId;
@@ -55,6 +55,7 @@ void Inventory::NewItem(int ItemId) {
     slot->ItemInSlot = item->ItemNumber;
     LastNewItem = item;
     ++ItemCount;
+    return true;
 }
 
 void Inventory::RemoveItem(UIItem& item) {

@@ -28,8 +28,9 @@ public:
     explicit Inventory(Game& game);
 
     // Puts a new item of the given id into the first free ordinary slot and leaves it in
-    // LastNewItem. When the inventory is full the item is lost, with a log line.
-    void NewItem(int ItemId);
+    // LastNewItem. When the inventory is full the item is lost, with a log line, and
+    // LastNewItem stays as it was: false tells the caller not to announce a find.
+    bool NewItem(int ItemId);
 
     // Takes an item out of play (eaten or thrown away): frees its slot and its container,
     // and takes a worn item's power off the hero.

@@ -137,8 +137,9 @@ private:
     float EvilPayment(float x);
     bool LootRoll();
     void MagnificentLoot();
-    // Creates an item and gives the type name of what the inventory now holds last.
-    const std::string& NewItemName(int id);
+    // Creates an item and logs lead + its type name + tail; a find the full inventory
+    // refused is not announced.
+    void Found(const std::string& lead, int id, const std::string& tail);
 
     Game& game_;
     std::array<std::string, 16> LogArray;

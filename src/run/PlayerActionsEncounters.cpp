@@ -38,9 +38,8 @@ float PlayerActions::EvilPayment(float x) {
 
 bool PlayerActions::LootRoll() { return game_.engine.random().Range(0, RLoot) == 0; }
 
-const std::string& PlayerActions::NewItemName(int id) {
-    Inventory->NewItem(id);
-    return Inventory->LastNewItem->ItemTypeName;
+void PlayerActions::Found(const std::string& lead, int id, const std::string& tail) {
+    if (Inventory->NewItem(id)) UpdatePlayerLog(lead + Inventory->LastNewItem->ItemTypeName + tail);
 }
 
 void PlayerActions::MagnificentLoot() {
@@ -114,9 +113,9 @@ void PlayerActions::BattleRewards(int Rew) {
             UpdatePlayerLog("<color=#FFBA00> " + platform::FormatWhole(amount) + pa[text::kEvilReceived]);
             if (random.Range(0, 2) == 0 && !empty) {
                 const bool mushrooms = StageTypeNow() == stage::kMushroom;
-                const std::string& name = NewItemName(
-                    mushrooms ? random.Range(item::kFirstMushroom, item::kLastMushroom + 1) : item::kScarySkull);
-                UpdatePlayerLog((mushrooms ? "<color=#88FF9C>" : "<color=#FFBA00>") + name + pa[text::kItemReceived]);
+                Found(mushrooms ? "<color=#88FF9C>" : "<color=#FFBA00>",
+                      mushrooms ? random.Range(item::kFirstMushroom, item::kLastMushroom + 1) : item::kScarySkull,
+                      pa[text::kItemReceived]);
             }
         }
     }
@@ -136,20 +135,19 @@ void PlayerActions::GetReward(int Rew) {
         BR = random.Range(item::kFirstBook, item::kLastBook + 1);
         const std::string colour = mushrooms ? "<color=#88FF9C>" : "<color=#7D7AFF>";
         if (random.Range(0, 2) != 0) {
-            UpdatePlayerLog(colour + NewItemName(mushroomOr(BR)) + pa[text::kItemReceived]);
+            Found(colour, mushroomOr(BR), pa[text::kItemReceived]);
         } else {
             const int32_t tablets = random.Range(1, 4);
-            for (int i = 0; i < tablets; ++i)
-                UpdatePlayerLog(colour + NewItemName(mushroomOr(item::kAbilityTablet)) + pa[text::kItemReceived]);
+            for (int i = 0; i < tablets; ++i) Found(colour, mushroomOr(item::kAbilityTablet), pa[text::kItemReceived]);
         }
     } else if (Rew == loot::kFood) {
-        UpdatePlayerLog(pa[text::kFoundFood] + NewItemName(find(item::kFirstFood, item::kLastFood)) + "</color>.");
+        Found(pa[text::kFoundFood], find(item::kFirstFood, item::kLastFood), "</color>.");
     } else if (Rew == loot::kEquipment) {
         const int32_t id = find(item::kFirstTrash, item::kLastNiceStuff);
         const std::string& lead = mushrooms ? pa[text::kFoundFood] : id <= item::kLastTrash ? pa[2] : pa[3];
-        UpdatePlayerLog(lead + NewItemName(id) + "</color>.");
+        Found(lead, id, "</color>.");
     } else if (Rew == loot::kNote) {
-        UpdatePlayerLog(pa[2] + NewItemName(item::kNote) + "</color>.");
+        Found(pa[2], item::kNote, "</color>.");
     }
 }
 
@@ -164,8 +162,7 @@ void PlayerActions::ASpring() {
     PP->LPoints += RRR <= 2 ? 1 : -1;
     UpdatePlayerLog(RRR <= 2 ? pa[26] : pa[27]);
     if (PP->TreeEvo[evo::kSlacker] == 1 && random.Range(0, 2) == 1) {
-        Inventory->NewItem(item::kFroggy);
-        UpdatePlayerLog(pa[70]);
+        if (Inventory->NewItem(item::kFroggy)) UpdatePlayerLog(pa[70]);
     }
 }
 

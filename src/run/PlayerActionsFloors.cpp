@@ -34,11 +34,9 @@ void PlayerActions::AGoDown() {
         profile.Tutorial = 60;
         Tutorial->ShowTutorial();
         Tutorial->FirstNewStageTutorial = true;
-        UpdatePlayerLog("<color=#7D7AFF>" + NewItemName(random.Range(item::kFirstBook, item::kLastBook + 1)) +
-                        pa[text::kItemReceived]);
+        Found("<color=#7D7AFF>", random.Range(item::kFirstBook, item::kLastBook + 1), pa[text::kItemReceived]);
         for (int i = 0; i < 2; ++i)
-            UpdatePlayerLog(pa[text::kFoundFood] + NewItemName(random.Range(item::kFirstFood, item::kLastFood + 1)) +
-                            "</color>.");
+            Found(pa[text::kFoundFood], random.Range(item::kFirstFood, item::kLastFood + 1), "</color>.");
     }
 
     const int g = guardian::Of(d);

@@ -96,8 +96,8 @@ void PlayerPoints::MyLifes() {
 }
 
 void PlayerPoints::FroggyGift() {
-    Inventory->NewItem(item::kFroggy);
-    PA->UpdatePlayerLog(game_.texts.PAText[text::kFoundFood] + Inventory->LastNewItem->ItemTypeName + "</color>.");
+    if (Inventory->NewItem(item::kFroggy))
+        PA->UpdatePlayerLog(game_.texts.PAText[text::kFoundFood] + Inventory->LastNewItem->ItemTypeName + "</color>.");
 }
 
 void PlayerPoints::NewEvilPrices() {

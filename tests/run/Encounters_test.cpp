@@ -1,9 +1,11 @@
 // Encounters and rewards: finds by the way, victories and chests on ordinary, empty and
 // mushroom floors, springs, sanctuaries, secret rooms, thoughts and sleep.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/TextIds.h"
+#include "items/Inventory.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
 
@@ -64,7 +66,7 @@ TEST_F(Encounters, EmptyFloorGivesKnowledgeButNoItems) {
 TEST_F(Encounters, MushroomFloorTurnsEveryFindButNotesIntoMushrooms) {
     SetStageType(stage::kMushroom);
     const std::string green = "<color=#88FF9C>";
-    const int evilMushroom = item::kFirstMushroom + 1;
+    const int evilMushroom = item::kEvilMushroom;
     // A book or tablets: BR, the branch, then a mushroom for each item.
     h.Script().Int(3).Int(1).Int(evilMushroom);
     PA->GetReward(loot::kBookOrTablets);
@@ -286,6 +288,45 @@ TEST_F(Encounters, BooksAndTabletsOnAnOrdinaryFloor) {
     const auto lines = LogLines();
     for (size_t i = lines.size() - 3; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], blue + G().texts.ILText[69] + Texts(text::kItemReceived));
+}
+
+// A full inventory loses the find: it is not announced, neither under the new item's name nor
+// under the name of the item made last.
+TEST_F(Encounters, AFindTheFullInventoryRefusesIsNotAnnounced) {
+    while (Items() < Inventory::kOrdinarySlots) {  // food in every free slot
+        h.Script().Int(item::kFirstFood);
+        PA->GetReward(loot::kFood);
+    }
+    const std::string full = G().texts.OtherText[1];
+    const struct {
+        const char* what;
+        std::function<void()> find;
+    } cases[] = {
+        {"food",
+         [&] {
+             h.Script().Int(item::kFroggy);
+             PA->GetReward(loot::kFood);
+         }},
+        {"a book",
+         [&] {
+             h.Script().Int(3).Int(1);
+             PA->GetReward(loot::kBookOrTablets);
+         }},
+        {"equipment",
+         [&] {
+             h.Script().Int(item::kSword);
+             PA->GetReward(loot::kEquipment);
+         }},
+        {"a note", [&] { PA->GetReward(loot::kNote); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PA->UpdatePlayerLog("before");
+        c.find();
+        EXPECT_EQ(LogLines().back(), full);
+        EXPECT_EQ(LogLines()[LogLines().size() - 2], "before");
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    }
 }
 
 TEST_F(Encounters, FirstItemDropTutorialGivesAFindBeforeTheReward) {
