@@ -1,9 +1,60 @@
 #include "items/AppraisalButton.h"
 
+#include "game/Game.h"
+#include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
+#include "items/Inventory.h"
+#include "items/ItemList.h"
+#include "items/UIItem.h"
+#include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
+#include "run/PlayerPoints.h"
+
+namespace {
+
+// The colour of each item type, book to ability tablet.
+const char* const kTypeColors[] = {"<color=#7D7AFF>", "<color=#88FF9C>", "<color=#FFF767>",
+                                   "<color=#FF9999>", "<color=#D4D4D4>", "<color=#7D7AFF>"};
+
+}  // namespace
 
 AppraisalButton::AppraisalButton(Game& game) : game_(game) {}
 
-void AppraisalButton::OnDrop(platform::UiObject&) {
-    // Appraising comes later; until then the item goes back to its slot.
+void AppraisalButton::OnDrop(platform::UiObject& dragged) {
+    // The item itself goes back to its slot at the end of the drag.
+    const UIItem* item = Inventory->FindItem(dragged);
+    if (!item) return;
+    DPanel->activeSelf = true;
+    ItemDescription->text = Describe(*item);
+}
+
+void AppraisalButton::OnClick() {
+    DPanel->activeSelf = !DPanel->activeSelf;
+    ItemDescription->text = game_.texts.DText[40];
+}
+
+std::string AppraisalButton::Describe(const UIItem& item) {
+    const std::string& a = game_.texts.SkillsText[0];
+    const Item& entry = IList->items[item.IId];
+    const int grade = PS->Appraisal;
+    DColor = kTypeColors[item.ItemType];
+    std::string d = a + " I:\n" + DColor + item.ItemTypeName + "</color>";
+    if (grade >= 2) d += "\n\n" + a + " II:\n" + DColor + entry.name + "</color>";
+    if (grade >= 3) d += "\n\n" + a + " III:\n" + DColor + entry.description + "</color>";
+    if (grade >= 4) d += "\n\n" + a + " IV:\n" + DColor + entry.description2 + "</color>" + PowerLine(item);
+    return d;
+}
+
+std::string AppraisalButton::PowerLine(const UIItem& item) const {
+    const int id = item.IId;
+    const bool nice = id >= item::kFirstNiceStuff && id <= item::kLastNiceStuff;
+    const bool shownTrash = item::IsTrash(id) && PP->TreeEvo[evo::kIngenious] == 1;
+    if (!nice && !shownTrash) return "";
+    const float e = item.EquipPower;
+    std::string power = "\n<color=#FF6767>" + game_.texts.OtherText[0] + platform::FormatWhole(e);
+    // The sword counts once more for every level of Sword Mastery.
+    const int mastery = Tech->Abilities[technique::kSwordMastery];
+    if (id == item::kSword && mastery > 0) power += "( +" + platform::FormatWhole(e * mastery) + " )";
+    return power + "</color>";
 }

@@ -1,9 +1,17 @@
 #pragma once
-// Drop target: the appraisal button. Appraising is not built yet: a dropped item goes back
-// to its slot.
+// Drop target: the appraisal button. An item dropped on it stays in its slot, and the
+// description panel tells as much about it as the Appraisal grade lets the hero see.
+#include <string>
+
 #include "platform/Component.h"
 
 struct Game;
+class ItemList;
+class PlayerPoints;
+class PlayerSkills;
+class Techniques;
+class Inventory;
+class UIItem;
 
 namespace platform {
 class UiObject;
@@ -15,7 +23,25 @@ public:
 
     // Drop handler: `dragged` is the object being dragged.
     void OnDrop(platform::UiObject& dragged);
+    // Click handler: opens or closes the description panel with the hint.
+    void OnClick();
+
+    // References, supplied by the scene.
+    ItemList* IList = nullptr;
+    PlayerSkills* PS = nullptr;
+    Techniques* Tech = nullptr;
+    PlayerPoints* PP = nullptr;
+    ::Inventory* Inventory = nullptr;
+    platform::UiObject* DPanel = nullptr;
+    platform::UiObject* ItemDescription = nullptr;
+    // The colour of the item type shown last.
+    std::string DColor;
 
 private:
+    // The description of an item, by the Appraisal grade.
+    std::string Describe(const UIItem& item);
+    // The item power line; empty for what has no power worth telling.
+    std::string PowerLine(const UIItem& item) const;
+
     Game& game_;
 };

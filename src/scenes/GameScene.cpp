@@ -8,7 +8,9 @@
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
+#include "items/AppraisalButton.h"
 #include "items/EatButton.h"
+#include "items/RemoveButton.h"
 #include "items/ZloiScript.h"
 #include "persistence/SaveSerial.h"
 #include "platform/Scene.h"
@@ -246,6 +248,15 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     items.Eat->PS = &PS;
     items.Eat->Tech = &Tech;
     items.Eat->Inventory = items.Inventory;
+    items.Remove->PA = &PA;
+    items.Remove->PP = &PP;
+    items.Remove->Tech = &Tech;
+    items.Remove->Inventory = items.Inventory;
+    items.Appraisal->IList = items.IList;
+    items.Appraisal->PS = &PS;
+    items.Appraisal->Tech = &Tech;
+    items.Appraisal->PP = &PP;
+    items.Appraisal->Inventory = items.Inventory;
 
     Tech.PS = &PS;
     Tech.PA = &PA;

@@ -35,21 +35,28 @@ const scenes::Row kLayout[] = {
     {.name = "InventoryClose", .parent = "InventoryPanel", .rect = {450, 680, 110, 110},
         .background = {90, 30, 40, 255}, .text = "X", .fontSize = 56},
 
-    // The drop targets come before the slots, so that a dragged item is drawn over them.
-    {.name = "EatButton", .parent = "InventoryPanel", .rect = {-330, -560, 280, 200}, .background = {52, 110, 62, 255}},
+    // The drop targets and the description come before the slots, so that a dragged item is
+    // drawn over them.
+    {.name = "EatButton", .parent = "InventoryPanel", .rect = {-330, -630, 280, 180}, .background = {52, 110, 62, 255}},
     {.name = "EatButtonIcon", .parent = "EatButton", .kind = Picture, .rect = {0, 0, 150, 150}, .sprite = "button-eat"},
-    {.name = "RemoveButton", .parent = "InventoryPanel", .rect = {0, -560, 280, 200},
+    {.name = "RemoveButton", .parent = "InventoryPanel", .rect = {0, -630, 280, 180},
         .background = {120, 44, 40, 255}},
     {.name = "RemoveButtonIcon", .parent = "RemoveButton", .kind = Picture, .rect = {0, 0, 150, 150},
         .sprite = "button-discard"},
-    {.name = "AppraisalButton", .parent = "InventoryPanel", .rect = {330, -560, 280, 200},
+    {.name = "AppraisalButton", .parent = "InventoryPanel", .rect = {330, -630, 280, 180},
         .background = {50, 78, 150, 255}},
-    {.name = "AppraisalText", .parent = "AppraisalButton", .kind = Label, .rect = {0, 0, 280, 200}, .fontSize = 36},
+    {.name = "AppraisalText", .parent = "AppraisalButton", .kind = Label, .rect = {0, 0, 280, 180}, .fontSize = 36},
+    {.name = "ItemDescriptionPanel", .parent = "InventoryPanel", .rect = {0, -265, 1000, 520},
+        .background = {36, 32, 52, 255}, .shown = false},
+    {.name = "ItemDescription", .parent = "ItemDescriptionPanel", .kind = Label, .rect = {-45, 0, 890, 500},
+        .fontSize = 28, .align = platform::TextAlign::Left},
+    {.name = "ItemDescriptionClose", .parent = "ItemDescriptionPanel", .rect = {455, 205, 70, 70},
+        .background = {90, 30, 40, 255}, .text = "X", .fontSize = 40},
 
     // Two rows of five ordinary slots, then the equipment slots 10..14 in the top row, hidden
     // until Intelligence reveals them; one parent, so a dragged item's slot can be drawn
     // over all the others.
-    {.name = "InventorySlots", .parent = "InventoryPanel", .rect = {0, 20, 1000, 700}},
+    {.name = "InventorySlots", .parent = "InventoryPanel", .rect = {0, 290, 1000, 700}},
     {.name = "Slot#", .parent = "InventorySlots", .rect = {-400, 20, 170, 170}, .count = 5, .step = {200, 0},
         .background = kSlotColor},
     {.name = "Slot#", .parent = "InventorySlots", .rect = {-400, -200, 170, 170}, .count = 5, .first = 5,
@@ -133,6 +140,10 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
     object("RemoveButton").onDrop = [&removeButton](UiObject& dragged) { removeButton.OnDrop(dragged); };
     AppraisalButton& appraisalButton = scene.Add<AppraisalButton>(game);
     object("AppraisalButton").onDrop = [&appraisalButton](UiObject& dragged) { appraisalButton.OnDrop(dragged); };
+    appraisalButton.DPanel = &object("ItemDescriptionPanel");
+    appraisalButton.ItemDescription = &object("ItemDescription");
+    object("AppraisalButton").onClick.push_back([&appraisalButton] { appraisalButton.OnClick(); });
+    object("ItemDescriptionClose").onClick.push_back([&appraisalButton] { appraisalButton.DPanel->activeSelf = false; });
     parts.Eat = &eatButton;
     parts.Remove = &removeButton;
     parts.Appraisal = &appraisalButton;

@@ -33,8 +33,10 @@ struct InventoryParts {
 };
 
 // The hidden panel "InventoryPanel", with its close button "InventoryClose", the drop
-// targets "EatButton", "RemoveButton", "AppraisalButton", the fifteen slots
-// "Slot0".."Slot14" and the item containers "Item0".."Item14".
+// targets "EatButton", "RemoveButton", "AppraisalButton", the appraisal's hidden panel
+// "ItemDescriptionPanel" (its text "ItemDescription", its close button
+// "ItemDescriptionClose"), the fifteen slots "Slot0".."Slot14" and the item containers
+// "Item0".."Item14".
 std::span<const scenes::Row> InventoryLayout();
 
 // Adds the items components to the scene and wires them to the panel built from

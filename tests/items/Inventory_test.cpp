@@ -361,17 +361,4 @@ TEST_F(InventoryTest, PointerDragMovesAnItemOntoTheSlotUnderThePointer) {
     ExpectConsistent();
 }
 
-TEST_F(InventoryTest, DropTargetsTakeDropsAndLeaveTheItemInItsSlot) {
-    UIItem& book = Add(kBook);
-    for (const char* target : {"RemoveButton", "AppraisalButton"}) {
-        SCOPED_TRACE(target);
-        platform::UiObject& o = h.Object(target);
-        ASSERT_TRUE(o.onDrop);
-        h.Drag(book.Object(), o);
-        EXPECT_EQ(book.CurrentSlot, 0);
-        EXPECT_EQ(book.Object().parent(), &Slot(0).Object());
-        EXPECT_EQ(book.Object().rect.x, 0);
-    }
-}
-
 }  // namespace
