@@ -143,7 +143,9 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
     appraisalButton.DPanel = &object("ItemDescriptionPanel");
     appraisalButton.ItemDescription = &object("ItemDescription");
     object("AppraisalButton").onClick.push_back([&appraisalButton] { appraisalButton.OnClick(); });
-    object("ItemDescriptionClose").onClick.push_back([&appraisalButton] { appraisalButton.DPanel->activeSelf = false; });
+    object("ItemDescriptionClose").onClick.push_back([&appraisalButton] {
+        appraisalButton.DPanel->activeSelf = false;
+    });
     parts.Eat = &eatButton;
     parts.Remove = &removeButton;
     parts.Appraisal = &appraisalButton;

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "items/Inventory.h"
 #include "items/UIItem.h"
 #include "platform/PointerInput.h"
 #include "platform/Scene.h"
+#include "run/RunFixture.h"
 #include "support/Harness.h"
+#include "support/Layout.h"
 
 namespace {
+
+using testing_support::Box;
+using testing_support::Overlap;
+using testing_support::WorldBox;
+using testing_support::WrappedHeight;
 
 Inventory* FindInventory(platform::Scene& scene) {
     for (const auto& c : scene.Components())
@@ -42,6 +50,60 @@ TEST(InventoryPanel, OpensFromTheGameScreenShowsTheItemsAndClosesWithEscape) {
     platform::PointerInput input;
     input.Escape(h.Scene().root);
     EXPECT_FALSE(panel.ActiveInHierarchy());
+}
+
+class InventoryLayout : public RunFixture {
+protected:
+    void ExpectFits(const std::string& name, const std::string& text) {
+        const platform::UiObject& label = h.Object(name);
+        EXPECT_LE(WrappedHeight(text, label.fontSize, label.rect.w), label.rect.h) << name << ": " << text;
+    }
+};
+
+TEST_F(InventoryLayout, LabelsHoldTheirLongestTextInBothLanguages) {
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        StartRun({way::kGoAhead}, language);
+        const TextTables& t = G().texts;
+        ExpectFits("InventoryTitle", t.DText[6]);
+        ExpectFits("AppraisalText", t.DText[7]);
+        ExpectFits("ItemDescription", t.DText[40]);
+        // Every item at the highest grade, with the largest powers a deep floor gives.
+        PS->Appraisal = 5;
+        Tech->Abilities[technique::kSwordMastery] = 5;
+        PP->TreeEvo[evo::kIngenious] = 1;
+        PP->StageMultiplier = 100;
+        Inventory& inventory = *Inv;
+        for (int id = 0; id < item::kKinds; ++id) {
+            for (UIItem* item : inventory.ItemContainer)
+                if (item->CurrentSlot >= 0) inventory.RemoveItem(*item);
+            if (item::IsEquipment(id)) h.Script().Real(150);
+            ASSERT_TRUE(inventory.NewItem(id));
+            h.Drag(inventory.LastNewItem->Object(), h.Object("AppraisalButton"));
+            ExpectFits("ItemDescription", h.Object("ItemDescription").text);
+        }
+    }
+}
+
+TEST_F(InventoryLayout, DescriptionKeepsClearOfTheSlotsAndTheDropTargets) {
+    StartRun();
+    auto inside = [](const Box& in, const Box& out) {
+        return in.left >= out.left && in.right <= out.right && in.bottom >= out.bottom && in.top <= out.top;
+    };
+    const Box panel = WorldBox(h.Object("InventoryPanel"));
+    const Box description = WorldBox(h.Object("ItemDescriptionPanel"));
+    EXPECT_TRUE(inside(description, panel));
+    EXPECT_TRUE(inside(WorldBox(h.Object("ItemDescription")), description));
+    EXPECT_TRUE(inside(WorldBox(h.Object("ItemDescriptionClose")), description));
+    EXPECT_FALSE(Overlap(WorldBox(h.Object("ItemDescription")), WorldBox(h.Object("ItemDescriptionClose"))));
+    std::vector<std::string> others = {"InventoryTitle", "InventoryClose", "EatButton", "RemoveButton",
+                                       "AppraisalButton"};
+    for (int k = 0; k < Inventory::kSlots; ++k) others.push_back("Slot" + std::to_string(k));
+    for (const std::string& name : others) {
+        const Box box = WorldBox(h.Object(name));
+        EXPECT_TRUE(inside(box, panel)) << name;
+        EXPECT_FALSE(Overlap(box, description)) << name;
+    }
 }
 
 }  // namespace
