@@ -44,10 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameScene, NewRunWaitsOnItsFirstOffer) {
     StartRun({way::kGoAhead, way::kGoDown});
-    // Base power 45..99, a book 0..8, two foods 10..16 of a count 2..5, then the offer.
+    // Base power 45..99, a book 0..8, two foods 10..16 of a count 2..5, the shop's eight
+    // offers (kind and price), then the offer of ways.
+    std::string shop;
+    for (int i = 0; i < 8; ++i) shop += "int 0..6 -> 0; real 0.000000..7501.000000 -> 7501.000000; ";
     EXPECT_EQ(h.Script().History(),
-              "int 45..99 -> 60; int 0..8 -> 0; int 2..5 -> 2; int 10..16 -> 10; int 10..16 -> 11; "
-              "int 1..10 -> 4; int 0..8 -> 0; int 0..8 -> 7; real 0.000000..100.000000 -> 100.000000; ");
+              "int 45..99 -> 60; int 0..8 -> 0; int 2..5 -> 2; int 10..16 -> 10; int 10..16 -> 11; " + shop +
+                  "int 1..10 -> 4; int 0..8 -> 0; int 0..8 -> 7; real 0.000000..100.000000 -> 100.000000; ");
     EXPECT_TRUE(ResumeS->Button1->activeSelf);
     EXPECT_TRUE(ResumeS->Button2->activeSelf);
     EXPECT_EQ(ResumeS->BText2->text, "Go down");
