@@ -29,11 +29,11 @@ const scenes::Row kLayout[] = {
         .text = "X", .fontSize = 56},
 
     // The board, three rows of three; the keeper stands in the middle.
-    {.name = "ShopPlace#", .parent = "ShopPanel", .rect = {-340, 400, 320, 400}, .count = 3, .step = {340, 0},
+    {.name = "ShopPlace#", .parent = "ShopPanel", .rect = {-340, 380, 320, 400}, .count = 3, .step = {340, 0},
         .background = kPlaceColor},
-    {.name = "ShopPlace#", .parent = "ShopPanel", .rect = {-340, -20, 320, 400}, .count = 3, .first = 3,
+    {.name = "ShopPlace#", .parent = "ShopPanel", .rect = {-340, -40, 320, 400}, .count = 3, .first = 3,
         .step = {340, 0}, .background = kPlaceColor},
-    {.name = "ShopPlace#", .parent = "ShopPanel", .rect = {-340, -440, 320, 400}, .count = 3, .first = 6,
+    {.name = "ShopPlace#", .parent = "ShopPanel", .rect = {-340, -460, 320, 400}, .count = 3, .first = 6,
         .step = {340, 0}, .background = kPlaceColor},
     {.name = "ShopKeeper", .parent = "ShopPlace4", .kind = Picture, .rect = {0, 0, 280, 280}, .sprite = "shopkeeper"},
     // An offer's children in the shop's order: name, picture, value, price.

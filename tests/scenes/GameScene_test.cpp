@@ -167,6 +167,16 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
         all.push_back({&h.Object("AbilityDescTitle"), {t.DText[9]}});
         all.push_back({&h.Object("InfoTitle"), {t.DText[10]}});
         all.push_back({&h.Object("CharacterKnowledge"), {t.OtherText[12] + "9999999"}});
+        // The evil shop: its button and title, and every offer place's name, value and price.
+        all.push_back({&h.Object("ShopButtonText"), {t.DText[5]}});
+        all.push_back({&h.Object("ShopTitle"), {t.DText[5]}});
+        for (int i = 0; i < 9; ++i) {
+            if (i == 4) continue;
+            const std::string place = "ShopPlace" + std::to_string(i);
+            all.push_back({&h.Object(place + "Name"), {t.ZSText.begin(), t.ZSText.begin() + 7}});
+            all.push_back({&h.Object(place + "Value"), {"???", "x3.9"}});
+            all.push_back({&h.Object(place + "Price"), {"7501"}});
+        }
         for (const Need& n : all)
             for (const std::string& text : n.texts)
                 EXPECT_LE(TextWidth(text, n.label->fontSize), n.label->rect.w) << n.label->name << ": " << text;
