@@ -180,7 +180,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     CharacterParts character = WireCharacterPanel(scene, game, root, PP, PS, Tech, *items.Panel);
     EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
-    WireShopPanel(scene, game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
+    WireShopPanel(game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
 

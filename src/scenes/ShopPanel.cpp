@@ -4,8 +4,6 @@
 
 #include "game/Game.h"
 #include "items/ZloiScript.h"
-#include "platform/Component.h"
-#include "platform/Scene.h"
 #include "platform/UiObject.h"
 
 namespace {
@@ -55,38 +53,31 @@ const scenes::Row kLayout[] = {
 };
 // clang-format on
 
-// Marks, while the panel is open, the offers the evil points do not reach.
-class ShopBoard : public platform::Component {
-public:
-    ShopBoard(Game& game, UiObject& panel, ZloiScript& ZS) : game_(game), panel_(panel), ZS_(ZS) {}
-
-    void Update() override {
-        if (!panel_.activeSelf) return;
-        for (int i = 0; i < ZloiScript::kPlaces; ++i) {
-            if (i == ZloiScript::kShopkeeper) continue;
-            const bool affordable = ZS_.EvilItemPrices[i] <= game_.profile.Zlo;
-            UiObject& place = *ZS_.EvilItems[i];
-            place.groupAlpha = affordable ? 1 : kDimmed;
-            place.children()[3]->textColor = affordable ? kEvilColor : kTooDear;
-        }
+// Dims the offers the evil points do not reach and reddens their prices; done on opening
+// and after every press, as the frame step belongs to the run controller alone.
+void MarkDearOffers(const Game& game, const ZloiScript& ZS) {
+    for (int i = 0; i < ZloiScript::kPlaces; ++i) {
+        if (i == ZloiScript::kShopkeeper) continue;
+        const bool affordable = ZS.EvilItemPrices[i] <= game.profile.Zlo;
+        UiObject& place = *ZS.EvilItems[i];
+        place.groupAlpha = affordable ? 1 : kDimmed;
+        place.children()[3]->textColor = affordable ? kEvilColor : kTooDear;
     }
-
-private:
-    Game& game_;
-    UiObject& panel_;
-    ZloiScript& ZS_;
-};
+}
 
 }  // namespace
 
 std::span<const scenes::Row> ShopLayout() { return kLayout; }
 
-void WireShopPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& openButton, ZloiScript& ZS,
-                   PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory) {
+void WireShopPanel(Game& game, UiObject& root, UiObject& openButton, ZloiScript& ZS, PlayerActions& PA,
+                   PlayerPoints& PP, Resume& ResumeS, Inventory& inventory) {
     UiObject& panel = scenes::Object(root, "ShopPanel");
     scenes::Object(panel, "ShopTitle").text = game.texts.DText[5];
     scenes::Object(panel, "ShopClose").onClick.push_back([&panel] { panel.activeSelf = false; });
-    openButton.onClick.push_back([&panel] { panel.activeSelf = true; });
+    openButton.onClick.push_back([&panel, &game, &ZS] {
+        panel.activeSelf = true;
+        MarkDearOffers(game, ZS);
+    });
 
     ZS.PA = &PA;
     ZS.PP = &PP;
@@ -97,7 +88,10 @@ void WireShopPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject&
     for (int i = 0; i < ZloiScript::kPlaces; ++i) {
         UiObject& place = scenes::Object(panel, "ShopPlace" + std::to_string(i));
         ZS.EvilItems[i] = &place;
-        if (i != ZloiScript::kShopkeeper) place.onClick.push_back([&ZS, i] { ZS.getItem(i); });
+        if (i == ZloiScript::kShopkeeper) continue;
+        place.onClick.push_back([&game, &ZS, i] {
+            ZS.getItem(i);
+            MarkDearOffers(game, ZS);
+        });
     }
-    scene.Add<ShopBoard>(game, panel, ZS);
 }

@@ -12,7 +12,6 @@ class Resume;
 class Inventory;
 
 namespace platform {
-class Scene;
 class UiObject;
 }  // namespace platform
 
@@ -25,7 +24,7 @@ std::span<const scenes::Row> ShopLayout();
 
 // Wires the shop to the panel built from ShopLayout() below `root`: its places, the
 // pictures of the kinds and the components it calls. Binds `openButton` to open the panel
-// and every offer place to buy its offer; an offer the evil points do not reach is dimmed,
-// its price in red.
-void WireShopPanel(platform::Scene& scene, Game& game, platform::UiObject& root, platform::UiObject& openButton,
-                   ZloiScript& ZS, PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory);
+// and every offer place to buy its offer; on opening and after every press, an offer the
+// evil points do not reach is dimmed, its price in red.
+void WireShopPanel(Game& game, platform::UiObject& root, platform::UiObject& openButton, ZloiScript& ZS,
+                   PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory);

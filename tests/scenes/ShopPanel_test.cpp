@@ -39,7 +39,6 @@ TEST_F(ShopPanel, OffersTheEvilPointsDoNotReachAreDimmedWithARedPrice) {
     ZS.UpdateEvilShop();
     G().profile.Zlo = 150;
     ASSERT_TRUE(h.Press("ShopButton"));
-    h.Frame(0.02f);
     for (int i : {0, 1, 2, 3, 5, 6, 7, 8}) {
         SCOPED_TRACE(i);
         const platform::UiObject& place = h.Object("ShopPlace" + std::to_string(i));
@@ -48,15 +47,19 @@ TEST_F(ShopPanel, OffersTheEvilPointsDoNotReachAreDimmedWithARedPrice) {
         EXPECT_EQ(place.groupAlpha < 1, dear);
         EXPECT_EQ(price.textColor.g < 100, dear) << "red";
     }
-    // Points gained while the panel is open show at once.
-    G().profile.Zlo = 250;
-    h.Frame(0.02f);
-    EXPECT_FLOAT_EQ(h.Object("ShopPlace8").groupAlpha, 1);
-    // Buying takes the place off the board.
+    // Buying takes the place off the board, and what is left is marked anew.
     h.Script().Int(item::kFroggy);
-    ASSERT_TRUE(h.Press("ShopPlace8"));
-    EXPECT_FALSE(h.Object("ShopPlace8").activeSelf);
+    ASSERT_TRUE(h.Press("ShopPlace0"));
+    EXPECT_FALSE(h.Object("ShopPlace0").activeSelf);
     EXPECT_EQ(Inv->LastNewItem->IId, item::kFroggy);
+    EXPECT_FLOAT_EQ(G().profile.Zlo, 50);
+    EXPECT_LT(h.Object("ShopPlace1").groupAlpha, 1);
+    // Points gained elsewhere show when the panel opens again.
+    G().profile.Zlo = 250;
+    ASSERT_TRUE(h.Press("ShopClose"));
+    ASSERT_TRUE(h.Press("ShopButton"));
+    EXPECT_FLOAT_EQ(h.Object("ShopPlace8").groupAlpha, 1);
+    EXPECT_EQ(h.Object("ShopPlace8Price").textColor, (platform::Color{255, 186, 0, 255}));
 }
 
 TEST_F(ShopPanel, NinePlacesThreeByThreeInsideThePanelWithTheKeeperInTheMiddle) {
