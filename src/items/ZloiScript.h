@@ -39,7 +39,8 @@ public:
 
     // Draws a new offer for every place but the shopkeeper's, and shows it.
     void UpdateEvilShop();
-    // Buys the offer in place Butt, when the evil points reach its price.
+    // Buys the offer in place Butt when the evil points reach its price; the keeper and a
+    // bought offer are not for sale.
     void getItem(int Butt);
 
     // References, supplied by the scene.
