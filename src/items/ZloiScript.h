@@ -1,17 +1,78 @@
 #pragma once
-// The evil shop, which will sell goods and services for evil points; it has no stock yet, so
-// drawing one changes nothing.
+// The evil shop: eight offers drawn on every new run and every new floor, each bought once
+// with the profile's evil points. Three kinds are items, four are services for the run.
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "platform/Component.h"
 
 struct Game;
+class PlayerPoints;
+class PlayerActions;
+class Resume;
+class Inventory;
+
+namespace platform {
+class UiObject;
+}
+
+// The kinds of offer, by the order of their names in the shop's texts.
+namespace offer {
+inline constexpr int32_t kBook = 0;
+inline constexpr int32_t kFood = 1;
+inline constexpr int32_t kOutfit = 2;
+inline constexpr int32_t kSleep = 3;
+inline constexpr int32_t kSpeed = 4;
+inline constexpr int32_t kRetreat = 5;
+inline constexpr int32_t kNewWays = 6;
+inline constexpr int32_t kKinds = 7;
+}  // namespace offer
 
 class ZloiScript : public platform::Component {
 public:
+    static constexpr int kPlaces = 9;
+    // The middle of the board is the shopkeeper's own place, never an offer.
+    static constexpr int kShopkeeper = 4;
+
     explicit ZloiScript(Game& game);
 
-    // Draws a new stock.
+    // Draws a new offer for every place but the shopkeeper's, and shows it.
     void UpdateEvilShop();
+    // Buys the offer in place Butt when the evil points reach its price; the keeper and a
+    // bought offer are not for sale.
+    void getItem(int Butt);
+
+    // References, supplied by the scene.
+    PlayerPoints* PP = nullptr;
+    PlayerActions* PA = nullptr;
+    Resume* RS = nullptr;
+    ::Inventory* Inventory = nullptr;
+
+    // The places on screen; children: 0 name label, 1 picture, 2 value label, 3 price label.
+    std::array<platform::UiObject*, kPlaces> EvilItems{};
+    std::array<std::string, kPlaces> EvilItemNames;
+    std::array<int32_t, kPlaces> EvilItemType{};
+    std::array<std::string, offer::kKinds> EvilItemSprite;  // sprite ids, by kind
+    std::array<float, kPlaces> EvilItemPrices{};
+    std::array<float, kPlaces> EvilItemValues{};
+    std::array<std::string, kPlaces> EvilItemText;
 
 private:
+    // The purchase of each kind; one the kind refuses now logs why and charges nothing.
+    void getBook(int Butt);
+    void getFood(int Butt);
+    void getOutfit(int Butt);
+    void getSleep(int Butt);
+    void getSpeed(int Butt);
+    void getRetreat(int Butt);
+    void getWays(int Butt);
+    // An item of an id drawn from first..last; bought only when the inventory takes it.
+    void getItemFrom(int Butt, int32_t first, int32_t last, const std::string& received);
+    // Takes the price off the evil points and writes them to the profile at once.
+    void Charge(int Butt);
+    // Logs the spending and `received`, and takes the offer off the board.
+    void Sold(int Butt, const std::string& received);
+
     Game& game_;
 };

@@ -27,6 +27,7 @@
 #include "scenes/Layout.h"
 #include "scenes/NotesPanel.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShopPanel.h"
 #include "shell/NotesScript.h"
 #include "shell/Tutorial.h"
 
@@ -124,6 +125,8 @@ const scenes::Row kScreen[] = {
         .background = kPanelButtonColor, .fontSize = 26, .caption = "CharacterButtonText"},
     {.name = "EvolutionButton", .parent = "PanelButtons", .kind = Button, .rect = {-89, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "EvolutionButtonText"},
+    {.name = "ShopButton", .parent = "PanelButtons", .kind = Button, .rect = {89, 0, 170, 100},
+        .background = kPanelButtonColor, .fontSize = 26, .caption = "ShopButtonText"},
     {.name = "NotesButton", .parent = "PanelButtons", .kind = Button, .rect = {267, 0, 170, 100},
         .background = kPanelButtonColor, .fontSize = 26, .caption = "NotesButtonText"},
     {.name = "InfoButton", .parent = "PanelButtons", .kind = Button, .rect = {445, 0, 170, 100},
@@ -151,6 +154,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The inventory panel opens over the screen, under the death panel.
     scenes::Build(root, kScreen);
     scenes::Build(root, InventoryLayout());
+    scenes::Build(root, ShopLayout());
     scenes::Build(root, CharacterLayout());
     scenes::Build(root, EvolutionLayout());
     scenes::Build(root, NotesLayout());
@@ -178,6 +182,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     CharacterParts character = WireCharacterPanel(scene, game, root, PP, PS, Tech, *items.Panel);
     EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
+    WireShopPanel(game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
 
@@ -299,6 +304,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.DText[0] = &object("CFloor");
     newGame.DText[1] = &object("DPanelText");
     newGame.DText[2] = &object("EvolutionTitle");
+    newGame.DText[3] = &object("ShopButton");
     newGame.DText[4] = items.Title;
     newGame.DText[5] = items.AppraisalText;
     newGame.ReadButtonText = &object("NotesButtonText");

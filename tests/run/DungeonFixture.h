@@ -37,8 +37,11 @@ protected:
     void QueueEmptyVictory(float knowledge = 0) { h.Script().Real(knowledge).Int(1).Int(1).Int(1); }
 
     // The draws of a descent with no vanity and no rewarded video, each multiplier grown
-    // by `growth`.
-    void QueueDescent(float growth = 0.1f) { h.Script().Int(1).Real(growth).Real(growth).Real(growth); }
+    // by `growth`, and the new floor's shop.
+    void QueueDescent(float growth = 0.1f) {
+        h.Script().Int(1).Real(growth).Real(growth).Real(growth);
+        QueueShop();
+    }
 
     bool Logged(const std::string& line) const {
         const auto lines = LogLines();

@@ -20,6 +20,7 @@ protected:
 TEST_F(Floors, DescentRaisesTheFloorAndItsMultipliers) {
     G().profile.StageType[1] = stage::kEvolution;
     h.Script().Int(0).Real(0.1f).Real(0.25f).Real(0.4f);
+    QueueShop();
     PA->AGoDown();
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_FLOAT_EQ(PP->StageLevel, 1);

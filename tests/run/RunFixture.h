@@ -10,6 +10,7 @@
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
+#include "items/ZloiScript.h"
 #include "persistence/SaveSerial.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
@@ -43,9 +44,18 @@ protected:
         EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     }
 
-    // The draws of a new run: base power, a book, two foods.
+    // The draws of a new run: base power, a book, two foods, the shop's stock.
     void QueueNewRun() {
         h.Script().Int(60).Int(item::kFirstBook).Int(2).Int(item::kFirstFood).Int(item::kFirstFood + 1);
+        QueueShop();
+    }
+
+    // The draws of a stock of eight offers of one kind and price (a speed offer's factor is 2).
+    void QueueShop(int kind = offer::kBook, float price = 7501) {
+        for (int i = 0; i < 8; ++i) {
+            h.Script().Int(kind).Real(price);
+            if (kind == offer::kSpeed) h.Script().Real(2);
+        }
     }
 
     // The draws of an offer of the given way codes, then the madness draw `rf`.

@@ -44,10 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameScene, NewRunWaitsOnItsFirstOffer) {
     StartRun({way::kGoAhead, way::kGoDown});
-    // Base power 45..99, a book 0..8, two foods 10..16 of a count 2..5, then the offer.
+    // Base power 45..99, a book 0..8, two foods 10..16 of a count 2..5, the shop's eight
+    // offers (kind and price), then the offer of ways.
+    std::string shop;
+    for (int i = 0; i < 8; ++i) shop += "int 0..6 -> 0; real 0.000000..7501.000000 -> 7501.000000; ";
     EXPECT_EQ(h.Script().History(),
-              "int 45..99 -> 60; int 0..8 -> 0; int 2..5 -> 2; int 10..16 -> 10; int 10..16 -> 11; "
-              "int 1..10 -> 4; int 0..8 -> 0; int 0..8 -> 7; real 0.000000..100.000000 -> 100.000000; ");
+              "int 45..99 -> 60; int 0..8 -> 0; int 2..5 -> 2; int 10..16 -> 10; int 10..16 -> 11; " + shop +
+                  "int 1..10 -> 4; int 0..8 -> 0; int 0..8 -> 7; real 0.000000..100.000000 -> 100.000000; ");
     EXPECT_TRUE(ResumeS->Button1->activeSelf);
     EXPECT_TRUE(ResumeS->Button2->activeSelf);
     EXPECT_EQ(ResumeS->BText2->text, "Go down");
@@ -164,6 +167,16 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
         all.push_back({&h.Object("AbilityDescTitle"), {t.DText[9]}});
         all.push_back({&h.Object("InfoTitle"), {t.DText[10]}});
         all.push_back({&h.Object("CharacterKnowledge"), {t.OtherText[12] + "9999999"}});
+        // The evil shop: its button and title, and every offer place's name, value and price.
+        all.push_back({&h.Object("ShopButtonText"), {t.DText[5]}});
+        all.push_back({&h.Object("ShopTitle"), {t.DText[5]}});
+        for (int i = 0; i < 9; ++i) {
+            if (i == 4) continue;
+            const std::string place = "ShopPlace" + std::to_string(i);
+            all.push_back({&h.Object(place + "Name"), {t.ZSText.begin(), t.ZSText.begin() + 7}});
+            all.push_back({&h.Object(place + "Value"), {"???", "x3.9"}});
+            all.push_back({&h.Object(place + "Price"), {"7501"}});
+        }
         for (const Need& n : all)
             for (const std::string& text : n.texts)
                 EXPECT_LE(TextWidth(text, n.label->fontSize), n.label->rect.w) << n.label->name << ": " << text;
