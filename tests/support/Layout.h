@@ -1,5 +1,6 @@
 #pragma once
 // Where objects lie on the canvas, for the layout tests of both scenes.
+#include <sstream>
 #include <string>
 
 #include "platform/UiObject.h"
@@ -24,6 +25,27 @@ inline bool Overlap(const Box& a, const Box& b) {
 // average well under 0.62 of its size.
 inline float TextWidth(const std::string& text, float fontSize) {
     return platform::Utf8Length(text) * fontSize * 0.62f;
+}
+
+// A generous estimate of the height a text takes wrapped at `width`: words laid out line
+// by line, each line 1.25 times the font size.
+inline float WrappedHeight(const std::string& text, float fontSize, float width) {
+    int lines = 0;
+    std::istringstream paragraphs(text);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        ++lines;
+        float x = 0;
+        std::istringstream words(paragraph);
+        for (std::string word; words >> word;) {
+            const float w = TextWidth(word + " ", fontSize);
+            if (x > 0 && x + w > width) {
+                ++lines;
+                x = 0;
+            }
+            x += w;
+        }
+    }
+    return static_cast<float>(lines) * fontSize * 1.25f;
 }
 
 }  // namespace testing_support
