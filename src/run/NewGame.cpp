@@ -90,7 +90,7 @@ void NewGame::NewRun() {
     Tutorial->FirstLevelBossTutorial = skip;
     Tutorial->FirstCardGameTutorial = skip;
     if (!skip) {
-        profile.Tutorial = 0;
+        profile.Tutorial = tutorial::kStart;
         Tutorial->ShowTutorial();
     }
 }

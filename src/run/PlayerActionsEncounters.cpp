@@ -58,7 +58,7 @@ void PlayerActions::BattleRewards(int Rew) {
     const bool empty = StageTypeNow() == stage::kEmpty;
 
     if (!Tutorial->FirstItemDropTutorial) {
-        game_.profile.Tutorial = 50;
+        game_.profile.Tutorial = tutorial::kItemDrop;
         Tutorial->ShowTutorial();
         Tutorial->FirstItemDropTutorial = true;
         GetReward(random.Range(loot::kBookOrTablets, loot::kEquipment + 1));

@@ -53,7 +53,7 @@ void PlayerActions::StartFight() {
         MyCurrentPower();
     } else {
         if (!Tutorial->FirstFightTutorial) {
-            game_.profile.Tutorial = 10;
+            game_.profile.Tutorial = tutorial::kFight;
             Tutorial->ShowTutorial();
             Tutorial->FirstFightTutorial = true;
         }

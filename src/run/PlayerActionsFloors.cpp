@@ -31,7 +31,7 @@ void PlayerActions::AGoDown() {
     const auto d = static_cast<int32_t>(platform::RoundHalfEven(PP->StageLevel));
 
     if (d <= 9 && !Tutorial->FirstNewStageTutorial) {
-        profile.Tutorial = 60;
+        profile.Tutorial = tutorial::kNewStage;
         Tutorial->ShowTutorial();
         Tutorial->FirstNewStageTutorial = true;
         Found("<color=#7D7AFF>", random.Range(item::kFirstBook, item::kLastBook + 1), pa[text::kItemReceived]);
@@ -92,7 +92,7 @@ void PlayerActions::BossCollision(int floor) {
     const int g = guardian::Of(floor);
     if (g == 0) return;
     if (g == guardian::kFirst && !Tutorial->FirstLevelBossTutorial) {
-        game_.profile.Tutorial = 70;
+        game_.profile.Tutorial = tutorial::kLevelBoss;
         Tutorial->ShowTutorial();
         Tutorial->FirstLevelBossTutorial = true;
     }

@@ -55,13 +55,13 @@ void PlayerPoints::MyLifes() {
     ZloText->text = platform::FormatWhole(game_.profile.Zlo);
 
     if (!Tutorial->FirstLoseTutorial && (LPoints == 1 || LPoints == 2)) {
-        game_.profile.Tutorial = 20;
+        game_.profile.Tutorial = tutorial::kLose;
         Tutorial->ShowTutorial();
         Tutorial->FirstLoseTutorial = true;
         FroggyGift();
     }
     if (!Tutorial->FirstLastLifeTutorial && LPoints == 1) {
-        game_.profile.Tutorial = 30;
+        game_.profile.Tutorial = tutorial::kLastLife;
         Tutorial->ShowTutorial();
         Tutorial->FirstLastLifeTutorial = true;
         FroggyGift();
@@ -75,7 +75,7 @@ void PlayerPoints::MyLifes() {
     // Out of lives. The rescues do not save: the next save point does.
     platform::Random& random = game_.engine.random();
     if (!Tutorial->FirstDiedTutorial) {
-        game_.profile.Tutorial = 40;
+        game_.profile.Tutorial = tutorial::kDied;
         Tutorial->ShowTutorial();
         Tutorial->FirstDiedTutorial = true;
         FroggyGift();

@@ -28,6 +28,7 @@
 #include "scenes/NotesPanel.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShopPanel.h"
+#include "scenes/TutorialPanel.h"
 #include "shell/NotesScript.h"
 #include "shell/Tutorial.h"
 
@@ -158,6 +159,8 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, CharacterLayout());
     scenes::Build(root, EvolutionLayout());
     scenes::Build(root, NotesLayout());
+    // The guide talks over every panel.
+    scenes::Build(root, TutorialLayout());
     scenes::Build(root, kDeathPanel);
 
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
@@ -175,7 +178,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& Tech = scene.Add<Techniques>(game);
     auto& ResumeS = scene.Add<Resume>(game);
     auto& SS = scene.Add<SaveSerial>(game);
-    auto& tutorial = scene.Add<Tutorial>(game);
+    Tutorial& tutorial = WireTutorialPanel(scene, game, root);
     auto& ZS = scene.Add<ZloiScript>(game);
     auto& cardGame = scene.Add<CardGame>(game);
     InventoryParts items = WireInventoryPanel(scene, game, root, object("InventoryButton"), PA, PP, PS);

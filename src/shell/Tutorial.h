@@ -1,14 +1,35 @@
 #pragma once
-// The guide's chapters: nine flags of the run, each set once its chapter has started. The
-// pages and their panel are not built yet: ShowTutorial shows nothing.
+// The guide: nine chapters of pages, each started once per run at the moment it concerns.
+// The profile's page counter says which page comes next; the panel's page button shows it.
+#include <cstdint>
+
 #include "platform/Component.h"
 
 struct Game;
+
+namespace platform {
+class UiObject;
+}
+
+// The counter values that start the chapters; each chapter's pages follow on from them.
+namespace tutorial {
+inline constexpr int32_t kStart = 0;
+inline constexpr int32_t kFight = 10;
+inline constexpr int32_t kLose = 20;
+inline constexpr int32_t kLastLife = 30;
+inline constexpr int32_t kDied = 40;
+inline constexpr int32_t kItemDrop = 50;
+inline constexpr int32_t kNewStage = 60;
+inline constexpr int32_t kLevelBoss = 70;
+inline constexpr int32_t kCardGame = 80;
+}  // namespace tutorial
 
 class Tutorial : public platform::Component {
 public:
     explicit Tutorial(Game& game);
 
+    // Shows the page of the profile's counter, or closes the panel at a chapter's end, and
+    // moves the counter on.
     void ShowTutorial();
 
     bool FirstStartTutorial = false;
@@ -20,6 +41,10 @@ public:
     bool FirstNewStageTutorial = false;
     bool FirstLevelBossTutorial = false;
     bool FirstCardGameTutorial = false;
+
+    // References, supplied by the scene.
+    platform::UiObject* Panel = nullptr;
+    platform::UiObject* Text1 = nullptr;
 
 private:
     Game& game_;

@@ -336,7 +336,7 @@ TEST_F(Encounters, FirstItemDropTutorialGivesAFindBeforeTheReward) {
     QueueEmptyVictory();
     PA->BattleRewards(reward::kVictory);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
-    EXPECT_EQ(G().profile.Tutorial, 50);
+    EXPECT_EQ(G().profile.Tutorial, tutorial::kItemDrop + 1) << "its first page shown";
     EXPECT_TRUE(Tut->FirstItemDropTutorial);
     EXPECT_EQ(Items(), items + 1);
     EXPECT_TRUE(Logged("You found <color=#88FF9C>Food</color>."));

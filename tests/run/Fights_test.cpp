@@ -347,7 +347,7 @@ TEST_F(Fights, FirstFightShowsItsTutorialOnce) {
     Tut->FirstFightTutorial = false;
     PP->PlayerPower = 100;
     MeetSkeleton(100);
-    EXPECT_EQ(G().profile.Tutorial, 10);
+    EXPECT_EQ(G().profile.Tutorial, tutorial::kFight + 1) << "its first page shown";
     EXPECT_TRUE(Tut->FirstFightTutorial);
     G().profile.Tutorial = 0;
     PA->EndFight();

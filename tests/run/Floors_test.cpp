@@ -65,7 +65,7 @@ TEST_F(Floors, FirstDescentGivesTheTutorialGifts) {
     QueueDescent();
     PA->AGoDown();
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
-    EXPECT_EQ(G().profile.Tutorial, 60);
+    EXPECT_EQ(G().profile.Tutorial, tutorial::kNewStage + 1) << "its first page shown";
     EXPECT_EQ(Items(), items + 3);
     EXPECT_TRUE(Logged("<color=#7D7AFF>Book" + Texts(text::kItemReceived)));
     EXPECT_TRUE(Logged("You found <color=#88FF9C>Food</color>."));

@@ -40,7 +40,7 @@ TEST_P(NewRunTest, FollowsTheProfile) {
                       Tut->FirstNewStageTutorial, Tut->FirstLevelBossTutorial, Tut->FirstCardGameTutorial})
         EXPECT_EQ(flag, c.tutorialsDone);
     if (!c.tutorialsDone) {
-        EXPECT_EQ(p.Tutorial, 0) << "the tutorial starts from its first page";
+        EXPECT_EQ(p.Tutorial, tutorial::kStart + 1) << "the tutorial shows its first page";
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(Lives, LosingTwoLivesAtOnceGivesBothFroggies) {
     EXPECT_EQ(Froggies(), 2);
     EXPECT_EQ(Inv->ItemCount, items + 2);
     EXPECT_EQ(Inv->LastNewItem->ItemTypeName, "Food");
-    EXPECT_EQ(G().profile.Tutorial, 30);
+    EXPECT_EQ(G().profile.Tutorial, tutorial::kLastLife + 1);
     EXPECT_TRUE(Tut->FirstLoseTutorial);
     EXPECT_TRUE(Tut->FirstLastLifeTutorial);
     // Each gift comes once a run.
@@ -99,7 +99,7 @@ TEST_F(Lives, LosingOneLifeGivesOnlyTheFirstGift) {
     PP->LPoints = 2;
     PP->MyLifes();
     EXPECT_EQ(Froggies(), 1);
-    EXPECT_EQ(G().profile.Tutorial, 20);
+    EXPECT_EQ(G().profile.Tutorial, tutorial::kLose + 1);
     EXPECT_FALSE(Tut->FirstLastLifeTutorial);
 }
 
@@ -110,7 +110,7 @@ TEST_F(Lives, FirstDeathWithTutorialsIsForgivenTheSecondIsNot) {
     EXPECT_EQ(PP->LPoints, 1);
     EXPECT_TRUE(PP->Life1->activeSelf);
     EXPECT_EQ(PP->Life1->spriteColor, White);
-    EXPECT_EQ(G().profile.Tutorial, 40);
+    EXPECT_EQ(G().profile.Tutorial, tutorial::kDied + 1);
     EXPECT_EQ(Froggies(), 1);
     EXPECT_FALSE(PA->DPanel->activeSelf);
 

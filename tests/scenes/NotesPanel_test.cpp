@@ -1,7 +1,6 @@
 // The notes panel in the game screen: opened by its button, closed by Escape, with room
 // for the longest note in both languages.
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 #include "platform/PointerInput.h"
@@ -13,29 +12,8 @@ namespace {
 
 using testing_support::Box;
 using testing_support::Overlap;
-using testing_support::TextWidth;
 using testing_support::WorldBox;
-
-// A generous estimate of the height a text takes wrapped at `width`: words laid out line
-// by line, each line 1.25 times the font size.
-float WrappedHeight(const std::string& text, float fontSize, float width) {
-    int lines = 0;
-    std::istringstream paragraphs(text);
-    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-        ++lines;
-        float x = 0;
-        std::istringstream words(paragraph);
-        for (std::string word; words >> word;) {
-            const float w = TextWidth(word + " ", fontSize);
-            if (x > 0 && x + w > width) {
-                ++lines;
-                x = 0;
-            }
-            x += w;
-        }
-    }
-    return static_cast<float>(lines) * fontSize * 1.25f;
-}
+using testing_support::WrappedHeight;
 
 class NotesPanel : public RunFixture {};
 

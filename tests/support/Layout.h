@@ -1,8 +1,7 @@
 #pragma once
 // Where objects lie on the canvas, for the layout tests of both scenes.
-#include <string>
-
 #include <sstream>
+#include <string>
 
 #include "platform/RichText.h"
 #include "platform/UiObject.h"

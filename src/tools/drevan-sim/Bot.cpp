@@ -364,7 +364,10 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         for (const char* name : {"Button1", "Button2", "Button3"})
             if (platform::UiObject* b = driver_.Shown(name)) ways.push_back(b);
 
-        if (TendInventory() || Grow()) {
+        if (platform::UiObject* next = driver_.Shown("TutorialNext")) {
+            // The guide's panel takes every press until its chapter is read.
+            driver_.Press(*next);
+        } else if (TendInventory() || Grow()) {
         } else if (platform::UiObject* fight = driver_.Shown("FightButton")) {
             // A guardian's beating is no lost fight.
             const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;
