@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "run/Codes.h"
 
 struct Game;
 class PlayerPoints;
@@ -16,18 +17,6 @@ class Inventory;
 namespace platform {
 class UiObject;
 }
-
-// The kinds of offer, by the order of their names in the shop's texts.
-namespace offer {
-inline constexpr int32_t kBook = 0;
-inline constexpr int32_t kFood = 1;
-inline constexpr int32_t kOutfit = 2;
-inline constexpr int32_t kSleep = 3;
-inline constexpr int32_t kSpeed = 4;
-inline constexpr int32_t kRetreat = 5;
-inline constexpr int32_t kNewWays = 6;
-inline constexpr int32_t kKinds = 7;
-}  // namespace offer
 
 class ZloiScript : public platform::Component {
 public:

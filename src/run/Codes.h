@@ -183,3 +183,30 @@ inline constexpr int32_t kObsession = 8;
 inline constexpr int32_t kVanity = 9;
 inline constexpr int32_t kCount = 10;
 }  // namespace skill
+
+// The kinds of offer of the evil shop (ZloiScript::EvilItemType), in the order of their names
+// in the shop's texts.
+namespace offer {
+inline constexpr int32_t kBook = 0;
+inline constexpr int32_t kFood = 1;
+inline constexpr int32_t kOutfit = 2;
+inline constexpr int32_t kSleep = 3;
+inline constexpr int32_t kSpeed = 4;
+inline constexpr int32_t kRetreat = 5;
+inline constexpr int32_t kNewWays = 6;
+inline constexpr int32_t kKinds = 7;
+}  // namespace offer
+
+// The profile's page counter (ProfileState::Tutorial) that starts each chapter of the guide;
+// the chapter's pages follow on from it.
+namespace tutorial {
+inline constexpr int32_t kStart = 0;
+inline constexpr int32_t kFight = 10;
+inline constexpr int32_t kLose = 20;
+inline constexpr int32_t kLastLife = 30;
+inline constexpr int32_t kDied = 40;
+inline constexpr int32_t kItemDrop = 50;
+inline constexpr int32_t kNewStage = 60;
+inline constexpr int32_t kLevelBoss = 70;
+inline constexpr int32_t kCardGame = 80;
+}  // namespace tutorial

@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 
 namespace {
 

@@ -11,19 +11,6 @@ namespace platform {
 class UiObject;
 }
 
-// The counter values that start the chapters; each chapter's pages follow on from them.
-namespace tutorial {
-inline constexpr int32_t kStart = 0;
-inline constexpr int32_t kFight = 10;
-inline constexpr int32_t kLose = 20;
-inline constexpr int32_t kLastLife = 30;
-inline constexpr int32_t kDied = 40;
-inline constexpr int32_t kItemDrop = 50;
-inline constexpr int32_t kNewStage = 60;
-inline constexpr int32_t kLevelBoss = 70;
-inline constexpr int32_t kCardGame = 80;
-}  // namespace tutorial
-
 class Tutorial : public platform::Component {
 public:
     explicit Tutorial(Game& game);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "persistence/APlayer.h"
+#include "run/Codes.h"
 #include "run/RunFixture.h"
 
 namespace {
