@@ -37,7 +37,8 @@ struct SimRun {
     std::string end;
     long evolution;
     std::vector<long> skills, techniques;
-    long eaten, deepestPower;
+    long eaten, deepestPower, evilSpent;
+    std::vector<long> shopBought;
 };
 
 std::vector<long> Numbers(const std::string& list) {
@@ -52,11 +53,13 @@ std::vector<SimRun> Runs(const std::string& json) {
     const std::regex run(R"re(\{"seed": (\d+), "floor": (\d+), "rounds": (\d+), )re"
                          R"re("fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)", )re"
                          R"re("evolution": (\d+), "skills": \[([-0-9, ]+)\], "techniques": \[([0-9, ]+)\], )re"
-                         R"re("eaten": (\d+), "deepest_power": (\d+)\})re");
+                         R"re("eaten": (\d+), "deepest_power": (\d+), "evil_spent": (\d+), )re"
+                         R"re("shop_bought": \[([0-9, ]+)\]\})re");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         runs.push_back({std::stol(m[1]), std::stol(m[2]), std::stol(m[3]), std::stol(m[4]), std::stol(m[5]), m[6],
-                        std::stol(m[7]), Numbers(m[8]), Numbers(m[9]), std::stol(m[10]), std::stol(m[11])});
+                        std::stol(m[7]), Numbers(m[8]), Numbers(m[9]), std::stol(m[10]), std::stol(m[11]),
+                        std::stol(m[12]), Numbers(m[13])});
     }
     return runs;
 }
@@ -100,6 +103,7 @@ TEST(DrevanSim, SummaryCountsEveryDeathInTheProfileAndRepeatsFromItsSeed) {
         EXPECT_EQ(runs[i].techniques.size(), 10u);
         EXPECT_GE(runs[i].skills[0], 1) << "Appraisal is never locked";
         EXPECT_GT(runs[i].deepestPower, 0) << "every run meets a monster";
+        EXPECT_EQ(runs[i].shopBought.size(), 7u);
         deaths += runs[i].end == "death";
     }
     EXPECT_EQ(Deaths(first.out), deaths);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <functional>
 
 #include "game/Game.h"
 #include "game/TextIds.h"
@@ -10,6 +11,7 @@
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
 #include "items/UIItem.h"
+#include "items/ZloiScript.h"
 #include "persistence/Records.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
@@ -26,7 +28,9 @@ constexpr int kStuckPresses = 200;
 // Frames in a row with nothing to press: far longer than any round.
 constexpr int kStuckFrames = 20000;
 const char* const kFiles[2] = {"PlayerData.dat", "MySaveData.dat"};
-const char* const kPanelCloses[] = {"NotesClose", "InfoClose", "CharacterClose", "EvolutionClose", "InventoryClose"};
+const char* const kPanelCloses[] = {"NotesClose",     "InfoClose", "CharacterClose",
+                                    "EvolutionClose", "ShopClose", "ItemDescriptionClose",
+                                    "InventoryClose"};
 
 uint64_t Fnv(uint64_t h, const std::string& s) {
     for (unsigned char c : s) {
@@ -220,17 +224,43 @@ bool Bot::TendInventory() {
             target = slot;
         }
     }
-    // Something to eat, each item tried once.
-    if (!chosen) {
-        const int32_t lives = LivesShown();
+    // Then something to eat, to throw away or to appraise: each item once for each.
+    const int32_t lives = LivesShown();
+    const PlayerPoints* pp = Find<PlayerPoints>();
+    const Inventory* inventory = Find<Inventory>();
+    const bool full = inventory && inventory->ItemCount >= Inventory::kOrdinarySlots;
+    const bool fallen = pp && pp->TreeEvo[evo::kFallen] == 1;
+    const UIItem* weakestTrash = nullptr;
+    for (const UIItem* item : items)
+        if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
+            item->ItemType == itemtype::kTrash && (!weakestTrash || item->EquipPower < weakestTrash->EquipPower))
+            weakestTrash = item;
+    const struct {
+        const char* target;
+        std::function<bool(const UIItem&)> wanted;
+    } drops[] = {
+        {"EatButton", [&](const UIItem& item) { return WorthEating(item, lives); }},
+        // A skull that heals, a Froggy the hero can spare, the weakest trash when the bag is full.
+        {"RemoveButton",
+         [&](const UIItem& item) {
+             return (item.IId == item::kScarySkull && fallen) || (item.IId == item::kFroggy && lives >= 3) ||
+                    (full && &item == weakestTrash);
+         }},
+        {"AppraisalButton",
+         [&](const UIItem& item) {
+             return item.ItemType == itemtype::kTrash || item.ItemType == itemtype::kNiceStuff;
+         }},
+    };
+    for (int d = 0; d < 3 && !chosen; ++d) {
         for (UIItem* item : items) {
+            const int32_t key = (item->ItemNumber * 100 + item->IId) * 3 + d;
             const bool carried = item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots;
-            const bool tried = std::count(triedEat_.begin(), triedEat_.end(), item->ItemNumber * 100 + item->IId);
-            if (!chosen && carried && !tried && WorthEating(*item, lives)) chosen = item;
-        }
-        if (chosen) {
-            triedEat_.push_back(chosen->ItemNumber * 100 + chosen->IId);
-            target = scene.Find("EatButton");
+            if (!chosen && carried && !std::count(triedDrop_.begin(), triedDrop_.end(), key) &&
+                drops[d].wanted(*item)) {
+                chosen = item;
+                triedDrop_.push_back(key);
+                target = scene.Find(drops[d].target);
+            }
         }
     }
     if (!chosen || !target) return false;
@@ -239,8 +269,49 @@ bool Bot::TendInventory() {
     const bool eating = target->name == "EatButton";
     driver_.Drag(chosen->Object(), *target);
     if (eating && chosen->CurrentSlot < 0) ++result_.eaten;
+    if (platform::UiObject* close = driver_.Shown("ItemDescriptionClose")) driver_.Press(*close);
     if (platform::UiObject* close = driver_.Shown("InventoryClose")) driver_.Press(*close);
     return true;
+}
+
+bool Bot::Shop() {
+    ZloiScript* zs = Find<ZloiScript>();
+    const Inventory* inventory = Find<Inventory>();
+    if (!zs || !inventory) return false;
+    const float zlo = game_.profile.Zlo;
+    const bool fight = driver_.Shown("FightButton") != nullptr;
+    const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;
+    int32_t ways = 0;
+    for (const char* name : {"Button1", "Button2", "Button3"}) ways += driver_.Shown(name) != nullptr;
+    const bool room = inventory->ItemCount < Inventory::kOrdinarySlots;
+    const int32_t lives = LivesShown();
+    for (int i = 0; i < ZloiScript::kPlaces; ++i) {
+        if (i == ZloiScript::kShopkeeper || !zs->EvilItems[i] || !zs->EvilItems[i]->activeSelf) continue;
+        const float price = zs->EvilItemPrices[i];
+        const int32_t kind = zs->EvilItemType[i];
+        bool wanted = false;
+        switch (kind) {
+            case offer::kRetreat: wanted = fight && !guardian && lives <= 1; break;
+            case offer::kNewWays: wanted = ways == 1 && !fight && price <= zlo * 0.2f; break;
+            case offer::kSleep: wanted = ways > 0 && !fight && lives <= 1 && price <= zlo * 0.3f; break;
+            case offer::kBook:
+            case offer::kFood:
+            case offer::kOutfit: wanted = room && price <= zlo * 0.3f; break;
+            case offer::kSpeed: wanted = zs->EvilItemValues[i] >= 2 && price <= zlo * 0.1f; break;
+            default: break;
+        }
+        // Each offer of a stock is tried once: the stock changes with the floor.
+        const int32_t key = 1000 + result_.floor * 10 + i;
+        if (!wanted || price > zlo || std::count(triedGrow_.begin(), triedGrow_.end(), key)) continue;
+        triedGrow_.push_back(key);
+        PressIn("ShopButton", "ShopPlace" + std::to_string(i), "ShopClose");
+        if (!zs->EvilItems[i]->activeSelf) {
+            result_.evilSpent += zlo - game_.profile.Zlo;
+            ++result_.shopBought[kind];
+        }
+        return true;
+    }
+    return false;
 }
 
 bool Bot::PressIn(const char* open, const std::string& what, const char* close) {
@@ -315,7 +386,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     result_.seed = seed;
     choices_ = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
     triedWear_.clear();
-    triedEat_.clear();
+    triedDrop_.clear();
     triedGrow_.clear();
 
     platform::UiObject* play = driver_.Shown("PlayButton");
@@ -367,7 +438,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         if (platform::UiObject* next = driver_.Shown("TutorialNext")) {
             // The guide's panel takes every press until its chapter is read.
             driver_.Press(*next);
-        } else if (TendInventory() || Grow()) {
+        } else if (TendInventory() || Grow() || Shop()) {
         } else if (platform::UiObject* fight = driver_.Shown("FightButton")) {
             // A guardian's beating is no lost fight.
             const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;

@@ -3,12 +3,18 @@
 // through presses and drags. Its policy, first that applies:
 // - wear a stronger piece of an equipment slot's own kind;
 // - eat every book, note and ability tablet at once;
+// - throw away a scary skull once it heals, a Froggy while three lives are shown, and the
+//   weakest trash when the bag is full; appraise every piece of equipment once;
 // - eat food for its gens while two lives or more are shown, the healing food (Froggy,
 //   luminous mushroom) only while fewer than three are, the scary skull never;
 // - buy the next star of the first skill it can afford, in the order Intelligence,
 //   Vileness, Grudge, Greed, Intuition, Vanity, Cowardice, Appraisal (never Insanity or
 //   Obsession, whose power is a gamble);
 // - buy the next node of the power path (nodes 1, 3, 7, 15) as soon as its gens suffice;
+// - in the evil shop, each offer of a stock once: a retreat from an ordinary fight on the
+//   last life; new ways when only one is offered, for at most a fifth of the evil points;
+//   sleep between rounds on the last life, for at most 30 %; a book, food or an outfit
+//   while the bag has room, for at most 30 %; a speed of 2 or more, for at most 10 %;
 // - press the fight button, take one of the shown ways at random, press Resume.
 #include <array>
 #include <cstdint>
@@ -35,6 +41,8 @@ struct RunResult {
     std::array<int32_t, 10> techniques{};
     int32_t eaten = 0;
     float deepestPower = 0;  // the highest fight power the hero reached
+    float evilSpent = 0;
+    std::array<int32_t, 7> shopBought{};  // by offer kind
 };
 
 class Bot {
@@ -58,6 +66,8 @@ private:
     static bool WorthEating(const UIItem& item, int32_t lives);
     // Buys a star or an evolution node through their screens; gives whether it pressed.
     bool Grow();
+    // Buys an offer of the evil shop when the policy wants it; gives whether it pressed.
+    bool Shop();
     // Opens a panel by its button, presses `what` in it, closes it again.
     bool PressIn(const char* open, const std::string& what, const char* close);
     uint64_t Fingerprint();
@@ -82,6 +92,6 @@ private:
     };
     SeenFile files_[2];
     std::vector<std::pair<int, int>> triedWear_;
-    std::vector<int32_t> triedEat_;   // container number * 100 + item id
+    std::vector<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
     std::vector<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
 };

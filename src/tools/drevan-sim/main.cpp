@@ -88,7 +88,8 @@ std::string JsonString(const std::string& s) {
     return out + "\"";
 }
 
-std::string JsonList(const std::array<int32_t, 10>& values) {
+template <std::size_t N>
+std::string JsonList(const std::array<int32_t, N>& values) {
     std::string out = "[";
     for (size_t i = 0; i < values.size(); ++i) out += (i ? ", " : "") + std::to_string(values[i]);
     return out + "]";
@@ -203,7 +204,9 @@ int main(int argc, char** argv) {
                    ", \"fights_lost\": " + std::to_string(r.fightsLost) + ", \"end\": " + JsonString(r.end) +
                    ", \"evolution\": " + std::to_string(r.evolution) + ", \"skills\": " + JsonList(r.skills) +
                    ", \"techniques\": " + JsonList(r.techniques) + ", \"eaten\": " + std::to_string(r.eaten) +
-                   ", \"deepest_power\": " + JsonNumber(r.deepestPower) + "}";
+                   ", \"deepest_power\": " + JsonNumber(r.deepestPower) +
+                   ", \"evil_spent\": " + JsonNumber(r.evilSpent) + ", \"shop_bought\": " + JsonList(r.shopBought) +
+                   "}";
         }
         char tail[96];
         std::snprintf(tail, sizeof tail, "], \"deaths_in_profile\": %d, \"seconds\": %.3f}\n", deaths, seconds);
