@@ -12,6 +12,8 @@ bool ParseNumber(const std::string& s, T& out) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
+    int frames = 0;  // the last --frames so far; 0 before the first
+    bool framesGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -32,10 +34,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--font") value(c.font);
         else if (a == "--print-texts") value(c.printTexts);
         else if (a == "--press") {
-            if (value(v)) c.presses.push_back(v);
+            if (value(v)) c.presses.push_back({v, frames});
         } else if (a == "--frames") {
-            if (value(v) && (!ParseNumber(v, c.frames) || c.frames < 1))
+            if (value(v) && (!ParseNumber(v, frames) || frames < 1))
                 c.error = "--frames takes a whole number of 1 or more";
+            if (!framesGiven) c.frames = frames;
+            framesGiven = true;
         } else if (a == "--seed") {
             if (value(v) && !ParseNumber(v, c.seed)) c.error = "--seed takes a whole number";
             c.hasSeed = true;
@@ -44,6 +48,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (!c.error.empty()) return c;
     }
+    for (CommandLine::Press& p : c.presses)
+        if (p.frames == 0) p.frames = c.frames;
     if (!c.screenshot.empty() && !c.headless) c.error = "--screenshot needs --headless";
     if (!c.presses.empty() && !c.headless) c.error = "--press needs --headless";
     return c;
@@ -53,7 +59,8 @@ const char* CommandLineUsage() {
     return "usage: drevan [options]\n"
            "  --headless            run without a window (software rendering)\n"
            "  --screenshot FILE     with --headless: write the screen to FILE (PNG) and quit\n"
-           "  --frames N            frames to run before the screenshot (default 5)\n"
+           "  --frames N            frames to run at the start and after each --press that\n"
+           "                        follows, until the next --frames (default 5)\n"
            "  --press NAME          with --headless: press the button NAME, then run the frames\n"
            "                        again (repeatable)\n"
            "  --seed N              fix the random seed\n"

@@ -8,7 +8,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     std::string screenshot;  // PNG to write (with --headless)
-    int frames = 5;          // frames to run before the screenshot
+    int frames = 5;          // frames run at the start: the first --frames given
     bool hasSeed = false;
     uint64_t seed = 0;
     std::string dataDir;  // empty: DREVAN_DATA_DIR, then the default folder
@@ -16,8 +16,13 @@ struct CommandLine {
     std::string font;
     bool dev = false;
     std::string printTexts;  // language whose table to print
-    // With --headless: buttons to press by name, in order, each followed by `frames` frames.
-    std::vector<std::string> presses;
+    // With --headless: buttons to press by name, in order, each followed by the frames of the
+    // last --frames before it (or, when none comes before it, of the first one given).
+    struct Press {
+        std::string name;
+        int frames = 5;
+    };
+    std::vector<Press> presses;
     std::string error;  // set when the arguments cannot be used
 };
 

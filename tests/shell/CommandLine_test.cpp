@@ -15,8 +15,34 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c.dataDir, "/tmp/d");
     EXPECT_TRUE(c.verbose && c.dev);
     EXPECT_EQ(c.font, "f.ttf");
-    EXPECT_EQ(c.presses, (std::vector<std::string>{"PlayButton", "Resume"}));
+    ASSERT_EQ(c.presses.size(), 2u);
+    EXPECT_EQ(c.presses[0].name, "PlayButton");
+    EXPECT_EQ(c.presses[1].name, "Resume");
     EXPECT_EQ(c.printTexts, "ru_RU");
+}
+
+// Each press is followed by the frames of the last --frames before it; the start, and presses
+// before any --frames, take the first one given.
+TEST(CommandLine, FramesApplyToThePressesThatFollow) {
+    const struct {
+        std::vector<std::string> args;
+        int start;
+        std::vector<int> after;
+    } cases[] = {
+        {{"--headless", "--press", "A", "--press", "B"}, 5, {5, 5}},
+        {{"--headless", "--press", "A", "--frames", "700", "--press", "B"}, 700, {700, 700}},
+        {{"--headless", "--frames", "2", "--press", "A", "--frames", "9", "--press", "B", "--press", "C"},
+         2,
+         {2, 9, 9}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        ASSERT_TRUE(line.error.empty()) << line.error;
+        EXPECT_EQ(line.frames, c.start);
+        std::vector<int> after;
+        for (const CommandLine::Press& p : line.presses) after.push_back(p.frames);
+        EXPECT_EQ(after, c.after);
+    }
 }
 
 TEST(CommandLine, RefusesWhatItCannotUse) {

@@ -48,21 +48,22 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
     int status = 0;
     {
         sdlfront::Renderer renderer(sdl, font);
-        auto run = [&] {
-            for (int i = 0; i < c.frames && !engine.quitRequested; ++i) {
+        auto run = [&](int frames) {
+            for (int i = 0; i < frames && !engine.quitRequested; ++i) {
                 engine.Frame(1.0f / 60);
                 if (engine.scenes.Current()) renderer.Draw(engine.scenes.Current()->root, nullptr, 1.0f / 60);
             }
         };
-        run();
-        for (const std::string& name : c.presses) {
-            platform::UiObject* button = engine.scenes.Current() ? engine.scenes.Current()->root.Find(name) : nullptr;
+        run(c.frames);
+        for (const CommandLine::Press& press : c.presses) {
+            platform::UiObject* button =
+                engine.scenes.Current() ? engine.scenes.Current()->root.Find(press.name) : nullptr;
             if (!button || !button->Press()) {
-                std::fprintf(stderr, "drevan: no shown button named %s to press\n", name.c_str());
+                std::fprintf(stderr, "drevan: no shown button named %s to press\n", press.name.c_str());
                 status = 1;
                 break;
             }
-            run();
+            run(press.frames);
         }
         SDL_RenderPresent(sdl);
         if (status == 0 && !c.screenshot.empty() && IMG_SavePNG(surface, c.screenshot.c_str()) != 0) {
