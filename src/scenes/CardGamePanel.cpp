@@ -18,7 +18,7 @@ using enum platform::TextAlign;
 constexpr Color kPanelColor{26, 22, 32, 255};
 constexpr Color kPlaceColor{44, 38, 54, 255};
 constexpr Color kCardButtonColor{58, 48, 40, 255};
-constexpr Color kRulesColor{16, 14, 22, 250};
+constexpr Color kRulesColor{16, 14, 22, 255};
 constexpr Color kRulesTitleColor{255, 186, 0, 255};
 constexpr Color kTextColor{232, 220, 192, 255};
 
