@@ -347,3 +347,29 @@ TEST_F(CardGameTest, TheHandHoldsEveryCardOnceWhateverTheDraws) {
     EXPECT_GT(CG->BossCards[0]->rect.y, CG->BossCards[9]->rect.y);
     EXPECT_EQ(CG->BossCards[0]->rect.x, CG->BossCards[9]->rect.x);
 }
+
+TEST_F(CardGameTest, AWinDescendsOnNextAndTheGuardianStaysBeaten) {
+    enum { kSlave, kKing, kDeath };
+    PP->StageLevel = static_cast<float>(guardian::Floor(guardian::kFirst));
+    Tut->FirstNewStageTutorial = true;
+    Meet(guardian::kFirst, {0, 0, 0, 0, 0});
+    PA->Text1->text = "hero";
+    Deal({3, 1, 1}, {3, 1, 1}, kKing);
+    Play(kDeath, Then({}, 4));
+    EXPECT_EQ(CG->CardGameResult, 1);
+    EXPECT_EQ(Logged(), G().texts.EvoText[0] + Log(7) + Log(10));
+    EXPECT_TRUE(CG->Panel->activeSelf) << "the round stays on show until Next";
+
+    h.Script().Int(1).Real(0.1f).Real(0.1f).Real(0.1f);  // the descent
+    h.Press("CardConfirm");
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_FALSE(CG->Panel->activeSelf);
+    EXPECT_TRUE(G().profile.BossDied[0]);
+    EXPECT_EQ(PA->BFight, fight::kOrdinary);
+    EXPECT_FALSE(PA->FightButton->activeSelf);
+    EXPECT_EQ(PA->Text1->text, "");
+    EXPECT_EQ(CG->CardLogText->text, "");
+    EXPECT_EQ(PP->StageLevel, guardian::Floor(guardian::kFirst) + 1);
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), G().texts.BossFraza[6]), lines.end());
+}
