@@ -1,30 +1,363 @@
 #include "cardgame/CardGame.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/Game.h"
+#include "growth/EvoScript.h"
+#include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
+#include "shell/Tutorial.h"
+
+namespace {
+
+constexpr int32_t kCoinGuardian = 2;
+constexpr int32_t kDollGuardian = 3;
+
+// The tutorial page of the first card game.
+constexpr int32_t kCardGamePage = 80;
+
+// Each guardian's cards: their names in CardGameText and the counts both sides start with.
+struct Deck {
+    std::array<int, 3> names;
+    std::array<int32_t, 3> counts;
+};
+constexpr std::array<Deck, guardian::kCount> kDecks = {{
+    {{2, 3, 4}, {3, 1, 1}},
+    {{12, 13, 14}, {6, 2, 1}},
+    {{21, 22, 23}, {5, 1, 1}},
+    {{31, 32, 33}, {1, 1, 1}},
+    {{39, 40, 41}, {1, 1, 1}},
+}};
+
+// The fifth guardian's own faces follow the fifteen cards of the duels.
+constexpr int kFifthFaces = 15;
+
+// A doll never has more parts to sew than this.
+constexpr int32_t kDollParts = 5;
+
+// Round lines of the player's card against the guardian's, in CardLog.
+constexpr int kLost = 9;
+constexpr int kWon = 10;
+
+std::string Count(int32_t n) { return "x" + std::to_string(n); }
+
+}  // namespace
 
 CardGame::CardGame(Game& game) : game_(game) {}
 
-// The game itself (its panel, hands and rounds) comes later.
-void CardGame::StartCardGame() {}
+void CardGame::Awake() {
+    ButtonText->text = game_.texts.CardGameText[0];
+    game_.engine.log.Log(std::string("boss 1 died - ") + (game_.profile.BossDied[0] ? "True" : "False"));
+}
+
+void CardGame::StartCardGame() {
+    if (!Tutorial->FirstCardGameTutorial) {
+        game_.profile.Tutorial = kCardGamePage;
+        Tutorial->ShowTutorial();
+        Tutorial->FirstCardGameTutorial = true;
+    }
+    ClearCardGame();
+    PA->NewLevelBossInAction->activeSelf = false;
+    const Deck& deck = kDecks[CurrentBoss - 1];
+    MyCC = deck.counts;
+    BCC = deck.counts;
+    RefreshGameWindow();
+    CardGameResult = 0;
+    NewBossHand();
+    UpdateCardGame();
+}
+
+void CardGame::ClearCardGame() {
+    Panel->activeSelf = true;
+    ButtonText->text = game_.texts.CardGameText[0];
+    MyChoiceImg->sprite = NoneSprite;
+    BossChoiceImg->sprite = NoneSprite;
+    for (platform::UiObject* button : MyCardsButtons) button->activeSelf = true;
+}
+
+void CardGame::RefreshGameWindow() {
+    const int b = CurrentBoss - 1;
+    CurrentBossImage->sprite = PA->BossSprites[b];
+    for (platform::UiObject* d : AllDescriptions) d->activeSelf = false;
+    CardGameDescription = AllDescriptions[b];
+    for (int k = 0; k < 3; ++k) {
+        CardSprites[k] = CardsImages[3 * b + k];
+        CardNameText[k]->text = game_.texts.CardGameText[kDecks[b].names[k]];
+        MyCardsImg[k]->sprite = CardSprites[k];
+    }
+}
 
 void CardGame::UpdateCardGame() {
-    // The cards on the panel come with the game itself; the result is settled here.
+    const int32_t total = BossTotal();
+    for (std::size_t i = 0; i < BossCards.size(); ++i) BossCards[i]->activeSelf = static_cast<int32_t>(i) < total;
+    MyChoiceImg->sprite = NoneSprite;
+    BossChoiceImg->sprite = NoneSprite;
+    for (int k = 0; k < 3; ++k) {
+        MyCardsCountText[k]->text = Count(MyCC[k]);
+        MyCardsButtons[k]->activeSelf = MyCC[k] > 0;
+    }
     if (CardGameResult == 1) YouWin();
     if (CardGameResult == -1) {
         PA->YouDied();
         return;
     }
     // The descent after a win may have ended the run (the fourth guardian's sickness).
-    if (PA->PP->LPoints >= 1) SS->SaveGame();
+    if (PP->LPoints >= 1) SS->SaveGame();
+}
+
+int32_t CardGame::BossTotal() const {
+    int32_t total = 0;
+    for (int32_t n : BCC) total += std::max(n, 0);
+    return total;
+}
+
+void CardGame::NewBossHand() {
+    platform::Random& random = game_.engine.random();
+    const int32_t total = BossTotal();
+    BossHand.assign(std::max<std::size_t>(9, static_cast<std::size_t>(total)), 0);
+    // The order of preference of each draw: the drawn kind first, then its neighbours.
+    static constexpr std::array<std::array<int32_t, 3>, 3> kPreference = {{{0, 1, 2}, {1, 0, 2}, {2, 1, 0}}};
+    std::array<int32_t, 3> left{};
+    for (int k = 0; k < 3; ++k) left[k] = std::max(BCC[k], 0);
+    for (int32_t i = 0; i < total; ++i) {
+        const int a = random.Range(0, 3);
+        for (int32_t kind : kPreference[a]) {
+            if (left[kind] > 0) {
+                left[kind] -= 1;
+                BossHand[i] = kind;
+                break;
+            }
+        }
+    }
+}
+
+void CardGame::MyCardChoice(int C) {
+    if (CardGameResult != 0 || ButtonAction == 2) return;
+    ButtonAction = 1;
+    MyChoice = C;
+    MyChoiceImg->sprite = CardSprites[C];
+}
+
+void CardGame::ConfirmChoice() {
+    if (ButtonAction == 1) {
+        BossChoice();
+        ShowResult();
+        CheckResult();
+        SS->SaveGame();
+    } else if (ButtonAction == 2) {
+        UpdateCardGame();
+        ButtonText->text = game_.texts.CardGameText[0];
+        ButtonAction = 0;
+    }
+}
+
+void CardGame::BossChoice() {
+    platform::Random& random = game_.engine.random();
+    switch (CurrentBoss) {
+        case guardian::kFirst:
+        case kCoinGuardian: BossCardChoice = BossHand[BossTotal() - 1]; break;
+        case guardian::kFourth: BossCardChoice = MyChoice; break;
+        default: BossCardChoice = random.Range(0, 3); break;
+    }
+    BossChoiceImg->sprite =
+        CurrentBoss == guardian::kFifth ? CardsImages[kFifthFaces + BossCardChoice] : CardSprites[BossCardChoice];
+}
+
+void CardGame::ShowResult() {
+    std::string line = game_.texts.EvoText[0];
+    switch (CurrentBoss) {
+        case guardian::kFirst: SlaveKingDeath(line); break;
+        case kCoinGuardian: CoinGoblinTreasure(line); break;
+        case kDollGuardian: DollGirlNeedle(line); break;
+        case guardian::kFourth: FourthCurse(line); break;
+        default: FifthCurse(line); break;
+    }
+    NewBossHand();
+    CardLogText->text = line;
+}
+
+void CardGame::SlaveKingDeath(std::string& line) {
+    enum { kSlave, kKing, kDeath };
+    auto& M = MyCC;
+    auto& B = BCC;
+    const int pair = 3 * MyChoice + BossCardChoice;
+    switch (pair) {
+        case 3 * kSlave + kSlave: M[kSlave] -= 1, B[kSlave] -= 1; break;
+        case 3 * kSlave + kKing: M[kSlave] -= 1, B[kSlave] += 1; break;
+        case 3 * kSlave + kDeath: M[kSlave] -= 1, B[kDeath] -= 1; break;
+        case 3 * kKing + kSlave: M[kSlave] += 1, B[kSlave] -= 1; break;
+        case 3 * kKing + kKing: M[kKing] -= 1, B[kKing] -= 1; break;
+        case 3 * kKing + kDeath: M[kKing] -= 1, B[kDeath] -= 1; break;
+        case 3 * kDeath + kSlave: M[kDeath] -= 1, B[kSlave] -= 1; break;
+        case 3 * kDeath + kKing: M[kDeath] -= 1, B[kKing] -= 1; break;
+        default: M[kDeath] -= 1, B[kDeath] -= 1; break;
+    }
+    line += game_.texts.CardLog[pair];
+}
+
+void CardGame::CoinGoblinTreasure(std::string& line) {
+    enum { kCoin, kGoblin, kTreasure };
+    platform::Random& random = game_.engine.random();
+    auto& M = MyCC;
+    auto& B = BCC;
+    const int pair = 3 * MyChoice + BossCardChoice;
+    switch (pair) {
+        case 3 * kCoin + kCoin: break;
+        case 3 * kCoin + kGoblin: M[kCoin] -= 1, M[kGoblin] += 1, B[kGoblin] -= 1; break;
+        case 3 * kCoin + kTreasure: M[kCoin] -= 1; break;
+        case 3 * kGoblin + kCoin: B[kCoin] -= 1, B[kGoblin] += 1, M[kGoblin] -= 1; break;
+        case 3 * kGoblin + kGoblin: M[kGoblin] -= 1, B[kGoblin] -= 1; break;
+        // The hero's goblin carries off as many coins as the guardian has treasures.
+        case 3 * kGoblin + kTreasure: B[kCoin] -= random.Range(1, B[kTreasure] + 1); break;
+        case 3 * kTreasure + kCoin: B[kCoin] -= 1; break;
+        // The guardian's goblin takes one coin at least, even from a hero who has none.
+        case 3 * kTreasure + kGoblin: M[kCoin] -= M[kCoin] >= 1 ? random.Range(1, M[kCoin] + 1) : 1; break;
+        default: std::swap(M[kCoin], B[kCoin]); break;
+    }
+    line += game_.texts.CardLog[11 + pair];
+}
+
+void CardGame::DollGirlNeedle(std::string& line) {
+    enum { kDoll, kGirl, kNeedle };
+    auto& M = MyCC;
+    auto& B = BCC;
+    const int pair = 3 * MyChoice + BossCardChoice;
+    switch (pair) {
+        case 3 * kDoll + kDoll: M[kDoll] += 1, B[kDoll] += 1; break;
+        case 3 * kDoll + kGirl: M[kDoll] += 1; break;
+        case 3 * kGirl + kDoll: B[kDoll] += 1; break;
+        case 3 * kGirl + kGirl: std::swap(M[kDoll], B[kDoll]); break;
+        case 3 * kGirl + kNeedle: M[kDoll] -= 1; break;
+        case 3 * kNeedle + kGirl: B[kDoll] -= 1; break;
+        case 3 * kNeedle + kNeedle: M[kDoll] -= 1, B[kDoll] -= 1; break;
+        default: break;  // the doll runs away from the needle
+    }
+    M[kDoll] = std::min(M[kDoll], kDollParts);
+    B[kDoll] = std::min(B[kDoll], kDollParts);
+    line += game_.texts.CardLog[20 + pair];
+}
+
+void CardGame::FourthCurse(std::string& line) {
+    enum { kDisease, kDegradation, kPsychosis };
+    platform::Random& random = game_.engine.random();
+    const auto& log = game_.texts.CardLog;
+    if (MyChoice == kDisease) {
+        line += log[29];
+    } else if (MyChoice == kDegradation) {
+        PP->PlayerPower *= random.Range(0.0f, 0.3f);
+        line += log[30];
+    } else {
+        line += log[31];
+        for (int i = 0; i < skill::kCount; ++i) {
+            // Appraisal stays, though its draw is made.
+            if (random.Range(0, 2) == 0 && i != skill::kAppraisal) PS->Skill(i) = -1;
+            if (random.Range(0, 2) == 0) Tech->MyTec[i].fill(false);
+        }
+        PS->CheckWindows();
+        Tech->UpdatePlayerAbilities();
+    }
+    PA->Boss4Curse = MyChoice + 1;
+}
+
+void CardGame::FifthCurse(std::string& line) {
+    enum { kFlesh, kSoul, kReality };
+    constexpr int kPlayDead = 2;
+    platform::Random& random = game_.engine.random();
+    const auto& log = game_.texts.CardLog;
+    if (MyChoice == kPlayDead && random.Range(0, 10) == 0) {
+        line += log[35];
+        BossChoiceImg->sprite = CardSprites[MyChoice];
+        PA->Boss5Curse = 4;
+        return;
+    }
+    if (BossCardChoice == kFlesh) {
+        line += log[32];
+        PA->Boss5Curse = 1;
+        PP->CEvo = 0;
+        PP->TreeEvo.fill(0);
+        // The body is the starting one again, and so is its name.
+        PP->PlayerEvo = game_.texts.DText[20];
+        PP->Gens = 0;
+        PP->StageGenMultiplier = 1;
+        PP->LPoints = std::min(PP->LPoints, 3);
+        EvoScript->ResetTree();
+    } else if (BossCardChoice == kSoul) {
+        line += log[33];
+        PA->Boss5Curse = 2;
+        for (int i = 0; i < skill::kCount; ++i) PS->Skill(i) = i == skill::kAppraisal ? 1 : -1;
+        for (auto& parts : Tech->MyTec) parts.fill(false);
+        PS->CheckWindows();
+        Tech->UpdatePlayerAbilities();
+        PP->StageExpMultiplier = 1;
+        PP->Exp = 0;
+    } else {
+        line += log[34];
+        PA->Boss5Curse = 3;
+        for (float& mod : PP->Boss5MonstersMods) {
+            const int a = random.Range(0, 10);
+            const float m = a == 0 ? 10.0f : a == 1 ? 6.0f : a <= 4 ? 4.0f : 2.0f;
+            mod = random.Range(0.0f, m);
+        }
+    }
+}
+
+void CardGame::CheckResult() {
+    ButtonAction = 2;
+    ButtonText->text = game_.texts.CardGameText[1];
+    const auto& M = MyCC;
+    const auto& B = BCC;
+    switch (CurrentBoss) {
+        case guardian::kFirst: {
+            enum { kSlave, kKing };
+            if (B[kKing] == 0 && M[kKing] == 1) {
+                Won();
+            } else if (B[kKing] == 1 && M[kKing] == 0) {
+                Lost();
+            } else if (B[kKing] == 0 && M[kKing] == 0) {
+                if (B[kSlave] < 1) Won();
+                else if (M[kSlave] <= 0) Lost();
+            }
+            break;
+        }
+        case kCoinGuardian: {
+            enum { kCoin, kGoblin };
+            if (M[kCoin] >= 1 && B[kCoin] <= 0) Won();
+            else if (M[kCoin] <= 0 && B[kCoin] >= 1) Lost();
+            if (B[kGoblin] <= 0 && M[kGoblin] <= 0) {
+                if (M[kCoin] < B[kCoin]) Lost();
+                else Won();
+            }
+            break;
+        }
+        case kDollGuardian: {
+            enum { kDoll };
+            if (M[kDoll] <= 0 && B[kDoll] >= 1) Won();
+            else if (M[kDoll] >= 1 && B[kDoll] <= 0) Lost();
+            break;
+        }
+        default: Won(); break;
+    }
+}
+
+void CardGame::Won() {
+    CardLogText->text += game_.texts.CardLog[kWon];
+    CardGameResult = 1;
+}
+
+void CardGame::Lost() {
+    CardLogText->text += game_.texts.CardLog[kLost];
+    CardGameResult = -1;
 }
 
 void CardGame::YouWin() {
     PA->UpdatePlayerLog(game_.texts.BossFraza[6]);
+    Panel->activeSelf = false;
     if (CurrentBoss >= guardian::kFirst && CurrentBoss <= guardian::kFourth)
         game_.profile.BossDied[CurrentBoss - 1] = true;
     PA->BFight = fight::kOrdinary;
@@ -32,6 +365,9 @@ void CardGame::YouWin() {
     PA->Text1->text.clear();
     PA->Text2->text.clear();
     PA->Text3->text.clear();
+    CardLogText->text.clear();
     SS->SaveGame();
     PA->AGoDown();
 }
+
+void CardGame::ShowDescription() { CardGameDescription->activeSelf = !CardGameDescription->activeSelf; }

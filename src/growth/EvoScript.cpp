@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr platform::Color kWhite{255, 255, 255, 255};
 constexpr platform::Color kBoughtLabel{255, 0, 0, 255};
 constexpr platform::Color kPassedPicture{79, 79, 79, 255};
 constexpr platform::Color kPassedLabel{77, 51, 51, 255};
@@ -134,6 +135,29 @@ void EvoScript::NewEvoChanges(int Cost, const std::string& NewEvoName, int NewEv
     GenToEvo->text = platform::FormatWhole(PP->Gens) + "/" + std::to_string(Cost * 10);
     // The path is complete: nothing more to save gens for.
     if (NewEvo >= evo::kTyrant) GenToEvo->activeSelf = false;
+}
+
+void EvoScript::ResetTree() {
+    const TextTables& t = game_.texts;
+    for (int n = 0; n < evo::kNodes; ++n) {
+        platform::UiObject& button = *EvoButtons[n];
+        button.activeSelf = false;
+        button.groupAlpha = 1;
+        button.interactable = true;
+        // A passed node's grey goes too, or it would come back grey when offered again.
+        button.spriteColor = kWhite;
+        EBText[n]->activeSelf = true;
+        EBText[n]->textColor = kWhite;
+        EBText[n]->text = n <= evo::kEquipped ? t.DText[20 + n] : t.EvoText[kNameBase + n];
+    }
+    EvoButtons[0]->activeSelf = true;
+    EBText[0]->textColor = kBoughtLabel;
+    for (int child : {kTree[0].child1, kTree[0].child2}) {
+        EvoButtons[child]->activeSelf = true;
+        EvoButtons[child]->groupAlpha = kAvailable;
+    }
+    // A finished path had hidden the gens label.
+    GenToEvo->activeSelf = true;
 }
 
 void EvoScript::OpenEvo() {

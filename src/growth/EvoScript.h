@@ -58,6 +58,8 @@ public:
 
     void NewEvoChanges(int Cost, const std::string& NewEvoName, int NewEvo, int OldEvo, int AEvo, int FEvo1, int FEvo2);
     void OpenEvo();
+    // The tree as a run starts it: the body bought, its two children offered, the rest hidden.
+    void ResetTree();
     void infoButt();
 
     // References, supplied by the scene.

@@ -24,6 +24,11 @@ void Label(platform::UiObject* target, const std::string& text) {
     target->text = text;
 }
 
+// The card game's rules, label by label: each duel's opening, title and five rules, the
+// rules button, the fourth guardian's curses and the fifth guardian's texts.
+constexpr std::array<int, 27> kCardGameRules = {6, 5,  7,  8,  9,  10, 11, 6,  15, 16, 17, 18, 19, 20,
+                                                6, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 42, 43};
+
 }  // namespace
 
 NewGame::NewGame(Game& game) : game_(game) {}
@@ -43,6 +48,9 @@ void NewGame::StartNew() {
     for (int i = 0; i < technique::kCount; ++i) Label(Tech->AbilityWindows[i], t.TechniquesText[4 * i]);
     for (int n = 0; n < evo::kNodes; ++n)
         Label(ES->EvoButtons[n], n <= evo::kEquipped ? t.DText[20 + n] : t.EvoText[16 + n]);
+    for (int i = 0; i < 3; ++i) Label(CardText[i], t.CardGameText[2 + i]);
+    for (std::size_t i = 0; i < kCardGameRules.size(); ++i)
+        Label(CardGameRulesText[i], t.CardGameText[kCardGameRules[i]]);
     Label(PA->FightButton, t.DText[35]);
     Label(PA->Resume, t.DText[36]);
     PP->PlayerEvo = t.DText[20];

@@ -48,6 +48,9 @@ public:
     // Labels; a target the scene does not have yet is left null.
     std::array<platform::UiObject*, 13> DText{};
     platform::UiObject* ReadButtonText = nullptr;
+    // The card game's card names, and the labels of its rules and rules button.
+    std::array<platform::UiObject*, 3> CardText{};
+    std::array<platform::UiObject*, 27> CardGameRulesText{};
 
 private:
     Game& game_;

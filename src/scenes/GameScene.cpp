@@ -21,6 +21,7 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
+#include "scenes/CardGamePanel.h"
 #include "scenes/CharacterPanel.h"
 #include "scenes/EvolutionPanel.h"
 #include "scenes/InventoryPanel.h"
@@ -154,6 +155,8 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     root.background = kBackdrop;
     // The inventory panel opens over the screen, under the death panel.
     scenes::Build(root, kScreen);
+    // The card game covers the screen; every other panel opens over it.
+    scenes::Build(root, CardGameLayout());
     scenes::Build(root, InventoryLayout());
     scenes::Build(root, ShopLayout());
     scenes::Build(root, CharacterLayout());
@@ -186,6 +189,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
     WireShopPanel(game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
+    WireCardGamePanel(root, cardGame);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
 
@@ -280,7 +284,12 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     ResumeS.Tech = &Tech;
     ResumeS.SS = &SS;
 
+    cardGame.EvoScript = &ES;
+    cardGame.Tutorial = &tutorial;
     cardGame.PA = &PA;
+    cardGame.PP = &PP;
+    cardGame.PS = &PS;
+    cardGame.Tech = &Tech;
     cardGame.SS = &SS;
 
     SS.CardGame = &cardGame;
@@ -317,4 +326,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     newGame.DText[10] = character.Knowledge;
     newGame.DText[11] = character.AbilitiesTitle;
     newGame.DText[12] = character.AbilityDescTitle;
+    for (int i = 0; i < 3; ++i) newGame.CardText[i] = cardGame.CardNameText[i];
+    for (std::size_t i = 0; i < newGame.CardGameRulesText.size(); ++i)
+        newGame.CardGameRulesText[i] = &object("CardRule" + std::to_string(i));
 }

@@ -208,3 +208,20 @@ TEST_F(EvoScriptTest, DescriptionGrowsWithAppraisal) {
 }
 
 }  // namespace
+
+TEST_F(EvoScriptTest, ResetTreeBringsBackTheStartingLook) {
+    Buy({evo::kFragile, evo::kMighty, evo::kDominant, evo::kTyrant});
+    ASSERT_FALSE(ES->GenToEvo->activeSelf);
+    ES->ResetTree();
+    EXPECT_EQ(ES->EBText[0]->textColor, kRed);
+    EXPECT_EQ(Button(0).spriteColor, kWhite);
+    EXPECT_TRUE(Offered(1));
+    EXPECT_TRUE(Offered(2));
+    for (int n = 3; n < evo::kNodes; ++n) EXPECT_FALSE(Button(n).activeSelf) << n;
+    for (int n = 1; n < evo::kNodes; ++n) {
+        EXPECT_EQ(ES->EBText[n]->textColor, kWhite) << n;
+        EXPECT_EQ(Button(n).spriteColor, kWhite) << n;
+    }
+    EXPECT_EQ(ES->EBText[2]->text, "Weak Skeleton") << "a blocked sibling's name comes back";
+    EXPECT_TRUE(ES->GenToEvo->activeSelf);
+}

@@ -323,12 +323,14 @@ TEST_F(Fights, GuardianAtThreeLivesCostsTwoThenOpensTheCardGame) {
         EXPECT_EQ(LastLog(), Texts(text::kBeaten));
     }
     auto& cards = Get<CardGame>();
+    for (int card = 0; card < 5; ++card) h.Script().Int(0);  // the guardian's hand
     h.Press(*PA->FightButton);
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     EXPECT_EQ(PP->LPoints, 1) << "the card game costs no life";
     EXPECT_EQ(cards.CurrentBoss, guardian::kFirst);
     EXPECT_EQ(LastLog(), G().texts.BossFraza[5]);
     EXPECT_EQ(PA->BFight, fight::Guardian(guardian::kFirst));
+    EXPECT_TRUE(cards.Panel->activeSelf);
 }
 
 TEST_F(Fights, GuardianPaymentOnAnEvilFloor) {

@@ -1,0 +1,152 @@
+#include "scenes/CardGamePanel.h"
+
+#include <string>
+#include <vector>
+
+#include "cardgame/CardGame.h"
+#include "platform/UiObject.h"
+#include "run/Codes.h"
+
+namespace {
+
+using platform::Color;
+using platform::Rect;
+using platform::UiObject;
+using enum scenes::Kind;
+using enum platform::TextAlign;
+
+constexpr Color kPanelColor{26, 22, 32, 255};
+constexpr Color kPlaceColor{44, 38, 54, 255};
+constexpr Color kCardButtonColor{58, 48, 40, 255};
+constexpr Color kRulesColor{16, 14, 22, 255};
+constexpr Color kRulesTitleColor{255, 186, 0, 255};
+constexpr Color kTextColor{232, 220, 192, 255};
+
+// Three cards for each guardian, and the fifth guardian's own three faces.
+constexpr int kCardPictures = 18;
+
+// The face-down cards: the most a guardian can ever hold, nine to a row.
+constexpr int kBossCards = 18;
+constexpr int kRowCards = 9;
+
+// The rules' labels, in the order the scene's start labels them: each duel's panel holds
+// the common opening, its title and five rules; the rules button's caption comes next,
+// then the fourth guardian's three curses and the fifth's two texts.
+struct RulesPanel {
+    int first, count;
+};
+constexpr RulesPanel kDuelRules[] = {{0, 7}, {7, 7}, {14, 7}};
+constexpr int kRulesCaption = 21;
+constexpr RulesPanel kFourthRules{22, 3};
+constexpr RulesPanel kFifthRules{25, 2};
+
+std::string Numbered(const std::string& name, int n) { return name + std::to_string(n); }
+
+void AddRules(std::vector<scenes::Row>& rows, int boss) {
+    const std::string panel = Numbered("CardRules", boss);
+    rows.push_back({.name = panel,
+                    .parent = "CardGamePanel",
+                    .rect = {0, 5, 1000, 1210},
+                    .background = kRulesColor,
+                    .shown = false,
+                    .raycastTarget = true});
+    auto label = [&](int index, Rect rect, float fontSize, Color color) {
+        rows.push_back({.name = Numbered("CardRule", index),
+                        .parent = panel,
+                        .kind = Label,
+                        .rect = rect,
+                        .fontSize = fontSize,
+                        .align = Left,
+                        .textColor = color});
+    };
+    if (boss <= 3) {
+        // The opening comes first in the labels' order but stands under the title.
+        const RulesPanel r = kDuelRules[boss - 1];
+        label(r.first, {0, 430, 940, 150}, 28, kTextColor);
+        label(r.first + 1, {0, 560, 940, 60}, 40, kRulesTitleColor);
+        for (int i = 0; i < 5; ++i) label(r.first + 2 + i, {0, 250 - 185.0f * i, 940, 180}, 28, kTextColor);
+    } else if (boss == guardian::kFourth) {
+        for (int i = 0; i < kFourthRules.count; ++i)
+            label(kFourthRules.first + i, {0, 480 - 200.0f * i, 940, 180}, 30, kTextColor);
+    } else {
+        label(kFifthRules.first, {0, 460, 940, 200}, 30, kTextColor);
+        label(kFifthRules.first + 1, {0, 40, 940, 360}, 30, kTextColor);
+    }
+}
+
+std::vector<scenes::Row> MakeLayout() {
+    // clang-format off
+    std::vector<scenes::Row> rows = {
+        {.name = "CardGamePanel", .rect = {0, 60, 1040, 1500}, .background = kPanelColor, .shown = false,
+            .raycastTarget = true},
+        {.name = "CardBossPortrait", .parent = "CardGamePanel", .kind = Picture, .rect = {-380, 610, 220, 220}},
+        {.name = "BossCard#", .parent = "CardGamePanel", .kind = Picture, .rect = {-376, 400, 84, 118},
+            .count = kRowCards, .step = {94, 0}, .sprite = "card-back", .shown = false},
+        {.name = "BossCard#", .parent = "CardGamePanel", .kind = Picture, .rect = {-376, 265, 84, 118},
+            .count = kBossCards - kRowCards, .first = kRowCards, .step = {94, 0}, .sprite = "card-back",
+            .shown = false},
+        // This round's cards: the hero's on the left, the guardian's on the right.
+        {.name = "MyChoicePlace", .parent = "CardGamePanel", .rect = {-150, 50, 200, 250}, .background = kPlaceColor},
+        {.name = "MyChoiceImg", .parent = "MyChoicePlace", .kind = Picture, .rect = {0, 0, 180, 230}},
+        {.name = "BossChoicePlace", .parent = "CardGamePanel", .rect = {150, 50, 200, 250},
+            .background = kPlaceColor},
+        {.name = "BossChoiceImg", .parent = "BossChoicePlace", .kind = Picture, .rect = {0, 0, 180, 230}},
+        {.name = "CardLogText", .parent = "CardGamePanel", .kind = Label, .rect = {0, -180, 1000, 190},
+            .fontSize = 30, .textColor = kTextColor},
+        // The hero's cards: a picture, the name under it, the count in the corner.
+        {.name = "CardButton#", .parent = "CardGamePanel", .rect = {-330, -440, 280, 320}, .count = 3,
+            .step = {330, 0}, .background = kCardButtonColor},
+        {.name = "CardButton#Image", .parent = "CardButton#", .kind = Picture, .rect = {0, 30, 170, 220}, .count = 3},
+        {.name = "CardButton#Name", .parent = "CardButton#", .kind = Label, .rect = {0, -120, 270, 70}, .count = 3,
+            .fontSize = 26, .textColor = kTextColor},
+        {.name = "CardButton#Count", .parent = "CardButton#", .kind = Label, .rect = {80, 130, 110, 50}, .count = 3,
+            .fontSize = 34, .align = Right, .textColor = kRulesTitleColor},
+        {.name = "CardConfirm", .parent = "CardGamePanel", .kind = Button, .rect = {0, -680, 400, 100},
+            .background = {40, 70, 60, 255}, .fontSize = 44, .caption = "CardConfirmText"},
+    };
+    // clang-format on
+    for (int boss = 1; boss <= guardian::kCount; ++boss) AddRules(rows, boss);
+    // Last, so that it stays free over an open rules panel.
+    rows.push_back({.name = "CardRulesButton",
+                    .parent = "CardGamePanel",
+                    .kind = Button,
+                    .rect = {380, 660, 220, 100},
+                    .background = {50, 78, 150, 255},
+                    .fontSize = 34,
+                    .caption = Numbered("CardRule", kRulesCaption)});
+    return rows;
+}
+
+}  // namespace
+
+std::span<const scenes::Row> CardGameLayout() {
+    static const std::vector<scenes::Row> rows = MakeLayout();
+    return rows;
+}
+
+void WireCardGamePanel(UiObject& root, CardGame& CG) {
+    UiObject& panel = scenes::Object(root, "CardGamePanel");
+    auto object = [&panel](const std::string& name) -> UiObject& { return scenes::Object(panel, name); };
+
+    CG.Panel = &panel;
+    CG.CurrentBossImage = &object("CardBossPortrait");
+    for (int k = 0; k < 3; ++k) {
+        const std::string button = Numbered("CardButton", k);
+        CG.MyCardsButtons[k] = &object(button);
+        CG.MyCardsImg[k] = &object(button + "Image");
+        CG.CardNameText[k] = &object(button + "Name");
+        CG.MyCardsCountText[k] = &object(button + "Count");
+        CG.MyCardsButtons[k]->onClick.push_back([&CG, k] { CG.MyCardChoice(k); });
+    }
+    CG.MyChoiceImg = &object("MyChoiceImg");
+    CG.BossChoiceImg = &object("BossChoiceImg");
+    for (int i = 0; i < kBossCards; ++i) CG.BossCards.push_back(&object(Numbered("BossCard", i)));
+    for (int b = 0; b < guardian::kCount; ++b) CG.AllDescriptions[b] = &object(Numbered("CardRules", b + 1));
+    CG.CardGameDescription = CG.AllDescriptions[0];
+    CG.CardLogText = &object("CardLogText");
+    CG.ButtonText = &object("CardConfirmText");
+    for (int i = 0; i < kCardPictures; ++i) CG.CardsImages[i] = Numbered("card-", i);
+
+    object("CardConfirm").onClick.push_back([&CG] { CG.ConfirmChoice(); });
+    object("CardRulesButton").onClick.push_back([&CG] { CG.ShowDescription(); });
+}

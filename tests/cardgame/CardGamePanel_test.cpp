@@ -1,0 +1,119 @@
+// The card game panel's layout: it covers the screen's buttons while shown, other panels
+// open over it, and every label holds its longest text in both languages.
+#include <sstream>
+#include <string>
+
+#include "cardgame/CardGame.h"
+#include "platform/PointerInput.h"
+#include "platform/RichText.h"
+#include "run/RunFixture.h"
+#include "support/Layout.h"
+
+using testing_support::TextWidth;
+using testing_support::WorldBox;
+
+namespace {
+
+// Lines a label needs when its words wrap at its width; 0 when a word is wider than it.
+int WrappedLines(const std::string& text, const platform::UiObject& label) {
+    int lines = 0;
+    std::istringstream paragraphs(platform::StripRichText(text));
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        std::istringstream words(paragraph);
+        std::string line;
+        ++lines;
+        for (std::string word; words >> word;) {
+            if (TextWidth(word, label.fontSize) > label.rect.w) return 0;
+            const std::string longer = line.empty() ? word : line + " " + word;
+            if (TextWidth(longer, label.fontSize) > label.rect.w) {
+                ++lines;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+    }
+    return lines;
+}
+
+void ExpectFits(const platform::UiObject& label, const std::string& text) {
+    const int lines = WrappedLines(text, label);
+    EXPECT_GT(lines, 0) << label.name << ": " << text;
+    EXPECT_LE(lines * label.fontSize * 1.25f, label.rect.h) << label.name << ": " << text;
+}
+
+class CardGamePanel : public RunFixture {
+protected:
+    void SetUp() override {
+        StartRun();
+        CG = &Get<CardGame>();
+        PP->LPoints = 1;
+        PA->BFight = fight::Guardian(guardian::kFirst);
+        // The guide's panel (the run's opening chapter, the card game's) would lie over this
+        // one; it has tests of its own.
+        Tut->FirstCardGameTutorial = true;
+        h.Object("TutorialPanel").activeSelf = false;
+        for (int i = 0; i < 5; ++i) h.Script().Int(0);
+        PA->AFight();
+    }
+    CardGame* CG = nullptr;
+};
+
+TEST_F(CardGamePanel, CoversTheScreensButtonsAndLetsOtherPanelsOpenOverIt) {
+    ASSERT_TRUE(CG->Panel->activeSelf);
+    for (const char* name : {"FightButton", "Resume", "Button1", "DungeonView", "PlayerLog"}) {
+        float x, y;
+        h.Object(name).WorldCenter(x, y);
+        platform::UiObject* hit = platform::HitTest(h.Scene().root, x, y);
+        ASSERT_NE(hit, nullptr) << name;
+        bool inPanel = false;
+        for (const platform::UiObject* o = hit; o; o = o->parent()) inPanel |= o == CG->Panel;
+        EXPECT_TRUE(inPanel) << name << " is hit through the card game: " << hit->name;
+    }
+    // The inventory opens over the game, and the game is there when it closes.
+    ASSERT_TRUE(h.Press("InventoryButton"));
+    platform::UiObject& inventory = h.Object("InventoryPanel");
+    EXPECT_GT(inventory.SiblingIndex(), CG->Panel->SiblingIndex());
+    float x, y;
+    CG->MyCardsButtons[1]->WorldCenter(x, y);
+    EXPECT_NE(platform::HitTest(h.Scene().root, x, y), CG->MyCardsButtons[1]);
+    ASSERT_TRUE(h.Press("InventoryClose"));
+    EXPECT_TRUE(CG->Panel->activeSelf);
+    ASSERT_TRUE(h.Press("CardButton1"));
+    EXPECT_EQ(CG->ButtonAction, 1);
+}
+
+TEST_F(CardGamePanel, RulesButtonShowsTheCurrentGuardiansRules) {
+    ASSERT_TRUE(h.Press("CardRulesButton"));
+    EXPECT_TRUE(h.Object("CardRules1").activeSelf);
+    EXPECT_EQ(h.Object("CardRule1").text, "Slave, King and Death");
+    EXPECT_EQ(h.Object("CardRule21").text, "Rules");
+    EXPECT_EQ(h.Object("CardRule0").text, G().texts.CardGameText[6]);
+    ASSERT_TRUE(h.Press("CardRulesButton"));
+    EXPECT_FALSE(h.Object("CardRules1").activeSelf);
+}
+
+TEST_F(CardGamePanel, LabelsHoldTheirLongestTextInBothLanguages) {
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        LManager lm(G());
+        lm.CLanguage = language;
+        lm.LLText();
+        const TextTables& t = G().texts;
+        const auto& cg = t.CardGameText;
+        ExpectFits(h.Object("CardConfirmText"), cg[0]);
+        ExpectFits(h.Object("CardConfirmText"), cg[1]);
+        ExpectFits(h.Object("CardRule21"), cg[30]);
+        for (int k : {2, 3, 4, 12, 13, 14, 21, 22, 23, 31, 32, 33, 39, 40, 41}) ExpectFits(*CG->CardNameText[0], cg[k]);
+        ExpectFits(*CG->MyCardsCountText[0], "x-12");
+        // The longest round: the heading, the longest line and both result lines.
+        for (int line = 0; line <= 35; ++line)
+            if (line != 9 && line != 10)
+                ExpectFits(*CG->CardLogText, t.EvoText[0] + t.CardLog[line] + t.CardLog[10] + t.CardLog[10]);
+        const int rules[] = {6, 5,  7,  8,  9,  10, 11, 6,  15, 16, 17, 18, 19, 20,
+                             6, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 42, 43};
+        for (int i = 0; i < 27; ++i) ExpectFits(h.Object("CardRule" + std::to_string(i)), cg[rules[i]]);
+    }
+}
+
+}  // namespace
