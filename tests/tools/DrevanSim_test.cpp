@@ -39,6 +39,7 @@ struct SimRun {
     std::vector<long> skills, techniques;
     long eaten, deepestPower, evilSpent;
     std::vector<long> shopBought;
+    std::string guardians;  // the list's inside, as written
 };
 
 std::vector<long> Numbers(const std::string& list) {
@@ -54,12 +55,12 @@ std::vector<SimRun> Runs(const std::string& json) {
                          R"re("fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)", )re"
                          R"re("evolution": (\d+), "skills": \[([-0-9, ]+)\], "techniques": \[([0-9, ]+)\], )re"
                          R"re("eaten": (\d+), "deepest_power": (\d+), "evil_spent": (\d+), )re"
-                         R"re("shop_bought": \[([0-9, ]+)\]\})re");
+                         R"re("shop_bought": \[([0-9, ]+)\], "guardians": \[([^\]]*)\]\})re");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         runs.push_back({std::stol(m[1]), std::stol(m[2]), std::stol(m[3]), std::stol(m[4]), std::stol(m[5]), m[6],
                         std::stol(m[7]), Numbers(m[8]), Numbers(m[9]), std::stol(m[10]), std::stol(m[11]),
-                        std::stol(m[12]), Numbers(m[13])});
+                        std::stol(m[12]), Numbers(m[13]), m[14]});
     }
     return runs;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 
+#include "cardgame/CardGame.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -274,6 +275,36 @@ bool Bot::TendInventory() {
     return true;
 }
 
+bool Bot::PlayCards() {
+    CardGame* cg = Find<CardGame>();
+    const PlayerActions* pa = Find<PlayerActions>();
+    if (!cg || !pa || !driver_.Shown("CardGamePanel")) {
+        cardGameSettled_ = false;
+        return false;
+    }
+    if (cg->CardGameResult != 0 && !cardGameSettled_) {
+        cardGameSettled_ = true;
+        std::string how = cg->CardGameResult > 0 ? "won" : "lost";
+        if (cg->CurrentBoss == guardian::kFourth && pa->Boss4Curse > 0) how = "curse-" + std::to_string(pa->Boss4Curse);
+        if (cg->CurrentBoss == guardian::kFifth && pa->Boss5Curse > 0) how = "curse-" + std::to_string(pa->Boss5Curse);
+        result_.guardians.emplace_back(cg->CurrentBoss, how);
+    }
+    platform::UiObject* confirm = driver_.Shown("CardConfirm");
+    if (cg->ButtonAction != 0 && confirm) {
+        driver_.Press(*confirm);
+        return true;
+    }
+    // The card of the guardian's game the policy plays; the first shown one when it has none.
+    int preferred = 0;
+    if (cg->CurrentBoss == guardian::kThird) preferred = 1;
+    if (cg->CurrentBoss == guardian::kFifth) preferred = 2;
+    platform::UiObject* card = driver_.Shown(("CardButton" + std::to_string(preferred)).c_str());
+    for (int i = 0; i < 3 && !card; ++i) card = driver_.Shown(("CardButton" + std::to_string(i)).c_str());
+    if (!card) return false;
+    driver_.Press(*card);
+    return true;
+}
+
 bool Bot::Shop() {
     ZloiScript* zs = Find<ZloiScript>();
     const Inventory* inventory = Find<Inventory>();
@@ -438,6 +469,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         if (platform::UiObject* next = driver_.Shown("TutorialNext")) {
             // The guide's panel takes every press until its chapter is read.
             driver_.Press(*next);
+        } else if (PlayCards()) {
         } else if (TendInventory() || Grow() || Shop()) {
         } else if (platform::UiObject* fight = driver_.Shown("FightButton")) {
             // A guardian's beating is no lost fight.

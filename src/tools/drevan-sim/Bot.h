@@ -15,6 +15,9 @@
 //   last life; new ways when only one is offered, for at most a fifth of the evil points;
 //   sleep between rounds on the last life, for at most 30 %; a book, food or an outfit
 //   while the bag has room, for at most 30 %; a speed of 2 or more, for at most 10 %;
+// - at cards, without looking at the guardian's hand: the first guardians get the
+//   lowest-numbered card the bot holds, the third the Girl, the fourth its mildest curse
+//   (Disease), the fifth Play dead; then Confirm and Next;
 // - press the fight button, take one of the shown ways at random, press Resume.
 #include <array>
 #include <cstdint>
@@ -43,6 +46,8 @@ struct RunResult {
     float deepestPower = 0;  // the highest fight power the hero reached
     float evilSpent = 0;
     std::array<int32_t, 7> shopBought{};  // by offer kind
+    // Each guardian's game played: the guardian 1..5 and "won", "lost" or "curse-<n>".
+    std::vector<std::pair<int32_t, std::string>> guardians;
 };
 
 class Bot {
@@ -68,6 +73,8 @@ private:
     bool Grow();
     // Buys an offer of the evil shop when the policy wants it; gives whether it pressed.
     bool Shop();
+    // Plays the guardian's card game while its panel is shown; gives whether it pressed.
+    bool PlayCards();
     // Opens a panel by its button, presses `what` in it, closes it again.
     bool PressIn(const char* open, const std::string& what, const char* close);
     uint64_t Fingerprint();
@@ -93,5 +100,6 @@ private:
     SeenFile files_[2];
     std::vector<std::pair<int, int>> triedWear_;
     std::vector<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
+    bool cardGameSettled_ = false;    // the shown game's result is in the result already
     std::vector<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
 };

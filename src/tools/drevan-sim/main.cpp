@@ -103,6 +103,14 @@ std::string JsonNumber(float v) {
     return buf;
 }
 
+std::string JsonGuardians(const std::vector<std::pair<int32_t, std::string>>& games) {
+    std::string out = "[";
+    for (size_t i = 0; i < games.size(); ++i)
+        out += (i ? ", " : "") + std::string("{\"guardian\": ") + std::to_string(games[i].first) +
+               ", \"result\": " + JsonString(games[i].second) + "}";
+    return out + "]";
+}
+
 std::string OneLine(const std::string& s) {
     std::string out;
     for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
@@ -206,7 +214,7 @@ int main(int argc, char** argv) {
                    ", \"techniques\": " + JsonList(r.techniques) + ", \"eaten\": " + std::to_string(r.eaten) +
                    ", \"deepest_power\": " + JsonNumber(r.deepestPower) +
                    ", \"evil_spent\": " + JsonNumber(r.evilSpent) + ", \"shop_bought\": " + JsonList(r.shopBought) +
-                   "}";
+                   ", \"guardians\": " + JsonGuardians(r.guardians) + "}";
         }
         char tail[96];
         std::snprintf(tail, sizeof tail, "], \"deaths_in_profile\": %d, \"seconds\": %.3f}\n", deaths, seconds);
