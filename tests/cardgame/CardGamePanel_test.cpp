@@ -1,46 +1,16 @@
 // The card game panel's layout: it covers the screen's buttons while shown, other panels
 // open over it, and every label holds its longest text in both languages.
-#include <sstream>
 #include <string>
 
 #include "cardgame/CardGame.h"
 #include "platform/PointerInput.h"
-#include "platform/RichText.h"
 #include "run/RunFixture.h"
 #include "support/Layout.h"
 
-using testing_support::TextWidth;
+using testing_support::ExpectFits;
 using testing_support::WorldBox;
 
 namespace {
-
-// Lines a label needs when its words wrap at its width; 0 when a word is wider than it.
-int WrappedLines(const std::string& text, const platform::UiObject& label) {
-    int lines = 0;
-    std::istringstream paragraphs(platform::StripRichText(text));
-    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-        std::istringstream words(paragraph);
-        std::string line;
-        ++lines;
-        for (std::string word; words >> word;) {
-            if (TextWidth(word, label.fontSize) > label.rect.w) return 0;
-            const std::string longer = line.empty() ? word : line + " " + word;
-            if (TextWidth(longer, label.fontSize) > label.rect.w) {
-                ++lines;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-    }
-    return lines;
-}
-
-void ExpectFits(const platform::UiObject& label, const std::string& text) {
-    const int lines = WrappedLines(text, label);
-    EXPECT_GT(lines, 0) << label.name << ": " << text;
-    EXPECT_LE(lines * label.fontSize * 1.25f, label.rect.h) << label.name << ": " << text;
-}
 
 class CardGamePanel : public RunFixture {
 protected:

@@ -4,58 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "items/UIItem.h"
-#include "items/UISlot.h"
+#include "items/DropFixture.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
-#include "run/DungeonFixture.h"
 #include "shell/NotesScript.h"
 
 namespace {
 
 using Draws = std::function<void(platform::ScriptedRandom&)>;
 
-class EatButtonTest : public DungeonFixture {
+class EatButtonTest : public DropFixture {
 protected:
-    void SetUp() override {
-        DungeonFixture::SetUp();
-        // The new run's book and food make room for what each test eats.
-        for (UIItem* item : Inv->ItemContainer)
-            if (item->CurrentSlot >= 0) Inv->RemoveItem(*item);
-        PP->StageMultiplier = 2;
-        PP->StageGenMultiplier = 3;
-        PP->StageExpMultiplier = 4;
-    }
-
-    UIItem& Add(int id, float power = 0) {
-        if (item::IsEquipment(id)) h.Script().Real(power);
-        Inv->NewItem(id);
-        return *Inv->LastNewItem;
-    }
-
-    // Drops the item on the eat button; the lines it logged, oldest first.
-    std::vector<std::string> Eat(UIItem& item) {
-        const auto logged = PA->LinesLogged;
-        const std::size_t debugLines = h.DebugLines().size();
-        h.Drag(item.Object(), h.Object("EatButton"));
-        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
-        eatenSaved = h.DebugLines().size() > debugLines && h.DebugLines().back() == "Player data saved!";
-        const std::vector<std::string> lines = LogLines();
-        const auto added = static_cast<std::ptrdiff_t>(PA->LinesLogged - logged);
-        return {lines.end() - added, lines.end()};
-    }
-
+    std::vector<std::string> Eat(UIItem& item) { return Drop(item, "EatButton"); }
     void ExpectEaten(const UIItem& item, int slot) {
-        EXPECT_EQ(item.CurrentSlot, -1);
-        EXPECT_EQ(Inv->ISlots[slot]->ItemInSlot, -1);
-        EXPECT_EQ(item.Object().parent(), Inv->Holder);
-        EXPECT_TRUE(eatenSaved) << "the meal ends with the numbers refreshed and saved";
+        ExpectFreed(item, slot);
+        EXPECT_TRUE(saved) << "the meal ends with the numbers refreshed and saved";
     }
-
-    const auto& EatText() { return G().texts.EatText; }
     std::string KnowledgeRead(const std::string& amount) { return "<color=#7D7AFF>" + amount + Texts(0); }
-
-    bool eatenSaved = false;
 };
 
 TEST_F(EatButtonTest, BookTeachesItsSkillOnceAndGivesKnowledge) {

@@ -5,55 +5,18 @@
 #include <vector>
 
 #include "game/TextIds.h"
-#include "items/UIItem.h"
-#include "items/UISlot.h"
+#include "items/DropFixture.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
-#include "run/DungeonFixture.h"
 
 namespace {
 
 using Draws = std::function<void(platform::ScriptedRandom&)>;
 
-class RemoveButtonTest : public DungeonFixture {
+class RemoveButtonTest : public DropFixture {
 protected:
-    void SetUp() override {
-        DungeonFixture::SetUp();
-        // The new run's book and food make room for what each test throws away.
-        for (UIItem* item : Inv->ItemContainer)
-            if (item->CurrentSlot >= 0) Inv->RemoveItem(*item);
-        PP->StageMultiplier = 2;
-        PP->StageGenMultiplier = 3;
-        PP->StageExpMultiplier = 4;
-    }
-
-    UIItem& Add(int id, float power = 0) {
-        if (item::IsEquipment(id)) h.Script().Real(power);
-        Inv->NewItem(id);
-        return *Inv->LastNewItem;
-    }
-
-    // Drops the item on the discard button; the lines it logged, oldest first.
-    std::vector<std::string> Throw(UIItem& item) {
-        const auto logged = PA->LinesLogged;
-        const std::size_t debugLines = h.DebugLines().size();
-        h.Drag(item.Object(), h.Object("RemoveButton"));
-        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
-        saved = h.DebugLines().size() > debugLines && h.DebugLines().back() == "Player data saved!";
-        const std::vector<std::string> lines = LogLines();
-        const auto added = static_cast<std::ptrdiff_t>(PA->LinesLogged - logged);
-        return {lines.end() - added, lines.end()};
-    }
-
-    void ExpectGone(const UIItem& item, int slot) {
-        EXPECT_EQ(item.CurrentSlot, -1);
-        EXPECT_EQ(Inv->ISlots[slot]->ItemInSlot, -1);
-        EXPECT_EQ(item.Object().parent(), Inv->Holder);
-    }
-
-    const auto& EatText() { return G().texts.EatText; }
-
-    bool saved = false;
+    std::vector<std::string> Throw(UIItem& item) { return Drop(item, "RemoveButton"); }
+    void ExpectGone(const UIItem& item, int slot) { ExpectFreed(item, slot); }
 };
 
 TEST_F(RemoveButtonTest, FroggyRewardsOneReleaseInFiveWithinItsBounds) {

@@ -1,47 +1,17 @@
 // The evolution panel's layout: every label holds its longest text in both languages, and
 // the tree's nodes and the gens label keep clear of each other.
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "growth/EvoScript.h"
-#include "platform/RichText.h"
 #include "run/RunFixture.h"
 #include "support/Layout.h"
 
+using testing_support::ExpectFits;
 using testing_support::Overlap;
-using testing_support::TextWidth;
 using testing_support::WorldBox;
 
 namespace {
-
-// Lines a label needs when its words wrap at its width; 0 when a word is wider than it.
-int WrappedLines(const std::string& text, const platform::UiObject& label) {
-    int lines = 0;
-    std::istringstream paragraphs(platform::StripRichText(text));
-    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-        std::istringstream words(paragraph);
-        std::string line;
-        ++lines;
-        for (std::string word; words >> word;) {
-            if (TextWidth(word, label.fontSize) > label.rect.w) return 0;
-            const std::string longer = line.empty() ? word : line + " " + word;
-            if (TextWidth(longer, label.fontSize) > label.rect.w) {
-                ++lines;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-    }
-    return lines;
-}
-
-void ExpectFits(const platform::UiObject& label, const std::string& text) {
-    const int lines = WrappedLines(text, label);
-    EXPECT_GT(lines, 0) << label.name << ": " << text;
-    EXPECT_LE(lines * label.fontSize * 1.25f, label.rect.h) << label.name << ": " << text;
-}
 
 class EvolutionPanel : public RunFixture {};
 

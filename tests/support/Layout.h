@@ -1,5 +1,7 @@
 #pragma once
 // Where objects lie on the canvas, for the layout tests of both scenes.
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
@@ -49,6 +51,36 @@ inline float WrappedHeight(const std::string& text, float fontSize, float width)
         }
     }
     return static_cast<float>(lines) * fontSize * 1.25f;
+}
+
+// Lines a label needs when its words wrap at its width, colour tags left out; 0 when a word
+// is wider than the label.
+inline int WrappedLines(const std::string& text, const platform::UiObject& label) {
+    int lines = 0;
+    std::istringstream paragraphs(platform::StripRichText(text));
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        std::istringstream words(paragraph);
+        std::string line;
+        ++lines;
+        for (std::string word; words >> word;) {
+            if (TextWidth(word, label.fontSize) > label.rect.w) return 0;
+            const std::string longer = line.empty() ? word : line + " " + word;
+            if (TextWidth(longer, label.fontSize) > label.rect.w) {
+                ++lines;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+    }
+    return lines;
+}
+
+// The text fits the label: its words wrap inside the width, its lines inside the height.
+inline void ExpectFits(const platform::UiObject& label, const std::string& text) {
+    const int lines = WrappedLines(text, label);
+    EXPECT_GT(lines, 0) << label.name << ": " << text;
+    EXPECT_LE(lines * label.fontSize * 1.25f, label.rect.h) << label.name << ": " << text;
 }
 
 }  // namespace testing_support
