@@ -15,4 +15,6 @@ struct Game {
     TextTables texts;
     // The profile's fields (APlayer owns their meaning, load and save).
     ProfileState profile;
+    // The game scene carries the developer shortcuts (drevan --dev).
+    bool dev = false;
 };

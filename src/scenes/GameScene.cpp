@@ -23,6 +23,7 @@
 #include "run/Resume.h"
 #include "scenes/CardGamePanel.h"
 #include "scenes/CharacterPanel.h"
+#include "scenes/DevPanel.h"
 #include "scenes/EvolutionPanel.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
@@ -158,6 +159,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The card game covers the screen; every other panel opens over it.
     scenes::Build(root, CardGameLayout());
     scenes::Build(root, InventoryLayout());
+    if (game.dev) BuildDevPanel(root);
     scenes::Build(root, ShopLayout());
     scenes::Build(root, CharacterLayout());
     scenes::Build(root, EvolutionLayout());
@@ -190,6 +192,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
     WireShopPanel(game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
     WireCardGamePanel(root, cardGame);
+    if (game.dev) WireDevPanel(scene, game, root, PA, PP, SS);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
 

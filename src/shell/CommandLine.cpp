@@ -66,7 +66,7 @@ const char* CommandLineUsage() {
            "  --seed N              fix the random seed\n"
            "  --data-dir DIR        keep the game's files in DIR (also DREVAN_DATA_DIR)\n"
            "  --font PATH           draw text with this font file\n"
-           "  --dev                 for the developer shortcuts (none yet)\n"
+           "  --dev                 the developer shortcuts: a button in the game screen\n"
            "  --print-texts LANG    print the text table of en_US or ru_RU and quit\n"
            "  --verbose             print the debug log to stderr\n"
            "  --help                show this help\n";

@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
     {
         platform::Engine engine(EngineOptionsFrom(c));
         Game game(engine);
+        game.dev = c.dev;
         RegisterScenes(game);
         engine.scenes.LoadScene("Menu");
         engine.scenes.CarryOutLoad();
