@@ -28,11 +28,11 @@ TEST(Records, TheGamesTwoRecordsPass) {
 }
 
 // The run save with its member list changed by `edit`.
-Document RunSaveWith(const std::function<void(std::vector<Member<NoValue>>&)>& edit,
+Document RunSaveWith(const std::function<void(std::vector<Member<Place<SaveData>>>&)>& edit,
                      std::string_view className = "SaveData") {
-    std::vector<Member<NoValue>> members(RunSave().members.begin(), RunSave().members.end());
+    std::vector<Member<Place<SaveData>>> members(RunSave().members.begin(), RunSave().members.end());
     edit(members);
-    return nrbf::samples::Filled(Table<NoValue>{className, members});
+    return nrbf::samples::Filled(Table<Place<SaveData>>{className, members});
 }
 
 TEST(Records, ARecordThatDiffersIsRejectedWithTheReason) {

@@ -31,14 +31,12 @@ TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     StartRun();
     h.Engine().log.Clear();
     SS->ResetData();
-    EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"No save data to delete."});
-
-    h.Engine().files.Write("MySaveData.dat", "a run");
-    h.Engine().files.Write(APlayer::kFileName, "the profile");
-    h.Engine().log.Clear();
-    SS->ResetData();
     h.Engine().files.Flush();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Data reset complete!"});
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat"));
     EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
+
+    h.Engine().log.Clear();
+    SS->ResetData();
+    EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"No save data to delete."});
 }
