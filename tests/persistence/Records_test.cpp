@@ -55,6 +55,10 @@ TEST(Records, ARecordThatDiffersIsRejectedWithTheReason) {
          "SaveData: member 1 is \"Gens\", expected \"LPoints\""},
         {"a member of another type", RunSaveWith([](auto& m) { m[0].kind = MemberKind::Single; }),
          "SaveData: member \"LPoints\" is declared Primitive Single, expected Primitive Int32"},
+        {"an array of another length", RunSaveWith([](auto& m) { m[17].length = 9; }),
+         "SaveData: member \"Skills\" has 9 entries, expected 10"},
+        {"a guardian's hand too short", RunSaveWith([](auto& m) { m[58].length = 8; }),
+         "SaveData: member \"BossHand\" has 8 entries, expected at least 9"},
         {"a flat bool array for MyTec", RunSaveWith([](auto& m) { m[39].kind = MemberKind::BooleanArray; }),
          "SaveData: member \"MyTec\" is declared PrimitiveArray Boolean, expected SystemClass System.Boolean[,]"},
     };
