@@ -23,7 +23,6 @@ constexpr float kSpeedSeconds = 300;
 // A bought sleep: its length and its walking blocks.
 constexpr float kSleepSeconds = 40;
 constexpr int32_t kSleepBlocks = 7;
-constexpr platform::Color kSpeedBarColor{0, 168, 77, 255};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/UiObject.h"
 #include "run/Codes.h"
 
 struct Game;
@@ -23,6 +24,8 @@ public:
     static constexpr int kPlaces = 9;
     // The middle of the board is the shopkeeper's own place, never an offer.
     static constexpr int kShopkeeper = 4;
+    // The timer bar's fill while a bought speed lasts.
+    static constexpr platform::Color kSpeedBarColor{0, 168, 77, 255};
 
     explicit ZloiScript(Game& game);
 

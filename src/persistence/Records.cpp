@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <type_traits>
 
 #include "game/ProfileState.h"
@@ -28,12 +29,22 @@ constexpr K KindOf = std::is_same_v<T, int32_t> ? K::Int32
 template <std::size_t N>
 constexpr K KindOf<std::array<int32_t, N>> = K::Int32Array;
 template <std::size_t N>
+constexpr K KindOf<std::array<float, N>> = K::SingleArray;
+template <std::size_t N>
 constexpr K KindOf<std::array<bool, N>> = K::BooleanArray;
+template <std::size_t N>
+constexpr K KindOf<std::array<std::string, N>> = K::StringArray;
+template <std::size_t N>
+constexpr K KindOf<std::array<std::array<bool, 5>, N>> = K::Boolean2D;
+template <>
+constexpr K KindOf<std::vector<int32_t>> = K::Int32Array;
 
 template <class T>
 constexpr int32_t LengthOf = 0;
 template <class T, std::size_t N>
 constexpr int32_t LengthOf<std::array<T, N>> = static_cast<int32_t>(N);
+template <std::size_t N>
+constexpr int32_t LengthOf<std::array<std::array<bool, 5>, N>> = 0;  // a grid: no single length
 
 template <class T>
 Slot SlotOf(T& field) {
@@ -73,81 +84,83 @@ constexpr Member<ProfileValue> kProfile[] = {
 };
 
 // Lengths of the arrays a new record creates, and of the components' arrays it stores.
-// MyTec is a grid of 10 by 5.
-constexpr Member<NoValue> kRunSave[] = {
-    {"LPoints", K::Int32},
-    {"Gens", K::Single},
-    {"Exp", K::Single},
-    {"StageLevel", K::Single},
-    {"StageMultiplier", K::Single},
-    {"StageExpMultiplier", K::Single},
-    {"StageGenMultiplier", K::Single},
-    {"PlayerPower", K::Single},
-    {"EquipPower", K::Single},
-    {"SwordPower", K::Single},
-    {"DSteps", K::Single},
-    {"TreeEvo", K::Int32Array, 23},
-    {"ItemId", K::Int32Array, 15},
-    {"SlotId", K::Int32Array, 15},
-    {"LastNewItem", K::Int32},
-    {"ItemCount", K::Int32},
-    {"ItemPower", K::SingleArray, 15},
-    {"Skills", K::Int32Array, 10},
-    {"EPrice", K::SingleArray, 3},
-    {"Rew", K::Boolean},
-    {"RButtons", K::BooleanArray, 3},
-    {"SButtons", K::StringArray, 3},
-    {"WCount", K::Int32},
-    {"BInt", K::Int32Array, 3},
-    {"FightButton", K::Boolean},
-    {"BFight", K::Int32},
-    {"ResumeButton", K::Boolean},
-    {"ECave", K::Int32Array, 2},
-    {"Blessing", K::Single},
-    {"Curse", K::Single},
-    {"OFactor", K::Single},
-    {"MadFactor", K::Single},
-    {"GFactor", K::Single},
-    {"CurrentMonsterName", K::String},
-    {"MPower", K::Single},
-    {"PPower", K::Single},
-    {"n", K::Single},
-    {"SControl", K::Boolean},
-    {"Abilities", K::Int32Array, 10},
-    {"MyTec", K::Boolean2D},
-    {"TheWay", K::Int32},
-    {"TimerBar", K::Boolean},
-    {"Timer", K::Single},
-    {"TimeLeft", K::Single},
-    {"MChance", K::Int32},
-    {"TAct", K::Int32Array, 2},
-    {"TimeSpeed", K::Single},
-    {"SpeedTimer", K::Single},
-    {"Sleep", K::BooleanArray, 4},
-    {"EvilItemNames", K::StringArray, 9},
-    {"EvilItemType", K::Int32Array, 9},
-    {"EvilItemPrices", K::SingleArray, 9},
-    {"EvilItemValues", K::SingleArray, 9},
-    {"EvilItemActive", K::BooleanArray, 9},
-    {"EvilItemText", K::StringArray, 9},
-    {"CardGameActive", K::Boolean},
-    {"CurrentBoss", K::Int32},
-    {"BCC", K::Int32Array, 3},
-    {"BossHand", K::Int32Array, 9},
-    {"MyCC", K::Int32Array, 3},
-    {"CardGameResult", K::Int32},
-    {"Boss4Curse", K::Int32},
-    {"Boss5Curse", K::Int32},
-    {"Boss5MonstersMods", K::SingleArray, 10},
-    {"FirstStartTutorial", K::Boolean},
-    {"FirstFightTutorial", K::Boolean},
-    {"FirstLoseTutorial", K::Boolean},
-    {"FirstLastLifeTutorial", K::Boolean},
-    {"FirstDiedTutorial", K::Boolean},
-    {"FirstItemDropTutorial", K::Boolean},
-    {"FirstNewStageTutorial", K::Boolean},
-    {"FirstLevelBossTutorial", K::Boolean},
-    {"FirstCardGameTutorial", K::Boolean},
+// MyTec is a grid of 10 by 5; the guardian's hand has nine places or more.
+using SD = SaveData;
+
+constexpr Member<Place<SaveData>> kRunSave[] = {
+    {"LPoints", K::Int32, 0, At<&SD::LPoints>},
+    {"Gens", K::Single, 0, At<&SD::Gens>},
+    {"Exp", K::Single, 0, At<&SD::Exp>},
+    {"StageLevel", K::Single, 0, At<&SD::StageLevel>},
+    {"StageMultiplier", K::Single, 0, At<&SD::StageMultiplier>},
+    {"StageExpMultiplier", K::Single, 0, At<&SD::StageExpMultiplier>},
+    {"StageGenMultiplier", K::Single, 0, At<&SD::StageGenMultiplier>},
+    {"PlayerPower", K::Single, 0, At<&SD::PlayerPower>},
+    {"EquipPower", K::Single, 0, At<&SD::EquipPower>},
+    {"SwordPower", K::Single, 0, At<&SD::SwordPower>},
+    {"DSteps", K::Single, 0, At<&SD::DSteps>},
+    {"TreeEvo", K::Int32Array, 23, At<&SD::TreeEvo>},
+    {"ItemId", K::Int32Array, 15, At<&SD::ItemId>},
+    {"SlotId", K::Int32Array, 15, At<&SD::SlotId>},
+    {"LastNewItem", K::Int32, 0, At<&SD::LastNewItem>},
+    {"ItemCount", K::Int32, 0, At<&SD::ItemCount>},
+    {"ItemPower", K::SingleArray, 15, At<&SD::ItemPower>},
+    {"Skills", K::Int32Array, 10, At<&SD::Skills>},
+    {"EPrice", K::SingleArray, 3, At<&SD::EPrice>},
+    {"Rew", K::Boolean, 0, At<&SD::Rew>},
+    {"RButtons", K::BooleanArray, 3, At<&SD::RButtons>},
+    {"SButtons", K::StringArray, 3, At<&SD::SButtons>},
+    {"WCount", K::Int32, 0, At<&SD::WCount>},
+    {"BInt", K::Int32Array, 3, At<&SD::BInt>},
+    {"FightButton", K::Boolean, 0, At<&SD::FightButton>},
+    {"BFight", K::Int32, 0, At<&SD::BFight>},
+    {"ResumeButton", K::Boolean, 0, At<&SD::ResumeButton>},
+    {"ECave", K::Int32Array, 2, At<&SD::ECave>},
+    {"Blessing", K::Single, 0, At<&SD::Blessing>},
+    {"Curse", K::Single, 0, At<&SD::Curse>},
+    {"OFactor", K::Single, 0, At<&SD::OFactor>},
+    {"MadFactor", K::Single, 0, At<&SD::MadFactor>},
+    {"GFactor", K::Single, 0, At<&SD::GFactor>},
+    {"CurrentMonsterName", K::String, 0, At<&SD::CurrentMonsterName>},
+    {"MPower", K::Single, 0, At<&SD::MPower>},
+    {"PPower", K::Single, 0, At<&SD::PPower>},
+    {"n", K::Single, 0, At<&SD::n>},
+    {"SControl", K::Boolean, 0, At<&SD::SControl>},
+    {"Abilities", K::Int32Array, 10, At<&SD::Abilities>},
+    {"MyTec", K::Boolean2D, 0, At<&SD::MyTec>},
+    {"TheWay", K::Int32, 0, At<&SD::TheWay>},
+    {"TimerBar", K::Boolean, 0, At<&SD::TimerBar>},
+    {"Timer", K::Single, 0, At<&SD::Timer>},
+    {"TimeLeft", K::Single, 0, At<&SD::TimeLeft>},
+    {"MChance", K::Int32, 0, At<&SD::MChance>},
+    {"TAct", K::Int32Array, 2, At<&SD::TAct>},
+    {"TimeSpeed", K::Single, 0, At<&SD::TimeSpeed>},
+    {"SpeedTimer", K::Single, 0, At<&SD::SpeedTimer>},
+    {"Sleep", K::BooleanArray, 4, At<&SD::Sleep>},
+    {"EvilItemNames", K::StringArray, 9, At<&SD::EvilItemNames>},
+    {"EvilItemType", K::Int32Array, 9, At<&SD::EvilItemType>},
+    {"EvilItemPrices", K::SingleArray, 9, At<&SD::EvilItemPrices>},
+    {"EvilItemValues", K::SingleArray, 9, At<&SD::EvilItemValues>},
+    {"EvilItemActive", K::BooleanArray, 9, At<&SD::EvilItemActive>},
+    {"EvilItemText", K::StringArray, 9, At<&SD::EvilItemText>},
+    {"CardGameActive", K::Boolean, 0, At<&SD::CardGameActive>},
+    {"CurrentBoss", K::Int32, 0, At<&SD::CurrentBoss>},
+    {"BCC", K::Int32Array, 3, At<&SD::BCC>},
+    {"BossHand", K::Int32Array, 9, At<&SD::BossHand>},
+    {"MyCC", K::Int32Array, 3, At<&SD::MyCC>},
+    {"CardGameResult", K::Int32, 0, At<&SD::CardGameResult>},
+    {"Boss4Curse", K::Int32, 0, At<&SD::Boss4Curse>},
+    {"Boss5Curse", K::Int32, 0, At<&SD::Boss5Curse>},
+    {"Boss5MonstersMods", K::SingleArray, 10, At<&SD::Boss5MonstersMods>},
+    {"FirstStartTutorial", K::Boolean, 0, At<&SD::FirstStartTutorial>},
+    {"FirstFightTutorial", K::Boolean, 0, At<&SD::FirstFightTutorial>},
+    {"FirstLoseTutorial", K::Boolean, 0, At<&SD::FirstLoseTutorial>},
+    {"FirstLastLifeTutorial", K::Boolean, 0, At<&SD::FirstLastLifeTutorial>},
+    {"FirstDiedTutorial", K::Boolean, 0, At<&SD::FirstDiedTutorial>},
+    {"FirstItemDropTutorial", K::Boolean, 0, At<&SD::FirstItemDropTutorial>},
+    {"FirstNewStageTutorial", K::Boolean, 0, At<&SD::FirstNewStageTutorial>},
+    {"FirstLevelBossTutorial", K::Boolean, 0, At<&SD::FirstLevelBossTutorial>},
+    {"FirstCardGameTutorial", K::Boolean, 0, At<&SD::FirstCardGameTutorial>},
 };
 
 static_assert(std::size(kProfile) == 14);
@@ -161,9 +174,44 @@ constexpr bool Fits(const Member<ProfileValue>& m, const Place<Data>& place) {
 static_assert(std::all_of(std::begin(kProfile), std::end(kProfile), [](const Member<ProfileValue>& m) {
     return Fits(m, m.value.stored) && Fits(m, m.value.field);
 }));
+// The hand's field has no fixed length; the row gives its least.
+static_assert(std::all_of(std::begin(kRunSave), std::end(kRunSave), [](const Member<Place<SaveData>>& m) {
+    return m.value.kind == m.kind && (m.value.length == m.length || m.name == "BossHand");
+}));
+
+// The length of an array member that reads as its kind; 0 for a null or absent one.
+std::size_t LengthIn(const nrbf::Members& root, std::string_view name, K kind) {
+    switch (kind) {
+        case K::Int32Array: return root.Int32Array(name)->size();
+        case K::SingleArray: return root.SingleArray(name)->size();
+        case K::BooleanArray: return root.BooleanArray(name)->size();
+        case K::StringArray: return root.StringArray(name)->size();
+        default: return 0;
+    }
+}
+
+// An array member, when there, has the length the game gives it: the guardian's hand at
+// least its nine places, MyTec 10 by 5.
+template <class Value>
+nrbf::Status CheckLength(const nrbf::Members& root, const Member<Value>& m, const std::string& prefix) {
+    if (!root.Has(m.name)) return platform::Ok();
+    const std::string name(m.name);
+    if (m.kind == K::Boolean2D) {
+        const nrbf::BoolGrid grid = *root.Boolean2D(m.name);
+        if (grid.rows == 10 && grid.cols == 5) return platform::Ok();
+        return platform::Error{prefix + "member \"" + name + "\" is " + std::to_string(grid.rows) + " by " +
+                               std::to_string(grid.cols) + ", expected 10 by 5"};
+    }
+    if (m.length == 0) return platform::Ok();
+    const std::size_t length = LengthIn(root, m.name, m.kind);
+    const auto expected = static_cast<std::size_t>(m.length);
+    if (m.name == "BossHand" ? length >= expected : length == expected) return platform::Ok();
+    return platform::Error{prefix + "member \"" + name + "\" has " + std::to_string(length) + " entries, expected " +
+                           (m.name == "BossHand" ? "at least " : "") + std::to_string(expected)};
+}
 
 // The root holds exactly the table's members, in order, each declared (when the record
-// states types) and read as its kind.
+// states types), read as its kind and of its length.
 template <class Value>
 nrbf::Status Check(const nrbf::Members& root, const Table<Value>& table) {
     const nrbf::ClassLayout& layout = root.Layout();
@@ -190,6 +238,7 @@ nrbf::Status Check(const nrbf::Members& root, const Table<Value>& table) {
                                    nrbf::Describe(layout.memberTypes[i]) + ", expected " +
                                    nrbf::Describe(nrbf::DeclaredType(m.kind))};
         if (nrbf::Status s = root.ReadsAs(m.name, m.kind); !s) return platform::Error{prefix + s.error()};
+        if (nrbf::Status s = CheckLength(root, m, prefix); !s) return s;
     }
     return platform::Ok();
 }
@@ -228,8 +277,8 @@ const Table<ProfileValue>& Profile() {
     return t;
 }
 
-const Table<NoValue>& RunSave() {
-    static const Table<NoValue> t{"SaveData", kRunSave};
+const Table<Place<SaveData>>& RunSave() {
+    static const Table<Place<SaveData>> t{"SaveData", kRunSave};
     return t;
 }
 
@@ -264,8 +313,47 @@ nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into
         nrbf::Result<bool> operator()(std::span<int32_t> v) const {
             return TakeArray(m, name, m.Int32Array(name), v, file, notes);
         }
+        nrbf::Result<bool> operator()(std::span<float> v) const {
+            return TakeArray(m, name, m.SingleArray(name), v, file, notes);
+        }
         nrbf::Result<bool> operator()(std::span<bool> v) const {
             return TakeArray(m, name, m.BooleanArray(name), v, file, notes);
+        }
+        nrbf::Result<bool> operator()(std::span<std::string> v) const {
+            auto stored = m.StringArray(name);
+            if (!stored) return platform::Error{stored.error()};
+            if (!m.Has(name)) return false;
+            if (!SameLength(stored->size(), v.size())) return false;
+            for (std::size_t i = 0; i < v.size(); ++i) v[i] = (*stored)[i].value_or(std::string());
+            return true;
+        }
+        nrbf::Result<bool> operator()(std::span<std::array<bool, 5>> v) const {
+            auto stored = m.Boolean2D(name);
+            if (!stored) return platform::Error{stored.error()};
+            if (!m.Has(name)) return false;
+            if (stored->cols != 5 || !SameLength(static_cast<std::size_t>(stored->rows), v.size())) return false;
+            for (std::size_t r = 0; r < v.size(); ++r)
+                for (std::size_t c = 0; c < 5; ++c) v[r][c] = stored->cells[r * 5 + c];
+            return true;
+        }
+        nrbf::Result<bool> operator()(std::vector<int32_t>* v) const {
+            auto stored = m.Int32Array(name);
+            if (!stored) return platform::Error{stored.error()};
+            if (!m.Has(name)) return false;
+            if (stored->size() < v->size()) {
+                notes.push_back(std::string(file) + ": " + std::string(name) + " has " +
+                                std::to_string(stored->size()) + " entries, fewer than " + std::to_string(v->size()) +
+                                "; left out");
+                return false;
+            }
+            *v = *stored;
+            return true;
+        }
+        bool SameLength(std::size_t stored, std::size_t own) const {
+            if (stored == own) return true;
+            notes.push_back(std::string(file) + ": " + std::string(name) + " has " + std::to_string(stored) +
+                            " entries, not " + std::to_string(own) + "; left out");
+            return false;
         }
     };
     return std::visit(Taker{m, name, file, notes}, into);
@@ -281,7 +369,17 @@ void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from) {
         void operator()(bool* v) const { b.Boolean(name, *v); }
         void operator()(std::string* v) const { b.String(name, *v); }
         void operator()(std::span<int32_t> v) const { b.Int32Array(name, Vector(v)); }
+        void operator()(std::span<float> v) const { b.SingleArray(name, Vector(v)); }
         void operator()(std::span<bool> v) const { b.BooleanArray(name, Vector(v)); }
+        void operator()(std::span<std::string> v) const {
+            b.StringArray(name, std::vector<std::optional<std::string>>(v.begin(), v.end()));
+        }
+        void operator()(std::span<std::array<bool, 5>> v) const {
+            nrbf::BoolGrid grid{static_cast<int32_t>(v.size()), 5, {}};
+            for (const std::array<bool, 5>& row : v) grid.cells.insert(grid.cells.end(), row.begin(), row.end());
+            b.Boolean2D(name, grid);
+        }
+        void operator()(std::vector<int32_t>* v) const { b.Int32Array(name, *v); }
     };
     std::visit(Putter{b, std::string(name)}, from);
 }
@@ -290,7 +388,7 @@ void Copy(Slot from, Slot to) {
     std::visit(
         [&to](auto source) {
             auto target = std::get<decltype(source)>(to);
-            if constexpr (std::is_pointer_v<decltype(source)>) *target = *source;
+            if constexpr (std::is_pointer_v<decltype(source)>) *target = *source;  // a hand too: any length
             else std::copy(source.begin(), source.end(), target.begin());
         },
         from);

@@ -3,6 +3,7 @@
 // order: the name, the kind of value, the array length the game fixes (0 for the other
 // members) and where the value lives. Reading and writing the profile, drevan-save check
 // and the simulator's trace all walk these tables.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "persistence/APlayer.h"
+#include "persistence/SaveSerial.h"
 #include "persistence/nrbf/Builder.h"
 #include "persistence/nrbf/Members.h"
 
@@ -18,8 +20,9 @@ struct ProfileState;
 
 namespace records {
 
-// A value's field itself; an array's elements.
-using Slot = std::variant<int32_t*, float*, bool*, std::string*, std::span<int32_t>, std::span<bool>>;
+// A value's field itself; an array's elements; a grid's rows of five; a hand that grows.
+using Slot = std::variant<int32_t*, float*, bool*, std::string*, std::span<int32_t>, std::span<float>, std::span<bool>,
+                          std::span<std::string>, std::span<std::array<bool, 5>>, std::vector<int32_t>*>;
 
 // Where a Data keeps a member's value, with the kind and length its field has.
 template <class Data>
@@ -29,18 +32,14 @@ struct Place {
     int32_t length = 0;
 };
 
-// A layout alone: where the values live is not described yet.
-struct NoValue {};
-
 // The profile keeps each member twice: in the stored record and in its own field.
 struct ProfileValue {
     Place<APlayer::PlayerData> stored;
     Place<ProfileState> field;
 };
 
-// One row of a table. `Value` is the column that says where the value lives: NoValue for
-// a layout alone, ProfileValue for the profile, a Place of the record for one read into a
-// struct of its own.
+// One row of a table. `Value` is the column that says where the value lives: ProfileValue
+// for the profile, a Place of the record for the run save, read into a struct of its own.
 template <class Value>
 struct Member {
     std::string_view name;
@@ -55,8 +54,8 @@ struct Table {
     std::span<const Member<Value>> members;
 };
 
-const Table<ProfileValue>& Profile();  // "APlayer+PlayerData", 14 members
-const Table<NoValue>& RunSave();       // "SaveData", 73 members
+const Table<ProfileValue>& Profile();     // "APlayer+PlayerData", 14 members
+const Table<Place<SaveData>>& RunSave();  // "SaveData", 73 members
 
 // The root is one of the two records, with exactly its members, in order, each of its
 // kind (a string or an array may be null); gives the record's class name.
@@ -70,7 +69,8 @@ void WithTable(std::string_view className, F&& f) {
 }
 
 // Reads a member into its place. An array that is absent or null, or of another length
-// than the place's (it cannot be the game's own; `notes` says so), is left out: false.
+// than the place's (it cannot be the game's own; `notes` says so), is left out: false. A
+// growing hand takes any length from its own on.
 nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into, std::string_view file,
                         std::vector<std::string>& notes);
 // Adds a member with the value of its place to a record being built.

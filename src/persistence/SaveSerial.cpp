@@ -1,42 +1,402 @@
 #include "persistence/SaveSerial.h"
 
+#include <string>
+#include <vector>
+
+#include "cardgame/CardGame.h"
+#include "drevan_settings.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
+#include "growth/EvoScript.h"
+#include "growth/PlayerSkills.h"
+#include "growth/PlusButton.h"
+#include "growth/Techniques.h"
+#include "items/Inventory.h"
+#include "items/ItemList.h"
+#include "items/UIItem.h"
+#include "items/UISlot.h"
+#include "items/ZloiScript.h"
 #include "persistence/APlayer.h"
+#include "persistence/Records.h"
+#include "persistence/nrbf/Builder.h"
+#include "persistence/nrbf/Members.h"
+#include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/Writer.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
+#include "run/Codes.h"
 #include "run/NewGame.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
+#include "run/Resume.h"
+#include "shell/Tutorial.h"
 
 namespace {
 
-constexpr const char* kRunFile = "MySaveData.dat";
+// The price of each evolution node, by node: what the replay adds before buying it again.
+float EvoPrice(int32_t node) {
+    return node <= evo::kWeak        ? 100.0f
+           : node <= evo::kObservant ? 1000.0f
+           : node <= evo::kEquipped  ? 10000.0f
+                                     : 100000.0f;
+}
+
+// A stored factor of 0 was never set: it multiplies by 1.
+float Factor(float stored) { return stored == 0 ? 1.0f : stored; }
 
 }  // namespace
 
 SaveSerial::SaveSerial(Game& game) : game_(game) {}
 
 void SaveSerial::SaveGame() {
-    // The run record and its file come later; the profile is written after it.
+    data.LPoints = PP->LPoints;
+    data.Gens = PP->Gens;
+    data.Exp = PP->Exp;
+    data.StageLevel = PP->StageLevel;
+    data.StageMultiplier = PP->StageMultiplier;
+    data.StageExpMultiplier = PP->StageExpMultiplier;
+    data.StageGenMultiplier = PP->StageGenMultiplier;
+    data.PlayerPower = PP->PlayerPower;
+    data.EquipPower = PP->EquipPower;
+    data.SwordPower = PP->SwordPower;
+    data.DSteps = PP->DSteps;
+    data.TreeEvo = PP->TreeEvo;
+    data.ItemCount = Inventory->ItemCount;
+    SaveInventory();
+    for (int i = 0; i < skill::kCount; ++i) data.Skills[i] = PS->Skill(i);
+    data.Blessing = PA->Blessing;
+    data.Curse = PA->Curse;
+    data.MadFactor = PS->MadFactor;
+    data.OFactor = PS->OFactor;
+    data.GFactor = PS->GFactor;
+    data.SControl = Tech->SControl;
+    data.Abilities = Tech->Abilities;
+    data.MyTec = Tech->MyTec;
+    const std::array<platform::UiObject*, 3> buttons{Resume->Button1, Resume->Button2, Resume->Button3};
+    const std::array<platform::UiObject*, 3> captions{Resume->BText1, Resume->BText2, Resume->BText3};
+    for (int i = 0; i < 3; ++i) {
+        data.RButtons[i] = buttons[i]->activeSelf;
+        data.SButtons[i] = captions[i]->text;
+    }
+    data.ECave = {PA->NNN, PA->RRR};
+    data.FightButton = PA->FightButton->activeSelf;
+    data.BFight = PA->BFight;
+    data.ResumeButton = PA->Resume->activeSelf;
+    data.WCount = Resume->WCount;
+    data.BInt = {Resume->BInt1, Resume->BInt2, Resume->BInt3};
+    data.CurrentMonsterName = PA->CurrentMonsterName;
+    data.MPower = PA->MPower;
+    data.PPower = PA->PPower;
+    data.TheWay = PA->TheWay;
+    data.TimerBar = PA->TimerBar->activeSelf;
+    data.Timer = PA->Timer;
+    data.TimeLeft = PA->TimeLeft;
+    data.MChance = PA->MChance;
+    data.TAct = PA->TAct;
+    data.Sleep = PA->Sleep;
+    data.TimeSpeed = PA->TimeSpeed;
+    data.SpeedTimer = PA->SpeedTimer;
+    data.EvilItemNames = ZS->EvilItemNames;
+    data.EvilItemType = ZS->EvilItemType;
+    data.EvilItemPrices = ZS->EvilItemPrices;
+    data.EvilItemText = ZS->EvilItemText;
+    data.EvilItemValues = ZS->EvilItemValues;
+    for (int i = 0; i < ZloiScript::kPlaces; ++i) data.EvilItemActive[i] = ZS->EvilItems[i]->activeSelf;
+    data.CurrentBoss = CardGame->CurrentBoss;
+    data.CardGameActive = CardGame->Panel->activeSelf;
+    data.BCC = CardGame->BCC;
+    data.BossHand = CardGame->BossHand;
+    data.MyCC = CardGame->MyCC;
+    data.CardGameResult = CardGame->CardGameResult;
+    data.Boss4Curse = PA->Boss4Curse;
+    data.Boss5Curse = PA->Boss5Curse;
+    data.Boss5MonstersMods = PP->Boss5MonstersMods;
+    data.FirstStartTutorial = Tutorial->FirstStartTutorial;
+    data.FirstFightTutorial = Tutorial->FirstFightTutorial;
+    data.FirstLoseTutorial = Tutorial->FirstLoseTutorial;
+    data.FirstLastLifeTutorial = Tutorial->FirstLastLifeTutorial;
+    data.FirstDiedTutorial = Tutorial->FirstDiedTutorial;
+    data.FirstItemDropTutorial = Tutorial->FirstItemDropTutorial;
+    data.FirstNewStageTutorial = Tutorial->FirstNewStageTutorial;
+    data.FirstLevelBossTutorial = Tutorial->FirstLevelBossTutorial;
+    data.FirstCardGameTutorial = Tutorial->FirstCardGameTutorial;
+
+    if (keepUnreadableFile_) {
+        game_.engine.log.Log("Run not saved: the unreadable file stays as it is");
+    } else {
+        nrbf::ClassBuilder record(std::string(records::RunSave().className), settings::kLibraryName);
+        for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members)
+            records::Put(record, m.name, m.value.at(data));
+        // Handed to the background writer, as the profile is.
+        game_.engine.files.Write(kFileName, nrbf::Write(record.Build()));
+    }
     APlayer::SaveYourData(game_);
 }
 
+void SaveSerial::SaveInventory() {
+    for (int i = 0; i < Inventory::kContainers; ++i) {
+        const UIItem& item = *Inventory->ItemContainer[i];
+        data.ItemId[i] = item.IId;
+        data.SlotId[i] = item.CurrentSlot;
+        data.ItemPower[i] = item.EquipPower;
+    }
+    data.LastNewItem = Inventory->LastNewItem->ItemNumber;
+}
+
+bool SaveSerial::ReadRun() {
+    platform::Engine& engine = game_.engine;
+    keepUnreadableFile_ = false;
+    if (!engine.files.Exists(kFileName)) return false;
+
+    std::vector<std::string> notes;
+    auto read = [&]() -> platform::Status {
+        auto bytes = engine.files.Read(kFileName);
+        if (!bytes) return platform::Error{bytes.error()};
+        auto doc = nrbf::Read(*bytes);
+        if (!doc) return platform::Error{doc.error()};
+        auto root = nrbf::Members::Root(*doc);
+        if (!root) return platform::Error{root.error()};
+        const std::string& cls = root->ClassName();
+        const std::string_view name = records::RunSave().className;
+        const bool named = cls == name || (cls.size() > name.size() && cls.ends_with("." + std::string(name)));
+        if (!named) return platform::Error{"the record is " + cls + ", not " + std::string(name)};
+        LData = SaveData{};
+        for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members) {
+            // A member of another type is no member of ours: it keeps the new record's value.
+            auto taken = records::Take(*root, m.name, m.value.at(LData), kFileName, notes);
+            if (!taken) notes.push_back(std::string(kFileName) + ": " + taken.error() + "; left out");
+        }
+        return platform::Ok();
+    };
+    const platform::Status status = read();
+    for (const std::string& note : notes) engine.log.Log(note);
+    if (status) return true;
+
+    // What cannot be read is never overwritten: the run goes on anew beside it.
+    auto aside = engine.files.KeepAside(kFileName);
+    if (aside) {
+        engine.log.Log(std::string(kFileName) + " unreadable (" + status.error() + "), kept aside as " + *aside);
+    } else {
+        keepUnreadableFile_ = true;
+        engine.log.Log(std::string(kFileName) + " unreadable (" + status.error() +
+                       "), and could not be kept aside: " + aside.error() + "; it will not be written");
+    }
+    return false;
+}
+
 void SaveSerial::LoadGame() {
-    // Restoring a stored run comes later; until then every start is a new run.
-    StartNewGame();
+    if (ReadRun()) {
+        const SaveData& d = LData;
+        PP->Gens = d.Gens;
+        PP->Exp = d.Exp;
+        PP->PlayerPower = d.PlayerPower;
+        PP->EquipPower = d.EquipPower;
+        PP->SwordPower = d.SwordPower;
+        PP->DSteps = d.DSteps;
+        PP->StageLevel = d.StageLevel;
+        PP->StageMultiplier = d.StageMultiplier;
+        PP->StageExpMultiplier = d.StageExpMultiplier;
+        PP->StageGenMultiplier = d.StageGenMultiplier;
+        PP->TreeEvo = d.TreeEvo;
+        PA->Blessing = d.Blessing;
+        PA->Curse = Factor(d.Curse);
+        PS->MadFactor = Factor(d.MadFactor);
+        PS->OFactor = Factor(d.OFactor);
+        PS->GFactor = Factor(d.GFactor);
+        LoadTimer();
+        Inventory->ItemCount = d.ItemCount;
+        LoadInventory();
+        LoadSkills();
+        LoadEvo();
+        // Paying a price back in single precision does not always give the sum again.
+        PP->Exp = d.Exp;
+        PP->Gens = d.Gens;
+        // The techniques before the fight: the hero's power counts them.
+        Tech->SControl = d.SControl;
+        Tech->Abilities = d.Abilities;
+        Tech->MyTec = d.MyTec;
+        Tech->UpdatePlayerAbilities();
+        LoadActionButtons();
+        PP->LPoints = d.LPoints;
+        LoadShop();
+        PA->Sleep = d.Sleep;
+        if (d.CardGameActive && d.CurrentBoss >= 1 && d.CurrentBoss <= guardian::kCount) {
+            LoadCardGame();
+        } else if (PA->BFight >= fight::Guardian(1)) {
+            if (fight::IsGuardian(PA->BFight))
+                PA->NewLevelBossInAction->sprite = PA->BossSprites[fight::GuardianOf(PA->BFight) - 1];
+            PA->NewLevelBossInAction->activeSelf = true;
+        }
+        PA->Boss4Curse = d.Boss4Curse;
+        PA->Boss5Curse = d.Boss5Curse;
+        PP->Boss5MonstersMods = d.Boss5MonstersMods;
+        Tutorial->FirstStartTutorial = d.FirstStartTutorial;
+        Tutorial->FirstFightTutorial = d.FirstFightTutorial;
+        Tutorial->FirstLoseTutorial = d.FirstLoseTutorial;
+        Tutorial->FirstLastLifeTutorial = d.FirstLastLifeTutorial;
+        Tutorial->FirstDiedTutorial = d.FirstDiedTutorial;
+        Tutorial->FirstItemDropTutorial = d.FirstItemDropTutorial;
+        Tutorial->FirstNewStageTutorial = d.FirstNewStageTutorial;
+        Tutorial->FirstLevelBossTutorial = d.FirstLevelBossTutorial;
+        Tutorial->FirstCardGameTutorial = d.FirstCardGameTutorial;
+        PP->MyLifes();
+        if (PP->LPoints <= 0) StartNewGame();
+    } else {
+        StartNewGame();
+    }
     if (PA->CFloor) {
         PA->CFloor->text = game_.texts.PAText[text::kFloorLabel] + platform::FormatWhole(PP->StageLevel + 1);
     }
     PP->MyLifes();
 }
 
+void SaveSerial::LoadTimer() {
+    const SaveData& d = LData;
+    PA->TheWay = d.TheWay;
+    PA->TimerBar->activeSelf = d.TimerBar;
+    PA->Timer = d.Timer;
+    PA->TimeLeft = d.TimeLeft;
+    PA->MChance = d.MChance;
+    PA->TAct = d.TAct;
+    PA->TimeSpeed = Factor(d.TimeSpeed);
+    PA->SpeedTimer = d.SpeedTimer;
+    if (PA->SpeedTimer > 0) PA->TimerBar->children()[0]->spriteColor = ZloiScript::kSpeedBarColor;
+}
+
+void SaveSerial::LoadInventory() {
+    const SaveData& d = LData;
+    for (int i = 0; i < Inventory::kContainers; ++i) {
+        UIItem& item = *Inventory->ItemContainer[i];
+        const int32_t id = d.ItemId[i];
+        const int32_t slot = d.SlotId[i];
+        item.IId = id;
+        // A slot or an id the inventory does not have leaves the item out of play.
+        const bool placed = slot >= 0 && slot < Inventory::kSlots && id >= 0 && id < item::kKinds;
+        item.CurrentSlot = placed ? slot : -1;
+        if (placed) {
+            UISlot& s = *Inventory->ISlots[slot];
+            item.Picture().sprite = Inventory->IList->items[id].img;
+            item.Object().SetParent(s.Object());
+            item.Object().rect.x = 0;
+            item.Object().rect.y = 0;
+            s.ItemInSlot = item.ItemNumber;
+        }
+        item.NewItemType(id);
+        item.EquipPower = d.ItemPower[i];
+    }
+    if (d.LastNewItem >= 0 && d.LastNewItem < Inventory::kContainers)
+        Inventory->LastNewItem = Inventory->ItemContainer[d.LastNewItem];
+}
+
+void SaveSerial::LoadSkills() {
+    const SaveData& d = LData;
+    for (int i = 0; i < skill::kCount; ++i) {
+        if (d.Skills[i] < 0) continue;
+        PS->SkillWindows[i]->activeSelf = true;
+        if (d.Skills[i] == 0) PS->Skill(i) = 0;
+    }
+    for (int i = 0; i < skill::kCount; ++i) {
+        // Appraisal's first star comes with the run.
+        const int first = i == skill::kAppraisal ? 1 : 0;
+        for (int k = first; k < 5; ++k) {
+            if (d.Skills[i] <= k) break;
+            PP->Exp += PlusButton::kStarCost[k];
+            const auto actions = PS->PlusButtons[i]->onClick;
+            for (const auto& action : actions) action();
+        }
+    }
+}
+
+void SaveSerial::LoadEvo() {
+    for (int32_t k = evo::kFragile; k < evo::kNodes; ++k) {
+        if (PP->TreeEvo[k] != 1) continue;
+        PP->Gens += EvoPrice(k);
+        // A node stored as bought comes back whatever the gens.
+        ES->BuyEvo(k, false);
+    }
+}
+
+void SaveSerial::LoadActionButtons() {
+    const SaveData& d = LData;
+    Resume->WCount = d.WCount;
+    platform::UiObject& b1 = *Resume->Button1;
+    platform::UiObject& b2 = *Resume->Button2;
+    platform::UiObject& b3 = *Resume->Button3;
+    auto place = [](platform::UiObject& b, float x, float y) {
+        b.rect.x = x;
+        b.rect.y = y;
+    };
+    if (d.WCount == 1) {
+        place(b1, 0, 0);
+        Resume->BInt1 = d.BInt[0];
+    } else if (d.WCount == 2) {
+        place(b1, -250, 0);
+        place(b2, 250, 0);
+        Resume->BInt1 = d.BInt[0];
+        Resume->BInt2 = d.BInt[1];
+    } else if (d.WCount == 3) {
+        place(b1, -250, 75);
+        place(b2, 250, 75);
+        place(b3, 0, -165);
+        Resume->BInt1 = d.BInt[0];
+        Resume->BInt2 = d.BInt[1];
+        Resume->BInt3 = d.BInt[2];
+    }
+    const std::array<platform::UiObject*, 3> buttons{&b1, &b2, &b3};
+    const std::array<platform::UiObject*, 3> captions{Resume->BText1, Resume->BText2, Resume->BText3};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->activeSelf = d.RButtons[i];
+        captions[i]->text = d.SButtons[i];
+    }
+    PA->FightButton->activeSelf = d.FightButton;
+    PA->BFight = d.BFight;
+    PA->Resume->activeSelf = d.ResumeButton;
+    PA->CurrentMonsterName = d.CurrentMonsterName;
+    PA->MPower = d.MPower;
+    PA->MyCurrentPower();
+    const float total = PA->PPower + PA->MPower;
+    PA->n = total > 0 ? PA->PPower * 100 / total : 0;
+    if (PA->FightButton->activeSelf) PA->CurrentFight();
+}
+
+void SaveSerial::LoadShop() {
+    const SaveData& d = LData;
+    ZS->EvilItemNames = d.EvilItemNames;
+    ZS->EvilItemType = d.EvilItemType;
+    ZS->EvilItemPrices = d.EvilItemPrices;
+    ZS->EvilItemValues = d.EvilItemValues;
+    ZS->EvilItemText = d.EvilItemText;
+    for (int i = 0; i < ZloiScript::kPlaces; ++i) {
+        platform::UiObject& place = *ZS->EvilItems[i];
+        place.activeSelf = d.EvilItemActive[i];
+        if (i == ZloiScript::kShopkeeper) continue;
+        const int32_t kind = d.EvilItemType[i];
+        place.children()[0]->text = d.EvilItemNames[i];
+        place.children()[1]->sprite = kind >= 0 && kind < offer::kKinds ? ZS->EvilItemSprite[kind] : std::string();
+        place.children()[2]->text = d.EvilItemText[i];
+        place.children()[3]->text = platform::FormatHash(d.EvilItemPrices[i]);
+    }
+    if (ZS->EvilItemPrices[6] == 0) ZS->UpdateEvilShop();
+}
+
+void SaveSerial::LoadCardGame() {
+    const SaveData& d = LData;
+    CardGame->Panel->activeSelf = true;
+    CardGame->CurrentBoss = d.CurrentBoss;
+    CardGame->BCC = d.BCC;
+    CardGame->BossHand = d.BossHand;
+    CardGame->MyCC = d.MyCC;
+    CardGame->CardGameResult = d.CardGameResult;
+    CardGame->RefreshGameWindow();
+    CardGame->UpdateCardGame();
+}
+
 void SaveSerial::StartNewGame() { NG->NewRun(); }
 
 void SaveSerial::ResetData() {
     platform::Engine& engine = game_.engine;
-    if (engine.files.Exists(kRunFile)) {
-        engine.files.Delete(kRunFile);
+    if (engine.files.Exists(kFileName)) {
+        engine.files.Delete(kFileName);
         engine.log.Log("Data reset complete!");
     } else {
         engine.log.Log("No save data to delete.");

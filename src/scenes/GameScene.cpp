@@ -305,6 +305,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     SS.Inventory = items.Inventory;
     SS.Resume = &ResumeS;
     SS.NG = &newGame;
+    SS.ES = &ES;
 
     newGame.PP = &PP;
     newGame.PS = &PS;

@@ -28,11 +28,11 @@ TEST(Records, TheGamesTwoRecordsPass) {
 }
 
 // The run save with its member list changed by `edit`.
-Document RunSaveWith(const std::function<void(std::vector<Member<NoValue>>&)>& edit,
+Document RunSaveWith(const std::function<void(std::vector<Member<Place<SaveData>>>&)>& edit,
                      std::string_view className = "SaveData") {
-    std::vector<Member<NoValue>> members(RunSave().members.begin(), RunSave().members.end());
+    std::vector<Member<Place<SaveData>>> members(RunSave().members.begin(), RunSave().members.end());
     edit(members);
-    return nrbf::samples::Filled(Table<NoValue>{className, members});
+    return nrbf::samples::Filled(Table<Place<SaveData>>{className, members});
 }
 
 TEST(Records, ARecordThatDiffersIsRejectedWithTheReason) {
@@ -55,6 +55,10 @@ TEST(Records, ARecordThatDiffersIsRejectedWithTheReason) {
          "SaveData: member 1 is \"Gens\", expected \"LPoints\""},
         {"a member of another type", RunSaveWith([](auto& m) { m[0].kind = MemberKind::Single; }),
          "SaveData: member \"LPoints\" is declared Primitive Single, expected Primitive Int32"},
+        {"an array of another length", RunSaveWith([](auto& m) { m[17].length = 9; }),
+         "SaveData: member \"Skills\" has 9 entries, expected 10"},
+        {"a guardian's hand too short", RunSaveWith([](auto& m) { m[58].length = 8; }),
+         "SaveData: member \"BossHand\" has 8 entries, expected at least 9"},
         {"a flat bool array for MyTec", RunSaveWith([](auto& m) { m[39].kind = MemberKind::BooleanArray; }),
          "SaveData: member \"MyTec\" is declared PrimitiveArray Boolean, expected SystemClass System.Boolean[,]"},
     };

@@ -1,16 +1,231 @@
-// The save component: the profile written with every run save, and deleting the run save.
+// The save component: the run written at a save point and the game scene rebuilt from it,
+// the profile written with every run save, and deleting the run save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "cardgame/CardGame.h"
+#include "growth/EvoScript.h"
 #include "persistence/APlayer.h"
+#include "persistence/Records.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/Writer.h"
 #include "run/RunFixture.h"
 
 namespace {
 
-class SaveSerialTest : public RunFixture {};
+class SaveSerialTest : public RunFixture {
+protected:
+    // Saves the run, then starts the game scene again over the same folder.
+    void SaveAndRestore() {
+        SS->SaveGame();
+        h.Engine().files.Flush();
+        h.LoadGameScene("Game");
+        PA = &Get<PlayerActions>();
+        PP = &Get<PlayerPoints>();
+        PS = &Get<PlayerSkills>();
+        Tech = &Get<Techniques>();
+        ResumeS = &Get<Resume>();
+        SS = &Get<SaveSerial>();
+        Tut = &Get<Tutorial>();
+        Inv = &Get<Inventory>();
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    }
+
+    // The run file as the game's record; members it lacks keep a new record's values.
+    SaveData Stored() {
+        h.Engine().files.Flush();
+        auto bytes = h.Engine().files.Read(SaveSerial::kFileName);
+        EXPECT_TRUE(bytes) << bytes.error();
+        auto doc = nrbf::Read(*bytes);
+        EXPECT_TRUE(doc) << doc.error();
+        auto root = nrbf::Members::Root(*doc);
+        SaveData d;
+        std::vector<std::string> notes;
+        for (const auto& m : records::RunSave().members)
+            EXPECT_TRUE(records::Take(*root, m.name, m.value.at(d), "", notes));
+        EXPECT_TRUE(notes.empty());
+        return d;
+    }
+
+    std::string Bytes(SaveData d) {
+        nrbf::ClassBuilder b("SaveData", "L");
+        for (const auto& m : records::RunSave().members) records::Put(b, m.name, m.value.at(d));
+        return nrbf::Write(b.Build());
+    }
+};
 
 }  // namespace
+
+TEST_F(SaveSerialTest, AFightRestoresItsMonsterPowerAndChance) {
+    StartRun();
+    PA->FightButton->activeSelf = true;
+    PA->Resume->activeSelf = false;
+    PA->BFight = fight::kOrdinary;
+    PA->CurrentMonsterName = "Rat";
+    PA->MPower = 50;
+    PP->PlayerPower = 150;
+    SaveAndRestore();
+    EXPECT_TRUE(PA->FightButton->activeSelf);
+    EXPECT_FALSE(PA->Resume->activeSelf);
+    EXPECT_EQ(PA->CurrentMonsterName, "Rat");
+    EXPECT_FLOAT_EQ(PA->MPower, 50);
+    const float power = PA->PPower;
+    PA->MyCurrentPower();
+    EXPECT_FLOAT_EQ(PA->PPower, power);
+    EXPECT_GT(power, 0);
+    EXPECT_FLOAT_EQ(PA->n, power * 100 / (power + 50));
+    const auto& pa = G().texts.PAText;
+    EXPECT_EQ(PA->Text1->text, pa[16] + "???" + pa[22] + "???") << "the fight is shown again";
+}
+
+TEST_F(SaveSerialTest, TwoWaysComeBackAtTheirPlacesWithTheirCaptions) {
+    StartRun();
+    ResumeS->WCount = 2;
+    ResumeS->BInt1 = way::kSpring;
+    ResumeS->BInt2 = way::kSanctuary;
+    ResumeS->Button1->activeSelf = true;
+    ResumeS->Button2->activeSelf = true;
+    ResumeS->Button3->activeSelf = false;
+    ResumeS->BText1->text = "Left";
+    ResumeS->BText2->text = "Right";
+    SaveAndRestore();
+    EXPECT_EQ(ResumeS->WCount, 2);
+    EXPECT_EQ(ResumeS->BInt1, way::kSpring);
+    EXPECT_EQ(ResumeS->BInt2, way::kSanctuary);
+    EXPECT_FLOAT_EQ(ResumeS->Button1->rect.x, -250);
+    EXPECT_FLOAT_EQ(ResumeS->Button1->rect.y, 0);
+    EXPECT_FLOAT_EQ(ResumeS->Button2->rect.x, 250);
+    EXPECT_FLOAT_EQ(ResumeS->Button2->rect.y, 0);
+    EXPECT_TRUE(ResumeS->Button1->activeSelf);
+    EXPECT_TRUE(ResumeS->Button2->activeSelf);
+    EXPECT_FALSE(ResumeS->Button3->activeSelf);
+    EXPECT_EQ(ResumeS->BText1->text, "Left");
+    EXPECT_EQ(ResumeS->BText2->text, "Right");
+}
+
+TEST_F(SaveSerialTest, SkillsAreBoughtAgainStarByStarAndKnowledgeEndsWhereItWas) {
+    StartRun();
+    PS->Appraisal = 3;
+    PS->Intuition = 3;
+    PS->Greed = 0;
+    PP->Exp = 7.3f;
+    SaveAndRestore();
+    EXPECT_EQ(PS->Appraisal, 3);
+    EXPECT_EQ(PS->Intuition, 3);
+    EXPECT_EQ(PS->Greed, 0);
+    EXPECT_EQ(PS->Vanity, -1);
+    EXPECT_EQ(PP->Exp, 7.3f);
+    for (int i : {skill::kAppraisal, skill::kIntuition, skill::kGreed}) EXPECT_TRUE(PS->SkillWindows[i]->activeSelf);
+    EXPECT_FALSE(PS->SkillWindows[skill::kVanity]->activeSelf) << "a skill not learned stays locked";
+    // Appraisal's grade 3 shows its information buttons up to the third.
+    EXPECT_TRUE(PS->AButtons[2]->activeSelf);
+    EXPECT_FALSE(PS->AButtons[3]->activeSelf);
+}
+
+TEST_F(SaveSerialTest, AnEvolutionPathComesBackWholeWithNoGensLeft) {
+    StartRun();
+    const int32_t first = EvoScript::kTree[0].child1;
+    const int32_t second = EvoScript::kTree[first].child1;
+    PP->TreeEvo[first] = 1;
+    PP->TreeEvo[second] = 1;
+    PP->Gens = 0;
+    SaveAndRestore();
+    auto& ES = Get<EvoScript>();
+    EXPECT_EQ(PP->TreeEvo[first], 1);
+    EXPECT_EQ(PP->TreeEvo[second], 1);
+    EXPECT_EQ(PP->CEvo, second);
+    EXPECT_EQ(PP->Gens, 0);
+    EXPECT_FALSE(ES.EvoButtons[second]->interactable) << "bought";
+}
+
+TEST_F(SaveSerialTest, TheCardGameComesBackWithItsHands) {
+    StartRun();
+    auto* cg = &Get<CardGame>();
+    cg->Panel->activeSelf = true;
+    cg->CurrentBoss = guardian::kFirst + 1;
+    cg->BCC = {1, 2, 0};
+    cg->MyCC = {2, 0, 1};
+    cg->BossHand = {0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 2};  // grown past nine places
+    cg->CardGameResult = 0;
+    SaveAndRestore();
+    cg = &Get<CardGame>();
+    EXPECT_TRUE(cg->Panel->activeSelf);
+    EXPECT_EQ(cg->CurrentBoss, guardian::kFirst + 1);
+    EXPECT_EQ(cg->BCC, (std::array<int32_t, 3>{1, 2, 0}));
+    EXPECT_EQ(cg->MyCC, (std::array<int32_t, 3>{2, 0, 1}));
+    EXPECT_EQ(cg->BossHand, (std::vector<int32_t>{0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 2}));
+}
+
+TEST_F(SaveSerialTest, AStoredGuardianFightShowsTheGuardian) {
+    StartRun();
+    PA->BFight = fight::Guardian(3);
+    SaveAndRestore();
+    EXPECT_TRUE(PA->NewLevelBossInAction->activeSelf);
+    EXPECT_EQ(PA->NewLevelBossInAction->sprite, PA->BossSprites[2]);
+    EXPECT_FALSE(Get<CardGame>().Panel->activeSelf);
+}
+
+TEST_F(SaveSerialTest, AShopWithoutItsSeventhPriceIsStockedAnew) {
+    StartRun();
+    auto& ZS = Get<ZloiScript>();
+    ZS.EvilItemPrices[6] = 0;
+    QueueShop(offer::kFood, 300);
+    SaveAndRestore();
+    EXPECT_FLOAT_EQ(Get<ZloiScript>().EvilItemPrices[6], 300);
+}
+
+TEST_F(SaveSerialTest, ThreeMembersAreAlwaysZero) {
+    StartRun();
+    PA->n = 42;
+    PP->EPrice = {1, 2, 3};
+    SS->SaveGame();
+    const SaveData d = Stored();
+    EXPECT_EQ(d.EPrice, (std::array<float, 3>{}));
+    EXPECT_FALSE(d.Rew);
+    EXPECT_EQ(d.n, 0);
+    auto bytes = h.Engine().files.Read(SaveSerial::kFileName);
+    auto doc = nrbf::Read(*bytes);
+    EXPECT_TRUE(records::CheckKnownRecord(*doc)) << "the file has the record's own layout";
+}
+
+TEST_F(SaveSerialTest, AnUnreadableRunIsKeptAsideAndANewRunStarts) {
+    StartRun();
+    h.Engine().files.Write(SaveSerial::kFileName, "not a run");
+    h.Engine().files.Flush();
+    h.Engine().log.Clear();
+    QueueNewRun();
+    QueueOffer({way::kGoAhead});
+    h.LoadGameScene("Game");
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    const auto& lines = h.DebugLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("MySaveData.dat unreadable (") && l.find("kept aside as") != std::string::npos;
+    }));
+    SS = &Get<SaveSerial>();
+    EXPECT_EQ(Stored().LPoints, 3) << "the new run is written";
+}
+
+TEST_F(SaveSerialTest, ARestoredRunSavesTheSameRecordAgain) {
+    StartRun();
+    PP->Gens = 1234.5f;
+    PS->Intuition = 2;
+    PP->Exp = 3;
+    Tech->MyTec[2] = {true, true, false, true, false};
+    Tech->UpdatePlayerAbilities();
+    PA->TimeLeft = 12.5f;
+    SS->SaveGame();
+    SaveData before = Stored();
+    h.Script().Int(49);  // the learned Eyes of the Abyss look at the restored fight power once
+    SaveAndRestore();
+    SS->SaveGame();
+    SaveData after = Stored();
+    // Recomputed by the load.
+    after.PPower = before.PPower;
+    after.MadFactor = before.MadFactor;
+    EXPECT_EQ(Bytes(after), Bytes(before));
+}
 
 TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
     StartRun();
@@ -31,14 +246,12 @@ TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     StartRun();
     h.Engine().log.Clear();
     SS->ResetData();
-    EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"No save data to delete."});
-
-    h.Engine().files.Write("MySaveData.dat", "a run");
-    h.Engine().files.Write(APlayer::kFileName, "the profile");
-    h.Engine().log.Clear();
-    SS->ResetData();
     h.Engine().files.Flush();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Data reset complete!"});
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat"));
     EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
+
+    h.Engine().log.Clear();
+    SS->ResetData();
+    EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"No save data to delete."});
 }

@@ -32,6 +32,8 @@ protected:
         texts.LLText();
         QueueNewRun();
         QueueOffer(ways);
+        // A run stored by an earlier start would be restored instead.
+        h.Engine().files.Delete(SaveSerial::kFileName);
         h.LoadGameScene("Game");
         PA = &Get<PlayerActions>();
         PP = &Get<PlayerPoints>();
