@@ -18,10 +18,13 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
       links(std::make_unique<XdgLinkOpener>()),
       random_(random ? std::move(random) : std::make_unique<SeededRandom>(options.seed)) {
     log.echo = options.verbose;
-    video = std::make_unique<LocalRewardedVideo>(*this);
+    video = std::make_unique<LocalRewardedVideo>(*this, options.skipVideoCountdown);
     scenes.onSceneLeft = [this] {
         delayed.Clear();
         files.Flush();
+        // The video's listeners belong to the scene that set them.
+        video->onInitializationFinished = nullptr;
+        video->onVideoFinished = nullptr;
     };
 }
 

@@ -23,6 +23,8 @@ struct EngineOptions {
     bool memoryPrefs = false;  // keep preferences in memory only (tests)
     uint64_t seed = 0;
     bool verbose = false;
+    // The rewarded video finishes at once, without its countdown (headless runs).
+    bool skipVideoCountdown = false;
 };
 
 class Engine {

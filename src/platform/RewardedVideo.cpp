@@ -20,6 +20,10 @@ bool LocalRewardedVideo::IsLoaded(int) {
 void LocalRewardedVideo::Show(int) {
     Scene* scene = engine_.scenes.Current();
     if (!scene || showing_) return;
+    if (skipCountdown_) {
+        if (onVideoFinished) onVideoFinished(kAmount, kCurrency);
+        return;
+    }
     UiObject* panel = scene->Find("LocalVideoPanel");
     if (!panel) {
         panel = &scene->root.AddChild("LocalVideoPanel");

@@ -19,14 +19,15 @@ public:
 };
 
 // The desktop stand-in: a countdown panel over the current scene that blocks it for a
-// few seconds of game time, then reports the video finished.
+// few seconds of game time, then reports the video finished; with the countdown skipped,
+// a shown video is reported finished at once.
 class LocalRewardedVideo : public RewardedVideo {
 public:
     static constexpr int kSeconds = 3;
     static constexpr double kAmount = 1;
     static constexpr const char* kCurrency = "Wickedness";
 
-    explicit LocalRewardedVideo(Engine& engine) : engine_(engine) {}
+    LocalRewardedVideo(Engine& engine, bool skipCountdown) : engine_(engine), skipCountdown_(skipCountdown) {}
     void Init(const std::string& appKey, int adTypes) override;
     bool IsLoaded(int adType) override;
     void Show(int showStyle) override;
@@ -35,6 +36,7 @@ public:
 private:
     void Tick(int secondsLeft);
     Engine& engine_;
+    bool skipCountdown_;
     bool initialised_ = false;
     bool showing_ = false;
 };

@@ -31,6 +31,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
+#include "shell/ISDemo.h"
 #include "shell/NotesScript.h"
 #include "shell/Tutorial.h"
 
@@ -195,6 +196,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     if (game.dev) WireDevPanel(scene, game, root, PA, PP, SS);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
+    auto& isDemo = scene.Add<ISDemo>(game);
 
     // Button bindings.
     UiObject* ways[3];
@@ -211,6 +213,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     UiObject& fight = object("FightButton");
     fight.onClick.push_back([&PA] { PA.AFight(); });
     object("DeathButton").onClick.push_back([&ifDied] { ifDied.YouDied(); });
+    object("EvilRew").onClick.push_back([&isDemo] { isDemo.RewRun(); });
 
     // References.
     PA.CardGame = &cardGame;
@@ -238,6 +241,9 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     PA.NewLevelBossInAction = &object("NewLevelBossInAction");
     PA.MonsterPicture = &object("MonsterPicture");
     for (int g = 1; g <= guardian::kCount; ++g) PA.BossSprites[g - 1] = "boss-" + std::to_string(g);
+
+    isDemo.PP = &PP;
+    isDemo.PA = &PA;
 
     PP.Tutorial = &tutorial;
     PP.Inventory = items.Inventory;

@@ -31,6 +31,7 @@ platform::EngineOptions EngineOptionsFrom(const CommandLine& c) {
     }
     o.seed = c.hasSeed ? c.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     o.verbose = c.verbose;
+    o.skipVideoCountdown = c.headless;
     return o;
 }
 

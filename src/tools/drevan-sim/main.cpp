@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
         eo.dataDir = o.dataDir;
         eo.memoryPrefs = true;
         eo.seed = o.seed;
+        eo.skipVideoCountdown = true;
         platform::Engine engine(eo, std::move(random));
         Game game(engine);
         game.texts.systemLanguage = [] { return std::string("en"); };

@@ -1,0 +1,45 @@
+#include "shell/ISDemo.h"
+
+#include <sstream>
+
+#include "drevan_settings.h"
+#include "game/Game.h"
+#include "persistence/APlayer.h"
+#include "platform/NumberFormat.h"
+#include "platform/UiObject.h"
+#include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
+
+ISDemo::ISDemo(Game& game) : game_(game) {}
+
+void ISDemo::Start() {
+    platform::RewardedVideo& video = *game_.engine.video;
+    video.Init(settings::kAdAppKey, kAllAdTypes);
+    video.onVideoFinished = [this](double amount, const std::string& currency) {
+        OnRewardedVideoFinished(amount, currency);
+    };
+}
+
+void ISDemo::RewRun() {
+    platform::RewardedVideo& video = *game_.engine.video;
+    if (video.IsLoaded(kRewardedVideo)) video.Show(kShowStyle);
+}
+
+void ISDemo::OnRewardedVideoFinished(double amount, const std::string& currency) {
+    // What the provider reports is only noted; the dungeon pays its own amount.
+    std::ostringstream line;
+    line << "Rewarded video finished: " << amount << ' ' << currency;
+    game_.engine.log.Log(line.str());
+    EvilReward();
+}
+
+void ISDemo::EvilReward() {
+    const float amount = game_.engine.random().Range(0.0f, kMaxReward);
+    game_.profile.Zlo += amount;
+    PA->EvilRew->activeSelf = false;
+    PP->MyLifes();
+    const TextTables& texts = game_.texts;
+    PA->UpdatePlayerLog(texts.OtherText[6] + platform::FormatWhole(amount) + texts.OtherText[7]);
+    // Paid for by watching: kept even if the game is closed before the next run save.
+    APlayer::SaveYourData(game_);
+}
