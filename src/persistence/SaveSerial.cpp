@@ -328,20 +328,19 @@ void SaveSerial::LoadActionButtons() {
     };
     if (d.WCount == 1) {
         place(b1, 0, 0);
-        Resume->BInt1 = d.BInt[0];
     } else if (d.WCount == 2) {
         place(b1, -250, 0);
         place(b2, 250, 0);
-        Resume->BInt1 = d.BInt[0];
-        Resume->BInt2 = d.BInt[1];
     } else if (d.WCount == 3) {
         place(b1, -250, 75);
         place(b2, 250, 75);
         place(b3, 0, -165);
-        Resume->BInt1 = d.BInt[0];
-        Resume->BInt2 = d.BInt[1];
-        Resume->BInt3 = d.BInt[2];
     }
+    // Every code comes back, not only the offer's: a sleeping round shows its buttons again
+    // with the codes they held, and the next save writes what was saved.
+    Resume->BInt1 = d.BInt[0];
+    Resume->BInt2 = d.BInt[1];
+    Resume->BInt3 = d.BInt[2];
     const std::array<platform::UiObject*, 3> buttons{&b1, &b2, &b3};
     const std::array<platform::UiObject*, 3> captions{Resume->BText1, Resume->BText2, Resume->BText3};
     for (int i = 0; i < 3; ++i) {

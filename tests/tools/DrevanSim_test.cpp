@@ -37,7 +37,7 @@ struct SimRun {
     std::string end;
     long evolution;
     std::vector<long> skills, techniques;
-    long eaten, deepestPower, evilSpent;
+    long eaten, saves, deepestPower, evilSpent;
     std::vector<long> shopBought;
     std::string guardians;  // the list's inside, as written
 };
@@ -54,13 +54,13 @@ std::vector<SimRun> Runs(const std::string& json) {
     const std::regex run(R"re(\{"seed": (\d+), "floor": (\d+), "rounds": (\d+), )re"
                          R"re("fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)", )re"
                          R"re("evolution": (\d+), "skills": \[([-0-9, ]+)\], "techniques": \[([0-9, ]+)\], )re"
-                         R"re("eaten": (\d+), "deepest_power": (\d+), "evil_spent": (\d+), )re"
+                         R"re("eaten": (\d+), "saves": (\d+), "deepest_power": (\d+), "evil_spent": (\d+), )re"
                          R"re("shop_bought": \[([0-9, ]+)\], "guardians": \[([^\]]*)\]\})re");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         runs.push_back({std::stol(m[1]), std::stol(m[2]), std::stol(m[3]), std::stol(m[4]), std::stol(m[5]), m[6],
                         std::stol(m[7]), Numbers(m[8]), Numbers(m[9]), std::stol(m[10]), std::stol(m[11]),
-                        std::stol(m[12]), Numbers(m[13]), m[14]});
+                        std::stol(m[12]), std::stol(m[13]), Numbers(m[14]), m[15]});
     }
     return runs;
 }
@@ -105,6 +105,7 @@ TEST(DrevanSim, SummaryCountsEveryDeathInTheProfileAndRepeatsFromItsSeed) {
         EXPECT_GE(runs[i].skills[0], 1) << "Appraisal is never locked";
         EXPECT_GT(runs[i].deepestPower, 0) << "every run meets a monster";
         EXPECT_EQ(runs[i].shopBought.size(), 7u);
+        EXPECT_GT(runs[i].saves, 0) << "every round writes the run file";
         deaths += runs[i].end == "death";
     }
     EXPECT_EQ(Deaths(first.out), deaths);
@@ -147,4 +148,17 @@ TEST(DrevanSim, ProfileOutlivesTheInvocationInItsDataFolder) {
     for (const Output* o : {&first, &second})
         for (const SimRun& r : Runs(o->out)) deaths += r.end == "death";
     EXPECT_EQ(Deaths(second.out), deaths);
+}
+
+// A run restored from its files at every save point writes back what was saved, but for the
+// members the load works out anew.
+TEST(DrevanSim, EveryRestoredRunWritesWhatWasSaved) {
+    const Output o = RunSim("--runs 3 --seed 21 --max-rounds 3 --reload-at-saves --json");
+    ASSERT_EQ(o.status, 0) << o.out;
+    const std::vector<SimRun> runs = Runs(o.out);
+    ASSERT_EQ(runs.size(), 3u) << o.out;
+    for (const SimRun& r : runs) {
+        EXPECT_NE(r.end, "restore-mismatch") << "seed " << r.seed;
+        EXPECT_GT(r.saves, 0);
+    }
 }

@@ -404,6 +404,41 @@ bool Bot::WorthEating(const UIItem& item, int32_t lives) {
     }
 }
 
+bool Bot::CheckRunFile() {
+    auto bytes = game_.engine.files.Read(kFiles[1]);
+    const uint64_t h = bytes ? Fnv(14695981039346656037ull, *bytes) | 1 : 0;
+    if (h == runFileSeen_) return true;
+    runFileSeen_ = h;
+    if (!bytes) return true;
+    ++result_.saves;
+    if (!reloadAtSaves || game_.engine.scenes.Current()->Name() != "Game") return true;
+
+    const std::vector<std::string> saved = SavedMembers(*bytes);
+    game_.engine.scenes.LoadScene("Menu");
+    game_.engine.scenes.CarryOutLoad();
+    game_.engine.scenes.LoadScene("Game");
+    game_.engine.scenes.CarryOutLoad();
+    driver_.SceneChanged();
+    logSeen_ = 0;
+    auto again = game_.engine.files.Read(kFiles[1]);
+    runFileSeen_ = again ? Fnv(14695981039346656037ull, *again) | 1 : 0;
+    const std::vector<std::string> restored = again ? SavedMembers(*again) : std::vector<std::string>{};
+    auto recomputed = [](const std::string& member) {
+        for (const char* name : kRecomputedOnLoad)
+            if (member.rfind(std::string(name) + "=", 0) == 0) return true;
+        return false;
+    };
+    bool same = restored.size() == saved.size();
+    for (size_t i = 0; i < saved.size() && i < restored.size(); ++i) {
+        if (saved[i] == restored[i] || recomputed(saved[i])) continue;
+        same = false;
+        std::fprintf(stderr, "drevan-sim: seed %llu round %d: saved %s, restored %s\n",
+                     static_cast<unsigned long long>(result_.seed), result_.rounds, saved[i].c_str(),
+                     restored[i].c_str());
+    }
+    return same;
+}
+
 void Bot::Abandon() {
     // The player leaves the run unfinished; the next run starts anew.
     game_.engine.files.Delete(kFiles[1]);
@@ -418,6 +453,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     choices_ = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
     triedWear_.clear();
     triedDrop_.clear();
+    runFileSeen_ = 0;
     triedGrow_.clear();
 
     platform::UiObject* play = driver_.Shown("PlayButton");
@@ -440,6 +476,11 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     while (true) {
         NewLogLines();
         TraceDebugAndSaves();
+        if (!CheckRunFile()) {
+            result_.end = "restore-mismatch";
+            Abandon();
+            break;
+        }
         LookAtTheHero();
         // A panel left open (a note opens its reader) would take the presses meant for the run.
         for (const char* close : kPanelCloses)

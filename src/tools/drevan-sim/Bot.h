@@ -43,6 +43,7 @@ struct RunResult {
     std::array<int32_t, 10> skills{};
     std::array<int32_t, 10> techniques{};
     int32_t eaten = 0;
+    int32_t saves = 0;       // writes of the run file
     float deepestPower = 0;  // the highest fight power the hero reached
     float evilSpent = 0;
     std::array<int32_t, 7> shopBought{};  // by offer kind
@@ -56,6 +57,14 @@ public:
     using Trace = std::function<void(const std::string& kind, const std::string& text, int32_t round)>;
 
     Bot(Game& game, Driver& driver, Trace trace) : game_(game), driver_(driver), trace_(std::move(trace)) {}
+
+    // After every save of the run file: leave the game scene, start the menu and the game
+    // again from the files, as a relaunch would, and compare what the restored run writes
+    // with what was saved. A difference ends the run as "restore-mismatch".
+    bool reloadAtSaves = false;
+    // The members the load does not bring back: the power is worked out anew, the scene's
+    // start sets the insanity factor to 1, and the two scratch values of ECave are never read.
+    static constexpr const char* kRecomputedOnLoad[] = {"PPower", "MadFactor", "ECave"};
 
     // Plays one run from the menu to its end and back to the menu. `choices_` draws the
     // bot's own choices, never the game's.
@@ -82,6 +91,9 @@ private:
     // What the hero is now: its node, grades, levels and power, into the result.
     void LookAtTheHero();
     void Abandon();
+    // Counts the run file's writes; with reloadAtSaves, restores after each and compares.
+    // Gives false when the restored run differs from the saved one.
+    bool CheckRunFile();
     // The current scene's component of that type; null when it has none.
     template <class T>
     T* Find();
@@ -100,6 +112,8 @@ private:
     SeenFile files_[2];
     std::vector<std::pair<int, int>> triedWear_;
     std::vector<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
-    bool cardGameSettled_ = false;    // the shown game's result is in the result already
+    bool cardGameSettled_ = false;
+    uint64_t runFileSeen_ =
+        0;  // the hash of the run file at the last look    // the shown game's result is in the result already
     std::vector<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
 };

@@ -34,10 +34,16 @@ const char kUsageText[] =
     "                    removed afterwards)\n"
     "  --max-rounds R    rounds per run before it is given up (default 5000)\n"
     "  --json            print the summary as one JSON object\n"
+    "  --reload-at-saves after every save of the run, start the game again from the\n"
+    "                    files and end the run as \"restore-mismatch\" when the restored\n"
+    "                    run writes other members than were saved (PPower, MadFactor and\n"
+    "                    ECave, which the load does not bring back, aside); the members\n"
+    "                    go to stderr\n"
     "  --trace FILE      write every log line and every save, with run and round\n"
     "  --help            print this text\n"
     "\n"
-    "A run ends in \"death\", \"stuck\" (200 presses in a row changed nothing) or\n"
+    "A run ends in \"death\", \"stuck\" (200 presses in a row changed nothing),\n"
+    "\"restore-mismatch\" (with --reload-at-saves) or\n"
     "\"round-limit\".\n";
 
 struct Options {
@@ -46,6 +52,7 @@ struct Options {
     std::string dataDir;
     int64_t maxRounds = 5000;
     bool json = false;
+    bool reloadAtSaves = false;
     std::string trace;
 };
 
@@ -130,6 +137,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--reload-at-saves") {
+            o.reloadAtSaves = true;
         } else if (arg == "--runs" || arg == "--seed" || arg == "--max-rounds") {
             if (!hasValue || !Number(argv[i + 1], arg == "--seed" ? 0 : 1, v))
                 return Usage(arg + " needs a whole number" + (arg == "--seed" ? "" : " of at least 1"));
@@ -190,6 +199,7 @@ int main(int argc, char** argv) {
                 traceFile << "run " << run << " round " << round << ' ' << kind << ' ' << OneLine(text) << '\n';
             };
         Bot bot(game, driver, trace);
+        bot.reloadAtSaves = o.reloadAtSaves;
         for (run = 0; run < o.runs; ++run) {
             runRandom.Reseed(o.seed + static_cast<uint64_t>(run));
             results.push_back(bot.Play(o.seed + static_cast<uint64_t>(run), static_cast<int32_t>(o.maxRounds)));
@@ -213,7 +223,7 @@ int main(int argc, char** argv) {
                    ", \"fights_lost\": " + std::to_string(r.fightsLost) + ", \"end\": " + JsonString(r.end) +
                    ", \"evolution\": " + std::to_string(r.evolution) + ", \"skills\": " + JsonList(r.skills) +
                    ", \"techniques\": " + JsonList(r.techniques) + ", \"eaten\": " + std::to_string(r.eaten) +
-                   ", \"deepest_power\": " + JsonNumber(r.deepestPower) +
+                   ", \"saves\": " + std::to_string(r.saves) + ", \"deepest_power\": " + JsonNumber(r.deepestPower) +
                    ", \"evil_spent\": " + JsonNumber(r.evilSpent) + ", \"shop_bought\": " + JsonList(r.shopBought) +
                    ", \"guardians\": " + JsonGuardians(r.guardians) + "}";
         }
