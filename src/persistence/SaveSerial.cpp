@@ -356,6 +356,12 @@ void SaveSerial::LoadActionButtons() {
     const float total = PA->PPower + PA->MPower;
     PA->n = total > 0 ? PA->PPower * 100 / total : 0;
     if (PA->FightButton->activeSelf) PA->CurrentFight();
+    // The monster's picture is not stored: it comes back from the monster's name.
+    const int32_t kind = PP->MonsterKind(PA->CurrentMonsterName);
+    if (PA->FightButton->activeSelf && !fight::IsGuardian(PA->BFight) && kind >= 0) {
+        PA->MonsterPicture->sprite = "monster-" + std::to_string(kind);
+        PA->MonsterPicture->activeSelf = true;
+    }
 }
 
 void SaveSerial::LoadShop() {

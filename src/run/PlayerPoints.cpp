@@ -26,6 +26,9 @@ constexpr platform::Color kLifeIcons[8][3] = {
     {kHidden, kHidden, kHidden}, {kWhite, kHidden, kHidden}, {kWhite, kWhite, kHidden}, {kWhite, kWhite, kWhite},
     {kCyan, kWhite, kWhite},     {kCyan, kCyan, kWhite},     {kCyan, kCyan, kCyan},     {kDarkGrey, kCyan, kCyan}};
 
+// OtherText entries of the ten monster kinds' names.
+constexpr std::array<int, 10> kMonsterNames = {8, 9, 10, 11, 16, 17, 18, 19, 20, 21};
+
 void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color color) {
     icon.activeSelf = lives >= number;
     if (icon.activeSelf) icon.spriteColor = color;
@@ -36,10 +39,22 @@ void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color c
 PlayerPoints::PlayerPoints(Game& game) : game_(game) {}
 
 void PlayerPoints::Start() {
-    const auto& other = game_.texts.OtherText;
-    MonsterName = {other[8],  other[9],  other[10], other[11], other[16],
-                   other[17], other[18], other[19], other[20], other[21]};
+    for (std::size_t k = 0; k < MonsterName.size(); ++k) MonsterName[k] = game_.texts.OtherText[kMonsterNames[k]];
     MonsterPower = {100, 250, 450, 650, 800, 950, 1150, 1300, 1600, 10000};
+}
+
+int32_t PlayerPoints::MonsterKind(const std::string& name) const {
+    // From the texts, not MonsterName: a restored fight asks before the tables are filled.
+    int32_t kind = -1;
+    std::size_t matched = 0;
+    for (std::size_t k = 0; k < kMonsterNames.size(); ++k) {
+        const std::string& kindName = game_.texts.OtherText[kMonsterNames[k]];
+        if (!kindName.empty() && kindName.size() > matched && name.rfind(kindName, 0) == 0) {
+            kind = static_cast<int32_t>(k);
+            matched = kindName.size();
+        }
+    }
+    return kind;
 }
 
 void PlayerPoints::MyLifes() {

@@ -27,6 +27,8 @@ public:
     void Start() override;
 
     void MyLifes();
+    // The kind of the monster of that name, a titled one's title after it; -1 for no kind.
+    int32_t MonsterKind(const std::string& name) const;
     void NewEvilPrices();
 
     // References, supplied by the scene.

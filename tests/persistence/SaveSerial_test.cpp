@@ -63,13 +63,16 @@ TEST_F(SaveSerialTest, AFightRestoresItsMonsterPowerAndChance) {
     PA->FightButton->activeSelf = true;
     PA->Resume->activeSelf = false;
     PA->BFight = fight::kOrdinary;
-    PA->CurrentMonsterName = "Rat";
+    // A titled monster of the second kind: its picture comes back from its name.
+    PA->CurrentMonsterName = G().texts.OtherText[9] + G().texts.PAText[36];
     PA->MPower = 50;
     PP->PlayerPower = 150;
     SaveAndRestore();
     EXPECT_TRUE(PA->FightButton->activeSelf);
     EXPECT_FALSE(PA->Resume->activeSelf);
-    EXPECT_EQ(PA->CurrentMonsterName, "Rat");
+    EXPECT_EQ(PA->CurrentMonsterName, G().texts.OtherText[9] + G().texts.PAText[36]);
+    EXPECT_TRUE(PA->MonsterPicture->activeSelf);
+    EXPECT_EQ(PA->MonsterPicture->sprite, "monster-1");
     EXPECT_FLOAT_EQ(PA->MPower, 50);
     const float power = PA->PPower;
     PA->MyCurrentPower();
