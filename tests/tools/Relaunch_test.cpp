@@ -1,5 +1,5 @@
-// The game closed in the middle of a fight and started again on the same data folder, as a
-// player would: the run file brings the same fight back.
+// The game closed in the middle of a fight, or with the shop half bought, and started again
+// on the same data folder, as a player would: the run file brings the same run back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
+#include "run/Codes.h"
 #include "support/Harness.h"
 
 namespace {
@@ -40,6 +42,26 @@ std::string FightInFile(const std::string& dir) {
     return out.str();
 }
 
+// The shop's stock in the run file: the price of each place and whether it is still offered.
+std::string ShopInFile(const std::string& dir, std::vector<float>* prices = nullptr,
+                       std::vector<int32_t>* kinds = nullptr) {
+    std::ifstream in(dir + "/MySaveData.dat", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto doc = nrbf::Read(bytes.str());
+    if (!doc) return "unreadable: " + doc.error();
+    auto m = nrbf::Members::Root(*doc);
+    if (!m) return "no record: " + m.error();
+    auto price = m->SingleArray("EvilItemPrices");
+    auto active = m->BooleanArray("EvilItemActive");
+    if (!price || !active || price->size() != active->size()) return "no stock";
+    if (prices) *prices = *price;
+    if (kinds) *kinds = *m->Int32Array("EvilItemType");
+    std::ostringstream out;
+    for (size_t i = 0; i < price->size(); ++i) out << (*active)[i] << ':' << (*price)[i] << ' ';
+    return out.str();
+}
+
 }  // namespace
 
 TEST(Relaunch, AFightComesBackAfterTheGameIsClosed) {
@@ -59,4 +81,30 @@ TEST(Relaunch, AFightComesBackAfterTheGameIsClosed) {
     // Another seed: what comes back is the file's, not the draws'.
     ASSERT_EQ(Launch(dir.Path(), "--seed 99 --press PlayButton --frames 5"), 0);
     EXPECT_EQ(FightInFile(dir.Path()), fight);
+}
+
+TEST(Relaunch, AShopHalfBoughtComesBackAfterTheGameIsClosed) {
+    if (access(kDrevan.c_str(), X_OK) != 0) GTEST_SKIP() << "drevan is not built";
+    testing_support::TempDir dir;
+    // A first run, left at its first offer of ways; a new player has 5000 evil points.
+    ASSERT_EQ(Launch(dir.Path(), "--seed 3 --press PlayButton --frames 5"), 0);
+    std::vector<float> prices;
+    std::vector<int32_t> kinds;
+    const std::string stock = ShopInFile(dir.Path(), &prices, &kinds);
+    // An item (a book, food, an outfit) the hero can afford: services wait for their moment.
+    int place = -1;
+    for (size_t i = 0; i < prices.size() && i < kinds.size(); ++i)
+        if (i != 4 && prices[i] <= 5000 && kinds[i] <= offer::kOutfit && place < 0) place = static_cast<int>(i);
+    ASSERT_GE(place, 0) << "nothing affordable in " << stock;
+
+    // The game started again: the same stock, one offer bought from it.
+    ASSERT_EQ(Launch(dir.Path(), "--seed 8 --press PlayButton --frames 5 --press ShopButton --press ShopPlace" +
+                                     std::to_string(place)),
+              0);
+    const std::string bought = ShopInFile(dir.Path());
+    EXPECT_NE(bought, stock) << "the offer was bought";
+
+    // And again: the half-bought shop is as it was left.
+    ASSERT_EQ(Launch(dir.Path(), "--seed 13 --press PlayButton --frames 5"), 0);
+    EXPECT_EQ(ShopInFile(dir.Path()), bought);
 }
