@@ -1,5 +1,5 @@
-// The game closed in the middle of a fight, or with the shop half bought, and started again
-// on the same data folder, as a player would: the run file brings the same run back.
+// The game closed in the middle of a fight, with the shop half bought or at cards, and started
+// again on the same data folder, as a player would: the run file brings the same run back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -62,6 +62,33 @@ std::string ShopInFile(const std::string& dir, std::vector<float>* prices = null
     return out.str();
 }
 
+// The card game in the run file: whether one is on, the guardian, and both hands.
+std::string CardsInFile(const std::string& dir) {
+    std::ifstream in(dir + "/MySaveData.dat", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto doc = nrbf::Read(bytes.str());
+    if (!doc) return "unreadable: " + doc.error();
+    auto m = nrbf::Members::Root(*doc);
+    if (!m) return "no record: " + m.error();
+    std::ostringstream out;
+    out << "on " << *m->Boolean("CardGameActive") << " guardian " << *m->Int32("CurrentBoss") << " lives "
+        << *m->Int32("LPoints");
+    for (const char* hand : {"MyCC", "BCC", "BossHand"}) {
+        out << ' ' << hand;
+        const auto values = m->Int32Array(hand);
+        if (values)
+            for (int32_t v : *values) out << ' ' << v;
+    }
+    return out.str();
+}
+
+std::string Pages(int n) {
+    std::string pages;
+    for (int i = 0; i < n; ++i) pages += " --press TutorialNext";
+    return pages;
+}
+
 }  // namespace
 
 TEST(Relaunch, AFightComesBackAfterTheGameIsClosed) {
@@ -107,4 +134,23 @@ TEST(Relaunch, AShopHalfBoughtComesBackAfterTheGameIsClosed) {
     // And again: the half-bought shop is as it was left.
     ASSERT_EQ(Launch(dir.Path(), "--seed 13 --press PlayButton --frames 5"), 0);
     EXPECT_EQ(ShopInFile(dir.Path()), bought);
+}
+
+TEST(Relaunch, ACardGameComesBackAfterTheGameIsClosed) {
+    if (access(kDrevan.c_str(), X_OK) != 0) GTEST_SKIP() << "drevan is not built";
+    testing_support::TempDir dir;
+    // With the developer shortcuts: a round, a jump to the end of floor 9, the first guardian,
+    // two lives lost to it, and the third press opens the cards; the guide's chapters (the
+    // opening, the guardian, the lost life, the last life, the cards) are paged through.
+    ASSERT_EQ(Launch(dir.Path(), "--dev --seed 3 --press PlayButton --frames 5" + Pages(8) +
+                                     " --press Button1 --press DevButton --press GoTo10 --press DevClose"
+                                     " --frames 700 --press DevButton --frames 5 --press DevClose" +
+                                     Pages(4) + " --press FightButton" + Pages(2) + " --press FightButton" + Pages(4) +
+                                     " --press FightButton" + Pages(3)),
+              0);
+    const std::string cards = CardsInFile(dir.Path());
+    ASSERT_EQ(cards.rfind("on 1 guardian 1 lives 1 ", 0), 0u) << cards;
+
+    ASSERT_EQ(Launch(dir.Path(), "--seed 99 --press PlayButton --frames 5"), 0);
+    EXPECT_EQ(CardsInFile(dir.Path()), cards);
 }
