@@ -222,6 +222,9 @@ void SaveSerial::LoadGame() {
         PA->Sleep = d.Sleep;
         if (d.CardGameActive && d.CurrentBoss >= 1 && d.CurrentBoss <= guardian::kCount) {
             LoadCardGame();
+            // A game lost before its Next ends the run as it comes back; the rest of the load
+            // would save the finished run again, and every start would die with it.
+            if (PA->DPanel->activeSelf) return;
         } else if (PA->BFight >= fight::Guardian(1)) {
             if (fight::IsGuardian(PA->BFight))
                 PA->NewLevelBossInAction->sprite = PA->BossSprites[fight::GuardianOf(PA->BFight) - 1];

@@ -161,6 +161,23 @@ TEST_F(SaveSerialTest, TheCardGameComesBackWithItsHands) {
     EXPECT_EQ(cg->BossHand, (std::vector<int32_t>{0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 2}));
 }
 
+// The game closed after a lost round and before its Next: the run ends as it comes back, once.
+TEST_F(SaveSerialTest, ACardGameLostBeforeItsNextEndsTheRunOnceWhenItComesBack) {
+    StartRun();
+    auto* cg = &Get<CardGame>();
+    cg->Panel->activeSelf = true;
+    cg->CurrentBoss = guardian::kFirst;
+    cg->BCC = {1, 1, 1};
+    cg->MyCC = {1, 0, 0};
+    cg->CardGameResult = -1;
+    const int32_t deaths = G().profile.DCount;
+    SaveAndRestore();
+    EXPECT_TRUE(PA->DPanel->activeSelf);
+    EXPECT_EQ(G().profile.DCount, deaths + 1);
+    h.Engine().files.Flush();
+    EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat")) << "the finished run is not saved again";
+}
+
 TEST_F(SaveSerialTest, AStoredGuardianFightShowsTheGuardian) {
     StartRun();
     PA->BFight = fight::Guardian(3);
