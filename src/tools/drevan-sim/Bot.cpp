@@ -422,6 +422,8 @@ bool Bot::CheckRunFile() {
     logSeen_ = 0;
     auto again = game_.engine.files.Read(kFiles[1]);
     runFileSeen_ = again ? Fnv(14695981039346656037ull, *again) | 1 : 0;
+    // A card game saved lost, before its Next, ends the run as it comes back: nothing to compare.
+    if (!again && driver_.Shown("DPanel")) return true;
     const std::vector<std::string> restored = again ? SavedMembers(*again) : std::vector<std::string>{};
     auto recomputed = [](const std::string& member) {
         for (const char* name : kRecomputedOnLoad)
@@ -429,6 +431,9 @@ bool Bot::CheckRunFile() {
         return false;
     };
     bool same = restored.size() == saved.size();
+    if (!same)
+        std::fprintf(stderr, "drevan-sim: seed %llu round %d: saved %zu members, restored %zu\n",
+                     static_cast<unsigned long long>(result_.seed), result_.rounds, saved.size(), restored.size());
     for (size_t i = 0; i < saved.size() && i < restored.size(); ++i) {
         if (saved[i] == restored[i] || recomputed(saved[i])) continue;
         same = false;
