@@ -22,14 +22,7 @@ protected:
         SS->SaveGame();
         h.Engine().files.Flush();
         h.LoadGameScene("Game");
-        PA = &Get<PlayerActions>();
-        PP = &Get<PlayerPoints>();
-        PS = &Get<PlayerSkills>();
-        Tech = &Get<Techniques>();
-        ResumeS = &Get<Resume>();
-        SS = &Get<SaveSerial>();
-        Tut = &Get<Tutorial>();
-        Inv = &Get<Inventory>();
+        FindComponents();
         EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     }
 

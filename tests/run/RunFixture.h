@@ -35,6 +35,12 @@ protected:
         // A run stored by an earlier start would be restored instead.
         h.Engine().files.Delete(SaveSerial::kFileName);
         h.LoadGameScene("Game");
+        FindComponents();
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    }
+
+    // The game scene's components, after it has been loaded.
+    void FindComponents() {
         PA = &Get<PlayerActions>();
         PP = &Get<PlayerPoints>();
         PS = &Get<PlayerSkills>();
@@ -43,7 +49,6 @@ protected:
         SS = &Get<SaveSerial>();
         Tut = &Get<Tutorial>();
         Inv = &Get<Inventory>();
-        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
     }
 
     // The draws of a new run: base power, a book, two foods, the shop's stock.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ int Launch(const std::string& dir, const std::string& args) {
     return std::system(command.c_str());
 }
 
-// What the run file says of the fight and the hero.
-std::string FightInFile(const std::string& dir) {
+// Reads the run file of the folder and lets `describe` say what it holds; a file that cannot
+// be read says why instead.
+std::string RunFile(const std::string& dir, const std::function<std::string(const nrbf::Members&)>& describe) {
     std::ifstream in(dir + "/MySaveData.dat", std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -35,52 +37,49 @@ std::string FightInFile(const std::string& dir) {
     if (!doc) return "unreadable: " + doc.error();
     auto m = nrbf::Members::Root(*doc);
     if (!m) return "no record: " + m.error();
-    std::ostringstream out;
-    out << "fight " << *m->Boolean("FightButton") << " state " << *m->Int32("BFight") << " monster "
-        << *m->String("CurrentMonsterName") << " power " << *m->Single("MPower") << " lives " << *m->Int32("LPoints")
-        << " floor " << *m->Single("StageLevel") << " time " << *m->Single("TimeLeft");
-    return out.str();
+    return describe(*m);
+}
+
+// What the run file says of the fight and the hero.
+std::string FightInFile(const std::string& dir) {
+    return RunFile(dir, [](const nrbf::Members& m) {
+        std::ostringstream out;
+        out << "fight " << *m.Boolean("FightButton") << " state " << *m.Int32("BFight") << " monster "
+            << *m.String("CurrentMonsterName") << " power " << *m.Single("MPower") << " lives " << *m.Int32("LPoints")
+            << " floor " << *m.Single("StageLevel") << " time " << *m.Single("TimeLeft");
+        return out.str();
+    });
 }
 
 // The shop's stock in the run file: the price of each place and whether it is still offered.
 std::string ShopInFile(const std::string& dir, std::vector<float>* prices = nullptr,
                        std::vector<int32_t>* kinds = nullptr) {
-    std::ifstream in(dir + "/MySaveData.dat", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    auto doc = nrbf::Read(bytes.str());
-    if (!doc) return "unreadable: " + doc.error();
-    auto m = nrbf::Members::Root(*doc);
-    if (!m) return "no record: " + m.error();
-    auto price = m->SingleArray("EvilItemPrices");
-    auto active = m->BooleanArray("EvilItemActive");
-    if (!price || !active || price->size() != active->size()) return "no stock";
-    if (prices) *prices = *price;
-    if (kinds) *kinds = *m->Int32Array("EvilItemType");
-    std::ostringstream out;
-    for (size_t i = 0; i < price->size(); ++i) out << (*active)[i] << ':' << (*price)[i] << ' ';
-    return out.str();
+    return RunFile(dir, [&](const nrbf::Members& m) -> std::string {
+        auto price = m.SingleArray("EvilItemPrices");
+        auto active = m.BooleanArray("EvilItemActive");
+        if (!price || !active || price->size() != active->size()) return "no stock";
+        if (prices) *prices = *price;
+        if (kinds) *kinds = *m.Int32Array("EvilItemType");
+        std::ostringstream out;
+        for (size_t i = 0; i < price->size(); ++i) out << (*active)[i] << ':' << (*price)[i] << ' ';
+        return out.str();
+    });
 }
 
 // The card game in the run file: whether one is on, the guardian, and both hands.
 std::string CardsInFile(const std::string& dir) {
-    std::ifstream in(dir + "/MySaveData.dat", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    auto doc = nrbf::Read(bytes.str());
-    if (!doc) return "unreadable: " + doc.error();
-    auto m = nrbf::Members::Root(*doc);
-    if (!m) return "no record: " + m.error();
-    std::ostringstream out;
-    out << "on " << *m->Boolean("CardGameActive") << " guardian " << *m->Int32("CurrentBoss") << " lives "
-        << *m->Int32("LPoints");
-    for (const char* hand : {"MyCC", "BCC", "BossHand"}) {
-        out << ' ' << hand;
-        const auto values = m->Int32Array(hand);
-        if (values)
-            for (int32_t v : *values) out << ' ' << v;
-    }
-    return out.str();
+    return RunFile(dir, [](const nrbf::Members& m) {
+        std::ostringstream out;
+        out << "on " << *m.Boolean("CardGameActive") << " guardian " << *m.Int32("CurrentBoss") << " lives "
+            << *m.Int32("LPoints");
+        for (const char* hand : {"MyCC", "BCC", "BossHand"}) {
+            out << ' ' << hand;
+            const auto values = m.Int32Array(hand);
+            if (values)
+                for (int32_t v : *values) out << ' ' << v;
+        }
+        return out.str();
+    });
 }
 
 std::string Pages(int n) {
