@@ -14,4 +14,11 @@ inline constexpr int kFloorLabel = 42;
 // DText: the interface's captions.
 inline constexpr int kPlayCaption = 0;
 inline constexpr int kExitCaption = 1;
+// UiText: the save warning, its reasons and the backup's message.
+inline constexpr int kCannotSave = 0;  // "Progress cannot be saved: ", before the reason
+inline constexpr int kDiskFull = 1;
+inline constexpr int kFolderNotWritable = 2;
+inline constexpr int kDanglingLink = 3;
+inline constexpr int kWriteFailed = 4;
+inline constexpr int kRestoredFromBackup = 5;
 }  // namespace text

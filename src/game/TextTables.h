@@ -1,7 +1,8 @@
 #pragma once
-// The eighteen text tables every label and log line is taken from, addressed by array and
-// index (PAText[42]). They live in the application context and outlive scenes; the menu's
-// LManager fills them in the stored language.
+// The text tables every label and log line is taken from, addressed by array and index
+// (PAText[42]). UiText holds the interface's own texts; the others, the texts of play.
+// They live in the application context and outlive scenes; the menu's LManager fills
+// them in the stored language.
 #include <array>
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ struct TextTables {
     std::array<std::string, 40> TutorialText;
     std::array<std::string, 40> NotesText;
     std::array<std::string, 70> TechniquesText;
+    // The interface's own texts, which no other array has a place for (save warnings...).
+    std::array<std::string, 100> UiText;
 
     // A text array: its name, its size and where the tables keep it.
     struct ArrayShape {
@@ -46,7 +49,7 @@ struct TextTables {
         std::span<std::string> (*in)(TextTables&);
     };
     // The arrays in the order the tables are listed and printed; defined below.
-    static const std::array<ArrayShape, 18> kArrays;
+    static const std::array<ArrayShape, 19> kArrays;
 
     // The array of that name; empty for an unknown name.
     std::span<std::string> Array(std::string_view name);
@@ -60,7 +63,7 @@ constexpr TextTables::ArrayShape TextArray(std::string_view name) {
     return {name, std::tuple_size_v<A>, [](TextTables& t) { return std::span<std::string>(t.*M); }};
 }
 
-inline const std::array<TextTables::ArrayShape, 18> TextTables::kArrays = {
+inline const std::array<TextTables::ArrayShape, 19> TextTables::kArrays = {
     TextArray<&TextTables::ButtonText>("ButtonText"),
     TextArray<&TextTables::InsanityText>("InsanityText"),
     TextArray<&TextTables::PAText>("PAText"),
@@ -79,4 +82,5 @@ inline const std::array<TextTables::ArrayShape, 18> TextTables::kArrays = {
     TextArray<&TextTables::TutorialText>("TutorialText"),
     TextArray<&TextTables::NotesText>("NotesText"),
     TextArray<&TextTables::TechniquesText>("TechniquesText"),
+    TextArray<&TextTables::UiText>("UiText"),
 };

@@ -2,6 +2,7 @@
 // the mark-up and the spaces the game joins them by, and hold the fixed English texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -20,7 +21,7 @@ struct Filled {
     std::vector<std::pair<int, int>> ranges;  // inclusive
 };
 
-// Sizes and filled indices of the eighteen arrays.
+// Sizes and filled indices of the arrays.
 const Filled kTable[] = {
     {"ButtonText", 7, {{0, 6}}},
     {"InsanityText", 4, {{0, 3}}},
@@ -40,6 +41,7 @@ const Filled kTable[] = {
     {"TutorialText", 40, {{0, 34}}},
     {"NotesText", 40, {{0, 9}}},
     {"TechniquesText", 70, {{0, 39}, {41, 51}, {60, 62}}},
+    {"UiText", 100, {{0, 5}}},
 };
 
 std::set<Key> FilledKeys() {
@@ -92,7 +94,8 @@ TEST(Texts, ArraysHaveTheirSizesInTableOrder) {
 
 TEST(Texts, EachLanguageFillsExactlyTheTableEntries) {
     const std::set<Key> expected = FilledKeys();
-    ASSERT_EQ(expected.size(), 576u);
+    // The texts of play are 576; the interface's own come on top.
+    ASSERT_EQ(std::count_if(expected.begin(), expected.end(), [](const Key& k) { return k.first != "UiText"; }), 576);
     for (const char* lang : kLanguages) {
         SCOPED_TRACE(lang);
         const Language l = Load(lang);
@@ -285,7 +288,7 @@ TEST(PrintTexts, PrintsEveryEntryInTableOrder) {
             ASSERT_NE(t2, std::string::npos) << line;
             keys.push_back({line.substr(0, t1), std::stoi(line.substr(t1 + 1, t2 - t1 - 1))});
         }
-        EXPECT_EQ(keys.size(), 576u);
+        EXPECT_EQ(keys.size(), FilledKeys().size());
         // Table order of the arrays, then index order.
         auto order = [](const Key& k) {
             std::size_t a = 0;
