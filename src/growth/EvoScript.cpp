@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturating.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
@@ -86,7 +87,7 @@ void EvoScript::BuyEvo(int32_t n, bool testGens) {
                   node.child2);
 
     auto moreLives = [this](int32_t max) {
-        PP->LPoints += 1;
+        platform::AddSaturating(PP->LPoints, 1);
         PP->LMax = max;
         PP->MyLifes();
     };

@@ -8,6 +8,7 @@
 #include "items/Inventory.h"
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturating.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -160,17 +161,17 @@ void EatButton::Poison(int k) {
 }
 
 void EatButton::Poisoned() {
-    PP->LPoints -= 1;
+    platform::AddSaturating(PP->LPoints, -1);
     PA->UpdatePlayerLog(game_.texts.EatText[13]);
 }
 
 void EatButton::LoseLives(int lives) {
-    PP->LPoints -= lives;
+    platform::AddSaturating(PP->LPoints, -lives);
     PA->UpdatePlayerLog(game_.texts.EatText[15] + std::to_string(lives) + game_.texts.EatText[16]);
 }
 
 void EatButton::RestoreLives(int lives) {
-    PP->LPoints += lives;
+    platform::AddSaturating(PP->LPoints, lives);
     PA->UpdatePlayerLog("<color=#75FF4F>" + std::to_string(lives) + game_.texts.EatText[17]);
 }
 

@@ -5,6 +5,7 @@
 #include "items/Inventory.h"
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturating.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -43,7 +44,7 @@ void RemoveButton::FroggyReward() {
 void RemoveButton::EvilCurse() {
     const TextTables& t = game_.texts;
     if (PP->TreeEvo[evo::kFallen] == 1) {
-        PP->LPoints += 1;
+        platform::AddSaturating(PP->LPoints, 1);
         PP->MyLifes();
         PA->UpdatePlayerLog(t.EatText[20]);
         return;
@@ -53,7 +54,7 @@ void RemoveButton::EvilCurse() {
         PA->UpdatePlayerLog(t.TechniquesText[46]);
         return;
     }
-    PP->LPoints -= 1;
+    platform::AddSaturating(PP->LPoints, -1);
     PP->MyLifes();
     PA->UpdatePlayerLog(t.EatText[18]);
 }

@@ -8,6 +8,7 @@
 #include "items/Inventory.h"
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturating.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -107,7 +108,7 @@ void PlayerActions::BattleRewards(int Rew) {
             UpdatePlayerLog(tt[45]);
         } else {
             BR = random.Range(1, 3);
-            PP->LPoints -= BR;
+            platform::AddSaturating(PP->LPoints, -BR);
             UpdatePlayerLog(BR == 1 ? pa[10] : pa[11]);
             const float amount = EvilPayment(random.Range(0.0f, 500.0f));
             UpdatePlayerLog("<color=#FFBA00> " + platform::FormatWhole(amount) + pa[text::kEvilReceived]);
@@ -159,7 +160,7 @@ void PlayerActions::ASpring() {
         UpdatePlayerLog(pa[25]);
     }
     RRR = random.Range(0, 4);
-    PP->LPoints += RRR <= 2 ? 1 : -1;
+    platform::AddSaturating(PP->LPoints, RRR <= 2 ? 1 : -1);
     UpdatePlayerLog(RRR <= 2 ? pa[26] : pa[27]);
     if (PP->TreeEvo[evo::kSlacker] == 1 && random.Range(0, 2) == 1) {
         if (Inventory->NewItem(item::kFroggy)) UpdatePlayerLog(pa[70]);
@@ -223,7 +224,7 @@ void PlayerActions::ASleep() {
     const auto& zs = game_.texts.ZSText;
     const int32_t r = random.Range(0, 100);
     if (r <= 9) {
-        PP->LPoints += 1;
+        platform::AddSaturating(PP->LPoints, 1);
         UpdatePlayerLog(zs[19]);
     } else if (r <= 19) {
         const float v = PP->StageMultiplier * random.Range(0, 50);

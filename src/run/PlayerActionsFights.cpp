@@ -10,6 +10,7 @@
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturating.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -166,7 +167,7 @@ void PlayerActions::AFight() {
     if (fight::IsGuardian(BFight)) {
         const int g = fight::GuardianOf(BFight);
         if (PP->LPoints > 1) {
-            PP->LPoints -= 1;
+            platform::AddSaturating(PP->LPoints, -1);
             if (g == guardian::kFirst) FrazaBossa(guardian::kFirst);
             SSS = EvilPayment(random.Range(0.0f, 1000.0f));
             UpdatePlayerLog("<color=#FFBA00>" + platform::FormatWhole(SSS) + pa[text::kEvilReceived]);
@@ -238,7 +239,7 @@ void PlayerActions::BattleLoss() {
     } else if (StageTypeNow() == stage::kDeath && random.Range(0, 100) <= 4) {
         PP->LPoints = 0;
     } else {
-        PP->LPoints -= 1;
+        platform::AddSaturating(PP->LPoints, -1);
     }
 
     if (random.Range(0, 100) < 5 * PS->Greed) PS->AGreed();

@@ -9,6 +9,7 @@
 #include "persistence/APlayer.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturating.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -17,7 +18,7 @@
 
 void PlayerActions::YouDied() {
     game_.profile.CStage = 0;
-    game_.profile.DCount += 1;
+    platform::AddSaturating(game_.profile.DCount, 1);
     APlayer::SaveYourData(game_);
     TimerBar->activeSelf = false;
     SS->ResetData();
@@ -78,7 +79,7 @@ void PlayerActions::AGoDown() {
     // right after that guardian is spared.
     if (d <= guardian::Floor(guardian::kFifth) && Boss4Curse == 1 && d != guardian::Floor(guardian::kFourth)) {
         const int32_t l = random.Range(0, 3);
-        PP->LPoints -= l;
+        platform::AddSaturating(PP->LPoints, -l);
         const auto& cg = game_.texts.CardGameText;
         UpdatePlayerLog(cg[37] + std::to_string(l) + cg[38]);
         PP->MyLifes();

@@ -1,6 +1,7 @@
 // Floors, guardians and death: the descent and its steps, the guardians' floors in this
 // run and the next, the card game's result, the last floor, the end of a run.
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "cardgame/CardGame.h"
@@ -218,6 +219,12 @@ TEST_F(Floors, DeathIsCountedOnceAndLeavesNoRunSave) {
     EXPECT_EQ(G().profile.DCount, 1);
     EXPECT_FALSE(RunSaveExists());
     EXPECT_TRUE(h.Engine().log.Contains("Data reset complete!") || h.Engine().log.Contains("No save data to delete."));
+}
+
+TEST_F(Floors, TheLargestDeathCountStaysAtTheLargest) {
+    G().profile.DCount = std::numeric_limits<int32_t>::max();
+    PA->YouDied();
+    EXPECT_EQ(G().profile.DCount, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Floors, DeathPanelBlocksTheRunsControls) {
