@@ -4,8 +4,10 @@ namespace platform {
 
 namespace {
 EngineOptions Resolved(EngineOptions o) {
+    // A folder of its own keeps everything, so a throwaway run never touches the player's settings.
+    if (o.prefsPath.empty() && !o.memoryPrefs)
+        o.prefsPath = o.dataDir.empty() ? Preferences::DefaultPath() : o.dataDir + "/preferences";
     if (o.dataDir.empty()) o.dataDir = DataFolder::DefaultPath();
-    if (o.prefsPath.empty() && !o.memoryPrefs) o.prefsPath = Preferences::DefaultPath();
     return o;
 }
 }  // namespace

@@ -19,7 +19,7 @@ namespace platform {
 
 struct EngineOptions {
     std::string dataDir;       // empty: the default private data folder
-    std::string prefsPath;     // empty: the default preferences file
+    std::string prefsPath;     // empty: "preferences" in dataDir when given, else the default file
     bool memoryPrefs = false;  // keep preferences in memory only (tests)
     uint64_t seed = 0;
     bool verbose = false;
