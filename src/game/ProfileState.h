@@ -34,6 +34,9 @@ struct ProfileState {
     // Set when an unreadable profile file could not be moved aside: it is never overwritten,
     // so the profile stays in memory only, until a later load finds the file gone or moved.
     bool keepUnreadableFile = false;
+    // Set when an unreadable game file was replaced by its last good copy; the save notice
+    // tells the player once and clears it.
+    bool restoredFromBackup = false;
 
     std::string Pname;
     int32_t DCount = 0;

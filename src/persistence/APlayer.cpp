@@ -97,6 +97,32 @@ void APlayer::Awake() {
     if (!game_.profile.instance) game_.profile.instance = std::make_unique<APlayer>(game_);
 }
 
+namespace {
+
+// The profile in a file's bytes, its indices repaired; notes say what was left or reset.
+platform::Result<StoredProfile> LoadProfile(platform::SaveWriter& files, const std::string& name,
+                                            std::vector<std::string>& notes) {
+    auto bytes = files.Read(name);
+    if (!bytes) return platform::Error{bytes.error()};
+    auto stored = ReadProfile(*bytes, notes);
+    if (stored) RepairIndices(stored->data, notes);
+    return stored;
+}
+
+// Puts a stored profile in place.
+void TakeProfile(APlayer& player, ProfileState& p, const StoredProfile& stored) {
+    p.Pdata = stored.data;
+    // An absent layout is rolled anew; stored reached floors still replace the new ones.
+    if (!stored.Taken("StageType")) player.NewStages();
+    for (std::size_t i = 0; i < records::Profile().members.size(); ++i) {
+        const records::ProfileValue& value = records::Profile().members[i].value;
+        if (stored.taken[i]) records::Copy(value.stored.at(p.Pdata), value.field.at(p));
+    }
+    player.CheckVersion();
+}
+
+}  // namespace
+
 void APlayer::YourData() {
     platform::Engine& engine = game_.engine;
     ProfileState& p = game_.profile;
@@ -105,21 +131,10 @@ void APlayer::YourData() {
 
     if (engine.files.Exists(kFileName)) {
         std::vector<std::string> notes;
-        auto bytes = engine.files.Read(kFileName);
-        platform::Result<StoredProfile> stored = platform::Error{};
-        if (bytes) stored = ReadProfile(*bytes, notes);
-        else stored = platform::Error{bytes.error()};
-        if (stored) RepairIndices(stored->data, notes);
+        platform::Result<StoredProfile> stored = LoadProfile(engine.files, kFileName, notes);
         for (const std::string& note : notes) engine.log.Log(note);
         if (stored) {
-            p.Pdata = stored->data;
-            // An absent layout is rolled anew; stored reached floors still replace the new ones.
-            if (!stored->Taken("StageType")) NewStages();
-            for (std::size_t i = 0; i < records::Profile().members.size(); ++i) {
-                const records::ProfileValue& value = records::Profile().members[i].value;
-                if (stored->taken[i]) records::Copy(value.stored.at(p.Pdata), value.field.at(p));
-            }
-            CheckVersion();
+            TakeProfile(*this, p, *stored);
             engine.log.Log("Player data loaded!");
             return;
         }
@@ -131,6 +146,20 @@ void APlayer::YourData() {
             p.keepUnreadableFile = true;
             engine.log.Log(std::string(kFileName) + " unreadable (" + stored.error() +
                            "), and could not be kept aside: " + aside.error() + "; it will not be written");
+        }
+        // The last good copy brings the profile back, short of the last save at most.
+        const std::string backup = std::string(kFileName) + ".bak";
+        if (engine.files.Exists(backup)) {
+            std::vector<std::string> backupNotes;
+            platform::Result<StoredProfile> old = LoadProfile(engine.files, backup, backupNotes);
+            for (const std::string& note : backupNotes) engine.log.Log(note);
+            if (old) {
+                TakeProfile(*this, p, *old);
+                p.restoredFromBackup = true;
+                engine.log.Log("Player data restored from " + backup);
+                return;
+            }
+            engine.log.Log(backup + " unreadable too (" + old.error() + ")");
         }
     }
 

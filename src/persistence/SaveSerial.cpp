@@ -148,28 +148,33 @@ bool SaveSerial::ReadRun() {
     keepUnreadableFile_ = false;
     if (!engine.files.Exists(kFileName)) return false;
 
-    std::vector<std::string> notes;
-    auto read = [&]() -> platform::Status {
-        auto bytes = engine.files.Read(kFileName);
-        if (!bytes) return platform::Error{bytes.error()};
-        auto doc = nrbf::Read(*bytes);
-        if (!doc) return platform::Error{doc.error()};
-        auto root = nrbf::Members::Root(*doc);
-        if (!root) return platform::Error{root.error()};
-        const std::string& cls = root->ClassName();
-        const std::string_view name = records::RunSave().className;
-        const bool named = cls == name || (cls.size() > name.size() && cls.ends_with("." + std::string(name)));
-        if (!named) return platform::Error{"the record is " + cls + ", not " + std::string(name)};
-        LData = SaveData{};
-        for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members) {
-            // A member of another type is no member of ours: it keeps the new record's value.
-            auto taken = records::Take(*root, m.name, m.value.at(LData), kFileName, notes);
-            if (!taken) notes.push_back(std::string(kFileName) + ": " + taken.error() + "; left out");
-        }
-        return platform::Ok();
+    auto read = [&](const std::string& name) -> platform::Status {
+        std::vector<std::string> notes;
+        auto parse = [&]() -> platform::Status {
+            auto bytes = engine.files.Read(name);
+            if (!bytes) return platform::Error{bytes.error()};
+            auto doc = nrbf::Read(*bytes);
+            if (!doc) return platform::Error{doc.error()};
+            auto root = nrbf::Members::Root(*doc);
+            if (!root) return platform::Error{root.error()};
+            const std::string& cls = root->ClassName();
+            const std::string_view className = records::RunSave().className;
+            const bool named =
+                cls == className || (cls.size() > className.size() && cls.ends_with("." + std::string(className)));
+            if (!named) return platform::Error{"the record is " + cls + ", not " + std::string(className)};
+            LData = SaveData{};
+            for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members) {
+                // A member of another type is no member of ours: it keeps the new record's value.
+                auto taken = records::Take(*root, m.name, m.value.at(LData), kFileName, notes);
+                if (!taken) notes.push_back(std::string(kFileName) + ": " + taken.error() + "; left out");
+            }
+            return platform::Ok();
+        };
+        const platform::Status status = parse();
+        for (const std::string& note : notes) engine.log.Log(note);
+        return status;
     };
-    const platform::Status status = read();
-    for (const std::string& note : notes) engine.log.Log(note);
+    const platform::Status status = read(kFileName);
     if (status) return true;
 
     // What cannot be read is never overwritten: the run goes on anew beside it.
@@ -181,7 +186,17 @@ bool SaveSerial::ReadRun() {
         engine.log.Log(std::string(kFileName) + " unreadable (" + status.error() +
                        "), and could not be kept aside: " + aside.error() + "; it will not be written");
     }
-    return false;
+    // The last good copy brings the run back, short of the last save at most.
+    const std::string backup = std::string(kFileName) + ".bak";
+    if (!engine.files.Exists(backup)) return false;
+    const platform::Status old = read(backup);
+    if (!old) {
+        engine.log.Log(backup + " unreadable too (" + old.error() + ")");
+        return false;
+    }
+    game_.profile.restoredFromBackup = true;
+    engine.log.Log("Run restored from " + backup);
+    return true;
 }
 
 void SaveSerial::LoadGame() {
@@ -403,6 +418,8 @@ void SaveSerial::StartNewGame() { NG->NewRun(); }
 
 void SaveSerial::ResetData() {
     platform::Engine& engine = game_.engine;
+    // An ended run never comes back from its last copy either.
+    engine.files.Delete(std::string(kFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);
         engine.log.Log("Data reset complete!");

@@ -28,6 +28,7 @@
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/NotesPanel.h"
+#include "scenes/SaveNoticePanel.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
@@ -168,6 +169,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The guide talks over every panel.
     scenes::Build(root, TutorialLayout());
     scenes::Build(root, kDeathPanel);
+    scenes::Build(root, SaveNoticeLayout());
 
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
     // The walk starts still; the captions come from the tables, in the menu's language.
@@ -197,6 +199,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);
     auto& isDemo = scene.Add<ISDemo>(game);
+    WireSaveNotice(scene, game, root);
 
     // Button bindings.
     UiObject* ways[3];

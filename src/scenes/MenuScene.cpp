@@ -11,6 +11,7 @@
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "scenes/Layout.h"
+#include "scenes/SaveNoticePanel.h"
 #include "scenes/Scenes.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
@@ -91,6 +92,8 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     root.rect = kCanvas;
     root.background = kBackdrop;
     scenes::Build(root, kLayout);
+    scenes::Build(root, SaveNoticeLayout());
+    WireSaveNotice(scene, game, root);
 
     // References.
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };

@@ -322,6 +322,41 @@ TEST(APlayerFile, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
     }
 }
 
+TEST(APlayerFile, AnUnreadableProfileComesBackFromItsLastGoodCopy) {
+    const struct {
+        std::string what;
+        bool goodBackup;
+    } cases[] = {{"a good last copy", true}, {"a damaged last copy", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        WriteProfile(dir.Path(), [](ProfileState& p) {
+            p.Pname = "Kept";
+            p.Zlo = 1234;
+            p.LastVersion = APlayer::kVersion;
+        });
+        const std::string path = dir.Path() + "/PlayerData.dat";
+        ASSERT_TRUE(platform::ReplaceFileAtomically(path + ".bak", c.goodBackup ? FileBytes(path) : "damaged"));
+        ASSERT_TRUE(platform::ReplaceFileAtomically(path, "damaged on purpose"));
+
+        Harness h(In(dir.Path()));
+        StartMenu(h);
+        h.Engine().files.Flush();
+        const ProfileState& p = h.GameContext().profile;
+        EXPECT_EQ(FileBytes(path + ".unreadable-1"), "damaged on purpose") << "the bad one is kept aside";
+        EXPECT_EQ(p.restoredFromBackup, c.goodBackup);
+        EXPECT_EQ(p.Pname, c.goodBackup ? "Kept" : "Drevan");
+        EXPECT_EQ(p.Zlo, c.goodBackup ? 1234 : 0);
+        EXPECT_EQ(Logged(h, "Player data restored from PlayerData.dat.bak"), c.goodBackup);
+        EXPECT_EQ(Logged(h, "new player!"), !c.goodBackup);
+        // The profile in play is written as the main file again.
+        Harness again(In(dir.Path()));
+        StartMenu(again);
+        EXPECT_EQ(again.GameContext().profile.Pname, p.Pname);
+        EXPECT_FALSE(again.GameContext().profile.restoredFromBackup);
+    }
+}
+
 TEST(APlayerFile, AProfileThatCouldNotBeKeptAsideIsWrittenOnceTheFileIsGone) {
     testing_support::TempDir temp;
     // A folder so deep that the file's own path fits, and its atomic write's, but the name

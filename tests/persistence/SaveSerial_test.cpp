@@ -220,6 +220,23 @@ TEST_F(SaveSerialTest, AnUnreadableRunIsKeptAsideAndANewRunStarts) {
     EXPECT_EQ(Stored().LPoints, 3) << "the new run is written";
 }
 
+TEST_F(SaveSerialTest, ADamagedRunComesBackFromItsLastGoodCopy) {
+    StartRun();
+    PP->Gens = 777;
+    SS->SaveGame();
+    h.Engine().files.Write(std::string(SaveSerial::kFileName) + ".bak", *h.Engine().files.Read(SaveSerial::kFileName));
+    h.Engine().files.Write(SaveSerial::kFileName, "damaged on purpose");
+    h.Engine().files.Flush();
+    h.Engine().log.Clear();
+    h.LoadGameScene("Game");
+    FindComponents();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(PP->Gens, 777);
+    EXPECT_TRUE(G().profile.restoredFromBackup);
+    EXPECT_TRUE(h.Engine().log.Contains("Run restored from MySaveData.dat.bak"));
+    EXPECT_EQ(*h.Engine().files.Read("MySaveData.dat.unreadable-1"), "damaged on purpose");
+}
+
 TEST_F(SaveSerialTest, ARestoredRunSavesTheSameRecordAgain) {
     StartRun();
     PP->Gens = 1234.5f;
@@ -257,11 +274,13 @@ TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
 
 TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     StartRun();
+    h.Engine().files.Write("MySaveData.dat.bak", *h.Engine().files.Read(SaveSerial::kFileName));
     h.Engine().log.Clear();
     SS->ResetData();
     h.Engine().files.Flush();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Data reset complete!"});
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat"));
+    EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat.bak")) << "an ended run never comes back";
     EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
 
     h.Engine().log.Clear();

@@ -11,6 +11,7 @@
 #include "platform/UiObject.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
+#include "shell/SaveNotice.h"
 #include "support/Harness.h"
 #include "support/Layout.h"
 
@@ -33,10 +34,11 @@ TEST(MenuScene, TextsAndProfileStartBeforeTheMenu) {
     Harness h;
     StartMenu(h, "en_US");
     const auto& components = h.Scene().Components();
-    ASSERT_EQ(components.size(), 3u);
+    ASSERT_EQ(components.size(), 4u);
     EXPECT_NE(dynamic_cast<LManager*>(components[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<APlayer*>(components[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<MenuControls*>(components[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<SaveNotice*>(components[3].get()), nullptr);
     EXPECT_EQ(h.Object("NameField").placeholder, "Drevan");
     EXPECT_EQ(h.Object("NameField").characterLimit, 32);
     EXPECT_EQ(h.Object("ChatButton").activeSelf, std::string(settings::kChatInviteLink) != "");

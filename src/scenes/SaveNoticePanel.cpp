@@ -1,0 +1,27 @@
+#include "scenes/SaveNoticePanel.h"
+
+#include "platform/Scene.h"
+#include "platform/UiObject.h"
+#include "shell/SaveNotice.h"
+
+namespace {
+
+using enum scenes::Kind;
+
+// clang-format off
+// Not a raycast target: the game under it goes on taking presses.
+const scenes::Row kLayout[] = {
+    {.name = "SaveNotice", .rect = {0, 885, 1080, 150}, .background = {120, 28, 28, 255}, .shown = false},
+    {.name = "SaveNoticeText", .parent = "SaveNotice", .kind = Label, .rect = {0, 0, 1020, 130}, .fontSize = 34},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const scenes::Row> SaveNoticeLayout() { return kLayout; }
+
+void WireSaveNotice(platform::Scene& scene, Game& game, platform::UiObject& root) {
+    auto& notice = scene.Add<SaveNotice>(game);
+    notice.Banner = &scenes::Object(root, "SaveNotice");
+    notice.Text = &scenes::Object(root, "SaveNoticeText");
+}
