@@ -11,8 +11,8 @@ using enum scenes::Kind;
 // clang-format off
 // Not a raycast target: the game under it goes on taking presses.
 const scenes::Row kLayout[] = {
-    {.name = "SaveNotice", .rect = {0, 885, 1080, 150}, .background = {120, 28, 28, 255}, .shown = false},
-    {.name = "SaveNoticeText", .parent = "SaveNotice", .kind = Label, .rect = {0, 0, 1020, 130}, .fontSize = 34},
+    {.name = "SaveNotice", .rect = {0, 900, 1080, 120}, .background = {120, 28, 28, 255}, .shown = false},
+    {.name = "SaveNoticeText", .parent = "SaveNotice", .kind = Label, .rect = {0, 0, 1020, 110}, .fontSize = 34},
 };
 // clang-format on
 
