@@ -27,23 +27,28 @@ int Hex(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
+
+// RRGGBB or RRGGBBAA.
+bool ParseHexDigits(const std::string& digits, Color& out) {
+    if (digits.size() != 6 && digits.size() != 8) return false;
+    uint8_t ch[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < digits.size(); i += 2) {
+        const int hi = Hex(digits[i]), lo = Hex(digits[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        ch[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
+    }
+    out = {ch[0], ch[1], ch[2], ch[3]};
+    return true;
+}
 }  // namespace
 
 bool ParseColorValue(const std::string& value, Color& out) {
     std::string v = value;
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
-    if (!v.empty() && v[0] == '#') {
-        if (v.size() != 7 && v.size() != 9) return false;
-        uint8_t ch[4] = {0, 0, 0, 255};
-        for (size_t i = 0; i + 1 < v.size(); i += 2) {
-            int hi = Hex(v[i + 1]), lo = i + 2 < v.size() ? Hex(v[i + 2]) : -1;
-            if (hi < 0 || lo < 0) return false;
-            ch[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
-        }
-        out = {ch[0], ch[1], ch[2], ch[3]};
-        return true;
-    }
+    if (!v.empty() && v[0] == '#') return ParseHexDigits(v.substr(1), out);
+    // A text that lost its "#" still shows its colour rather than the raw tag.
+    if (ParseHexDigits(v, out)) return true;
     std::string lower;
     for (char c : v) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const auto& n : kNames)

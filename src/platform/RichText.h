@@ -1,7 +1,7 @@
 #pragma once
-// The labels' mark-up: <color=#RRGGBB>, <color=#RRGGBBAA> and colour names
-// (case-insensitive), closed by </color>, and line breaks. A tag that cannot be read is
-// drawn as literal text.
+// The labels' mark-up: <color=#RRGGBB>, <color=#RRGGBBAA> (the "#" may be left out) and
+// colour names (case-insensitive), closed by </color>, and line breaks. A tag that cannot
+// be read is drawn as literal text.
 #include <string>
 #include <vector>
 

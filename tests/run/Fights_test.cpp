@@ -111,6 +111,19 @@ TEST_F(Fights, TitlesByFactor) {
     }
 }
 
+// In Russian the title joins the monster's name with a hyphen, and a restored fight still
+// finds the monster's kind from that name.
+class RussianFights : public RunFixture {};
+
+TEST_F(RussianFights, TitleJoinsTheNameAndKeepsTheKind) {
+    StartRun({way::kGoAhead}, "ru_RU");
+    PA->BFight = fight::kTitledNext;
+    h.Script().Int(0).Real(50).Real(4.5f);
+    PA->NewMonster();
+    EXPECT_EQ(PA->CurrentMonsterName, "Скелет-король");
+    EXPECT_EQ(PP->MonsterKind(PA->CurrentMonsterName), 0);
+}
+
 TEST_F(Fights, DevilsGrinWeakensTitledMonstersOnly) {
     Tech->Abilities[technique::kDevilsGrin] = 2;
     h.Script().Int(0).Real(80);

@@ -121,8 +121,11 @@ TEST(Texts, EachLanguageFillsExactlyTheTableEntries) {
 TEST(Texts, BothLanguagesCarryTheSameTagsAndEdgeSpaces) {
     const Language en = Load("en_US");
     const Language ru = Load("ru_RU");
-    // The tablet's announcement: the Russian fragments bring their own spaces.
-    const std::set<Key> ownSpaces = {{"TechniquesText", 60}, {"TechniquesText", 61}};
+    // Where Russian joins its fragments otherwise: the tablet's announcement and the grudge's
+    // line ("...силу до 125% от общей.") bring their own spaces, and a monster's title joins
+    // its name with a hyphen ("Гоблин-король").
+    const std::set<Key> ownSpaces = {{"TechniquesText", 60}, {"TechniquesText", 61}, {"SkillsText", 13}, {"PAText", 36},
+                                     {"PAText", 37},         {"PAText", 38},         {"PAText", 39}};
     for (const auto& [key, english] : en.texts) {
         const std::string name = key.first + "[" + std::to_string(key.second) + "]";
         auto it = ru.texts.find(key);

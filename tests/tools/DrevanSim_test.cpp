@@ -82,7 +82,8 @@ TEST(DrevanSim, HelpAndUsageErrors) {
     const Output help = RunSim("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--max-rounds R"), std::string::npos);
-    for (const char* bad : {"--runs 0", "--runs", "--seed -1", "--max-rounds x", "--trace", "--frobnicate"}) {
+    for (const char* bad : {"--runs 0", "--runs", "--seed -1", "--max-rounds x", "--trace", "--frobnicate", "--lang",
+                            "--lang ru", "--lang de_DE", "--lang RU_RU"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(RunSim(bad).status, 2);
     }
@@ -138,6 +139,54 @@ TEST(DrevanSim, TraceHoldsEveryLineByRunAndRound) {
     EXPECT_GT(logs, 10);
     EXPECT_GT(saves, 1) << "the profile is written at the run's save points";
     EXPECT_GT(secondRun, 0);
+}
+
+namespace {
+
+// The log lines of a trace, and how many of them are written in Cyrillic.
+struct TraceLog {
+    std::vector<std::string> lines;
+    int cyrillic = 0;
+};
+
+TraceLog ReadTraceLog(const std::string& path) {
+    TraceLog t;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" log ") == std::string::npos) continue;
+        t.lines.push_back(line);
+        // Cyrillic letters are the only two-byte UTF-8 sequences led by 0xD0 or 0xD1.
+        t.cyrillic += line.find_first_of("\xD0\xD1") != std::string::npos;
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(DrevanSim, LangPlaysTheSameRunsInEitherLanguage) {
+    testing_support::TempDir dir;
+    const std::string run = "--runs 1 --seed 2 --max-rounds 5 --json --trace " + dir.Path();
+    const Output byDefault = RunSim(run + "/default.txt");
+    const Output en = RunSim(run + "/en.txt --lang en_US");
+    const Output ru = RunSim(run + "/ru.txt --lang ru_RU");
+    ASSERT_EQ(ru.status, 0);
+    EXPECT_EQ(WithoutSeconds(ru.out), WithoutSeconds(en.out)) << "the language changes no draw";
+    EXPECT_EQ(WithoutSeconds(byDefault.out), WithoutSeconds(en.out));
+
+    const TraceLog english = ReadTraceLog(dir.Path() + "/en.txt");
+    const TraceLog russian = ReadTraceLog(dir.Path() + "/ru.txt");
+    EXPECT_EQ(ReadTraceLog(dir.Path() + "/default.txt").lines, english.lines);
+    ASSERT_GT(english.lines.size(), 10u);
+    EXPECT_EQ(english.cyrillic, 0);
+    EXPECT_EQ(russian.lines.size(), english.lines.size());
+    EXPECT_EQ(russian.cyrillic, static_cast<int>(russian.lines.size()));
+    const auto has = [](const TraceLog& t, const std::string& text) {
+        for (const std::string& line : t.lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(english, "<color=#66FF60>Victory.</color>"));
+    EXPECT_TRUE(has(russian, "<color=#66FF60>Победа.</color>"));
 }
 
 TEST(DrevanSim, ProfileOutlivesTheInvocationInItsDataFolder) {

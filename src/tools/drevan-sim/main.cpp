@@ -40,6 +40,7 @@ const char kUsageText[] =
     "                    ECave, which the load does not bring back, aside); the members\n"
     "                    go to stderr\n"
     "  --trace FILE      write every log line and every save, with run and round\n"
+    "  --lang L          the game's language, en_US or ru_RU (default en_US)\n"
     "  --help            print this text\n"
     "\n"
     "A run ends in \"death\", \"stuck\" (200 presses in a row changed nothing),\n"
@@ -54,6 +55,7 @@ struct Options {
     bool json = false;
     bool reloadAtSaves = false;
     std::string trace;
+    std::string lang = "en_US";
 };
 
 // The game's random source: --seed seeds the menu's first start-up (the profile's layout
@@ -146,6 +148,10 @@ int main(int argc, char** argv) {
             else if (arg == "--seed") o.seed = static_cast<uint64_t>(v);
             else o.maxRounds = v;
             ++i;
+        } else if (arg == "--lang") {
+            if (!hasValue || (std::string(argv[i + 1]) != "en_US" && std::string(argv[i + 1]) != "ru_RU"))
+                return Usage("--lang needs en_US or ru_RU");
+            o.lang = argv[++i];
         } else if (arg == "--data-dir" || arg == "--trace") {
             if (!hasValue || std::string(argv[i + 1]).empty()) return Usage(arg + " needs a path");
             (arg == "--data-dir" ? o.dataDir : o.trace) = argv[++i];
@@ -186,7 +192,9 @@ int main(int argc, char** argv) {
         eo.skipVideoCountdown = true;
         platform::Engine engine(eo, std::move(random));
         Game game(engine);
-        game.texts.systemLanguage = [] { return std::string("en"); };
+        // The first start picks the language from the system's, as on a device set to it.
+        const std::string system = o.lang.substr(0, 2);
+        game.texts.systemLanguage = [system] { return system; };
         RegisterScenes(game);
         engine.scenes.LoadScene("Menu");
         engine.scenes.CarryOutLoad();
