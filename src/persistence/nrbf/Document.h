@@ -120,6 +120,7 @@ struct Value {
         Null,            // ObjectNull
         Nulls256,        // ObjectNullMultiple256: `id` nulls
         Nulls,           // ObjectNullMultiple: `id` nulls
+        NullRecords,     // `id` ObjectNull records in a row, in an array
     };
     Kind kind = Kind::Null;
     Primitive primitive;
@@ -127,7 +128,9 @@ struct Value {
     int32_t id = 0;
 
     // How many slots the value fills: a run of nulls fills its count.
-    int64_t Slots() const { return kind == Kind::Nulls256 || kind == Kind::Nulls ? id : 1; }
+    int64_t Slots() const {
+        return kind == Kind::Nulls256 || kind == Kind::Nulls || kind == Kind::NullRecords ? id : 1;
+    }
 };
 
 struct MemberType {

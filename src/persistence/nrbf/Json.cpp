@@ -207,7 +207,8 @@ private:
                 break;
             }
             case Value::Kind::Reference: out_ += "{\"ref\": " + std::to_string(v.id) + "}"; break;
-            case Value::Kind::Null: out_ += "null"; break;
+            case Value::Kind::Null:
+            case Value::Kind::NullRecords: out_ += "null"; break;
             case Value::Kind::Nulls256:
             case Value::Kind::Nulls:
                 out_ += std::string("{\"record\": \"") +
@@ -310,12 +311,17 @@ private:
             out_ += ']';
             return;
         }
-        for (size_t i = 0; i < r.values.size(); ++i) {
-            out_ += i ? ",\n" : "\n";
-            Indent(level + 1);
-            Value(r.values[i], level + 1);
+        size_t printed = 0;
+        for (const nrbf::Value& v : r.values) {
+            // Null records in a row are one value in the document and a null each here.
+            const int64_t times = v.kind == Value::Kind::NullRecords ? v.id : 1;
+            for (int64_t k = 0; k < times; ++k) {
+                out_ += printed++ ? ",\n" : "\n";
+                Indent(level + 1);
+                Value(v, level + 1);
+            }
         }
-        if (!r.values.empty()) {
+        if (printed) {
             out_ += '\n';
             Indent(level);
         }

@@ -8,7 +8,8 @@ namespace nrbf {
 namespace {
 
 bool IsNull(const Value& v) {
-    return v.kind == Value::Kind::Null || v.kind == Value::Kind::Nulls256 || v.kind == Value::Kind::Nulls;
+    return v.kind == Value::Kind::Null || v.kind == Value::Kind::Nulls256 || v.kind == Value::Kind::Nulls ||
+           v.kind == Value::Kind::NullRecords;
 }
 
 bool IsPrimitive(const Value& v, PrimitiveType type) {

@@ -58,19 +58,10 @@ private:
     bool ReadValue(int depth, Slot slot, int64_t room, Value& v);
     bool Elements(int depth, Slot slot, int64_t count, std::vector<Value>& out);
     bool OtherRecord(size_t at, uint8_t code, const char* where);
-    // Room for values a record announces. Every value takes at least a byte, so all
-    // the room given out in one stream stays within its length: records nested in
-    // records, each announcing many values, cannot multiply it.
-    void Reserve(std::vector<Value>& values, int64_t count) {
-        const size_t k = static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(reserveLeft_)));
-        values.reserve(k);
-        reserveLeft_ -= k;
-    }
 
     const uint8_t* p_;
     size_t n_;
     size_t pos_ = 0;
-    size_t reserveLeft_ = n_;
     std::string error_;
     Document doc_;
     std::unordered_set<int32_t> libraries_;
@@ -272,8 +263,9 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         doc_.layouts.push_back(std::move(layout));
     }
     // Nested records may add layouts, so the layout is looked up again for each member.
+    // No room is set aside for the members a layout names: a repeated layout costs its
+    // stream a few bytes, and only the values actually read take memory.
     const size_t count = doc_.layouts[rec.layout].memberNames.size();
-    Reserve(rec.values, static_cast<int64_t>(count));
     for (size_t i = 0; i < count; ++i) {
         const ClassLayout& layout = doc_.layouts[rec.layout];
         Value& v = rec.values.emplace_back();
@@ -426,12 +418,21 @@ bool Parser::ReadValue(int depth, Slot slot, int64_t room, Value& v) {
     }
 }
 
+// Elements grow as they are read, never by the length the array claims. Null records
+// in a row are kept as one value that counts them: each takes a byte of the stream.
 bool Parser::Elements(int depth, Slot slot, int64_t count, std::vector<Value>& out) {
-    Reserve(out, count);
+    Value v;
     while (count > 0) {
-        out.emplace_back();
-        if (!ReadValue(depth, slot, count, out.back())) return false;
-        count -= out.back().Slots();
+        if (!ReadValue(depth, slot, count, v)) return false;
+        count -= v.Slots();
+        if (v.kind == Value::Kind::Null && !out.empty() &&
+            (out.back().kind == Value::Kind::Null || out.back().kind == Value::Kind::NullRecords)) {
+            out.back().id = static_cast<int32_t>(out.back().Slots() + 1);
+            out.back().kind = Value::Kind::NullRecords;
+        } else {
+            out.push_back(std::move(v));
+        }
+        v = Value{};
     }
     return true;
 }

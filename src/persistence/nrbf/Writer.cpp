@@ -1,5 +1,6 @@
 #include "persistence/nrbf/Writer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace nrbf {
@@ -90,6 +91,9 @@ private:
                 I32(v.id);
                 break;
             case Value::Kind::Null: U8(static_cast<uint8_t>(RecordType::ObjectNull)); break;
+            case Value::Kind::NullRecords:
+                out_.append(static_cast<size_t>(std::max(v.id, 0)), static_cast<char>(RecordType::ObjectNull));
+                break;
             case Value::Kind::Nulls256:
                 U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
                 U8(static_cast<uint8_t>(v.id));
