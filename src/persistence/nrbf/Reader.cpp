@@ -419,20 +419,24 @@ bool Parser::ReadValue(int depth, Slot slot, int64_t room, Value& v) {
 }
 
 // Elements grow as they are read, never by the length the array claims. Null records
-// in a row are kept as one value that counts them: each takes a byte of the stream.
+// in a row take a byte of the stream each and are kept as one value that counts them.
 bool Parser::Elements(int depth, Slot slot, int64_t count, std::vector<Value>& out) {
-    Value v;
     while (count > 0) {
+        const size_t most = std::min(static_cast<size_t>(count), Left());
+        size_t nulls = 0;
+        while (nulls < most && p_[pos_ + nulls] == static_cast<uint8_t>(RecordType::ObjectNull)) ++nulls;
+        Value& v = out.emplace_back();
+        if (nulls > 0) {
+            pos_ += nulls;
+            count -= static_cast<int64_t>(nulls);
+            if (nulls > 1) {
+                v.kind = Value::Kind::NullRecords;
+                v.id = static_cast<int32_t>(nulls);
+            }
+            continue;
+        }
         if (!ReadValue(depth, slot, count, v)) return false;
         count -= v.Slots();
-        if (v.kind == Value::Kind::Null && !out.empty() &&
-            (out.back().kind == Value::Kind::Null || out.back().kind == Value::Kind::NullRecords)) {
-            out.back().id = static_cast<int32_t>(out.back().Slots() + 1);
-            out.back().kind = Value::Kind::NullRecords;
-        } else {
-            out.push_back(std::move(v));
-        }
-        v = Value{};
     }
     return true;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
 #include <functional>
 
@@ -289,6 +293,32 @@ std::vector<ValidCase> ValidCases() {
              ASSERT_EQ(a.values.size(), 6u);
              EXPECT_EQ(a.values[3].kind, Value::Kind::Nulls256);
              EXPECT_EQ(a.values[4].kind, Value::Kind::Nulls);
+             EXPECT_EQ(a.values[4].Slots(), 2);
+         }},
+        {"null records in a row, kept as one value, around a string and a run",
+         Bytes{}
+             .Header()
+             .Code(R::ArraySingleObject)
+             .I32(1)
+             .I32(9)
+             .Null()
+             .Null()
+             .Null()
+             .String(2, "a")
+             .Null()
+             .Code(R::ObjectNullMultiple256)
+             .U8(2)
+             .Null()
+             .Null()
+             .End()
+             .s,
+         [](const Document& d) {
+             const Record& a = *d.Root();
+             ASSERT_EQ(a.values.size(), 5u);
+             EXPECT_EQ(a.values[0].kind, Value::Kind::NullRecords);
+             EXPECT_EQ(a.values[0].Slots(), 3);
+             EXPECT_EQ(a.values[2].kind, Value::Kind::Null);
+             EXPECT_EQ(a.values[4].kind, Value::Kind::NullRecords);
              EXPECT_EQ(a.values[4].Slots(), 2);
          }},
         {"ArraySingleObject of a string, a primitive and a class",
@@ -655,6 +685,48 @@ TEST(NrbfReader, NestingBeyondTheLimitIsRejected) {
     EXPECT_EQ(deep.error(), "records nested deeper than 64 at offset " + std::to_string(17 + 9 * kMaxDepth));
     // Far beyond the limit, the stack is never at risk.
     EXPECT_FALSE(Read(nested(200000)).ok());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// 100 MB of null records in one object array: a byte each in the file, and they must not
+// cost the reader a value each. The child reads them under a 200 MB address-space limit,
+// which a sanitizer's shadow memory would break: there the stream is read without it.
+TEST(NrbfReader, AHundredMegabytesOfNullRecordsReadInLittleMemory) {
+    constexpr int32_t kNulls = 100 << 20;
+    auto readNulls = [] {
+        std::string bytes = Bytes{}.Header().Code(R::ArraySingleObject).I32(1).I32(kNulls).s;
+        bytes.append(static_cast<size_t>(kNulls), static_cast<char>(R::ObjectNull));
+        bytes.push_back(static_cast<char>(R::MessageEnd));
+        auto doc = Read(bytes);
+        return doc.ok() && doc->records.size() == 1 && doc->records[0].values.size() == 1 &&
+               doc->records[0].values[0].Slots() == kNulls;
+    };
+    if (kSanitized) {
+        EXPECT_TRUE(readNulls());
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{200 << 20, 200 << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            ::_exit(readNulls() ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);  // bad_alloc: the limit was reached
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: read wrongly, 2: ran out of memory";
 }
 
 TEST(NrbfReader, EveryTruncationOfAValidFileIsAnError) {
