@@ -142,7 +142,10 @@ bool Parser::ReadPrimitive(PrimitiveType type, Primitive& out) {
     out.type = type;
     const size_t at = pos_;
     if (type == PrimitiveType::Char) return Char(out.bits);
-    if (type == PrimitiveType::Decimal) return String(out.text);
+    if (type == PrimitiveType::Decimal) {
+        out.bits = doc_.decimals.size();
+        return String(doc_.decimals.emplace_back());
+    }
     const size_t size = static_cast<size_t>(WireSize(type));
     if (!Need(size)) return false;
     out.bits = 0;

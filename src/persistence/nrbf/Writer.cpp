@@ -42,7 +42,8 @@ private:
         out_.append(s);
     }
     void Primitive(const nrbf::Primitive& p) {
-        if (p.type == PrimitiveType::Decimal) return String(p.text);
+        if (p.type == PrimitiveType::Decimal)
+            return String(p.bits < doc_.decimals.size() ? doc_.decimals[p.bits] : std::string());
         if (p.type == PrimitiveType::Char) return Char(static_cast<uint32_t>(p.bits));
         char b[8];
         std::memcpy(b, &p.bits, 8);
