@@ -104,6 +104,21 @@ void BM_NrbfPeakMemberNames(benchmark::State& state) {
              return b.s;
          }));
 }
+// A class claiming as many members as the stream has bytes left, then a first name longer
+// than the stream: the claim costs nothing, and the stream is refused.
+void BM_NrbfPeakClaimedMembers(benchmark::State& state) {
+    std::string bytes = Bytes{}.Header().Code(R::SystemClassWithMembers).I32(1).Str("C").I32(kBytes).s;
+    bytes += "\xFF\xFF\xFF\xFF\x07";
+    bytes.append(static_cast<size_t>(kBytes), '\0');
+    for (auto _ : state) {
+        peak = live;
+        const size_t before = live;
+        auto doc = nrbf::Read(bytes);
+        if (doc) state.SkipWithError("a name longer than the stream was read");
+        benchmark::DoNotOptimize(doc);
+        state.counters["peak_per_byte"] = static_cast<double>(peak - before) / static_cast<double>(bytes.size());
+    }
+}
 void BM_NrbfPeakRunSave(benchmark::State& state) { Peak(state, nrbf::Write(nrbf::samples::RunSave())); }
 
 BENCHMARK(BM_NrbfPeakNullRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -113,6 +128,7 @@ BENCHMARK(BM_NrbfPeakEmptyStrings)->Iterations(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_NrbfPeakEmptyArrays)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakBooleanMembers)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakMemberNames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NrbfPeakClaimedMembers)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakRunSave)->Iterations(1);
 
 }  // namespace

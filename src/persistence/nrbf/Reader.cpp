@@ -240,12 +240,11 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         if (!Count(count, "member count")) return false;
         if (static_cast<size_t>(count) > Left())
             return Fail(countAt, "member count " + Num(count) + " does not fit in the bytes left");
-        layout.memberNames.resize(static_cast<size_t>(count));
-        for (std::string& name : layout.memberNames)
-            if (!String(name)) return false;
+        // Names and types are kept as they are read, not as many as the count claims.
+        for (int32_t i = 0; i < count; ++i)
+            if (!String(layout.memberNames.emplace_back())) return false;
         if (layout.typed) {
             if (!Need(static_cast<size_t>(count))) return false;
-            layout.memberTypes.resize(static_cast<size_t>(count));
             for (int32_t i = 0; i < count; ++i) {
                 const uint8_t code = p_[pos_ + static_cast<size_t>(i)];
                 if (code > 7) return Fail(pos_ + static_cast<size_t>(i), "unknown member type code " + Num(code));
@@ -253,8 +252,7 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
             const size_t codes = pos_;
             pos_ += static_cast<size_t>(count);
             for (int32_t i = 0; i < count; ++i)
-                if (!TypeInfo(layout.memberTypes[static_cast<size_t>(i)], p_[codes + static_cast<size_t>(i)]))
-                    return false;
+                if (!TypeInfo(layout.memberTypes.emplace_back(), p_[codes + static_cast<size_t>(i)])) return false;
         }
         if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
             const size_t at = pos_;
