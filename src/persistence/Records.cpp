@@ -285,6 +285,7 @@ const Table<Place<SaveData>>& RunSave() {
 nrbf::Result<std::string_view> CheckKnownRecord(const nrbf::Document& doc) {
     auto root = nrbf::Members::Root(doc);
     if (!root) return platform::Error{root.error()};
+    if (auto acyclic = nrbf::CheckNoArrayHoldsItself(doc); !acyclic) return platform::Error{acyclic.error()};
     const std::string& name = root->ClassName();
     if (name != Profile().className && name != RunSave().className)
         return platform::Error{"class \"" + name + "\" is neither APlayer+PlayerData nor SaveData"};

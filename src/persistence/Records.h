@@ -58,7 +58,8 @@ const Table<ProfileValue>& Profile();     // "APlayer+PlayerData", 14 members
 const Table<Place<SaveData>>& RunSave();  // "SaveData", 73 members
 
 // The root is one of the two records, with exactly its members, in order, each of its
-// kind (a string or an array may be null); gives the record's class name.
+// kind (a string or an array may be null), and no array holds itself; gives the record's
+// class name.
 nrbf::Result<std::string_view> CheckKnownRecord(const nrbf::Document& doc);
 
 // Calls f with the table of the record of that class name, one of the two.

@@ -135,4 +135,74 @@ TEST_F(DrevanSave, UsageErrorsAndHelp) {
     }
 }
 
+TEST_F(DrevanSave, MaxSizeRefusesABiggerFileBeforeReadingIt) {
+    const std::string save = nrbf::Write(nrbf::samples::RunSave());
+    const std::string file = File("MySaveData.dat", save);
+    const std::string size = std::to_string(save.size());
+    const std::string refused = file + ": file of " + size + " bytes, more than --max-size ";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"check", file, "--max-size", std::to_string(save.size() - 1)},
+         1,
+         refused + std::to_string(save.size() - 1) + "\n"},
+        {{"--max-size=" + size, "check", file}, 0, ""},
+        {{"dump", "--max-size", "1K", file}, save.size() > 1024 ? 1 : 0, save.size() > 1024 ? refused + "1024\n" : ""},
+        {{"rewrite", "--max-size", "0", file, (dir_ / "out.dat").string()}, 1, refused + "0\n"},
+        {{"check", file, "--max-size", "1m"}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const Outcome r = Tool(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "out.dat"));
+
+    // The default, 256 MiB: a sparse file one byte bigger is refused without being read.
+    const fs::path big = dir_ / "big.dat";
+    std::ofstream(big, std::ios::binary).put('\0');
+    fs::resize_file(big, (uint64_t{256} << 20) + 1);
+    const Outcome r = Tool({"check", big.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, big.string() + ": file of 268435457 bytes, more than --max-size 268435456\n");
+
+    for (const char* bad : {"", "K", "12X", "1KB", "-1", "99999999999999999999", "20000000000G"}) {
+        const Outcome u = Tool({"check", file, "--max-size", bad});
+        EXPECT_EQ(u.status, 2) << bad;
+        EXPECT_NE(u.err.find("is not a size"), std::string::npos) << u.err;
+    }
+    EXPECT_EQ(Tool({"check", file, "--max-size"}).status, 2);
+}
+
+// "Bars" with its member "vectors": an object array whose second element is the array itself.
+TEST_F(DrevanSave, AnArrayHoldingItselfFailsCheckAndDumpsAsAReference) {
+    using R = nrbf::RecordType;
+    const std::string bars = nrbf::test::Bytes{}
+                                 .Header()
+                                 .Code(R::SystemClassWithMembers)
+                                 .I32(1)
+                                 .Str("Bars")
+                                 .I32(1)
+                                 .Str("vectors")
+                                 .Code(R::ArraySingleObject)
+                                 .I32(2)
+                                 .I32(2)
+                                 .Null()
+                                 .Ref(2)
+                                 .End()
+                                 .s;
+    const std::string file = File("PlayerData.dat", bars);
+    const Outcome checked = Tool({"check", file});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_EQ(checked.err, file + ": array 2 holds itself\n");
+
+    const Outcome dumped = Tool({"dump", file});
+    EXPECT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_NE(dumped.out.find("{\"ref\": 2}"), std::string::npos) << dumped.out;
+}
+
 }  // namespace

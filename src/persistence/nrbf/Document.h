@@ -95,9 +95,9 @@ bool HasLowerBounds(ArrayShape shape);
 
 struct Primitive {
     PrimitiveType type = PrimitiveType::Int32;
-    // The value's little-endian bytes, zero-extended; a Char's code point.
+    // The value's little-endian bytes, zero-extended; a Char's code point; a Decimal's
+    // index in Document::decimals, which keeps the rare Decimal out of every value's size.
     uint64_t bits = 0;
-    std::string text;  // a Decimal, kept as its text
 
     static Primitive OfInt32(int32_t v);
     static Primitive OfSingle(float v);
@@ -120,6 +120,7 @@ struct Value {
         Null,            // ObjectNull
         Nulls256,        // ObjectNullMultiple256: `id` nulls
         Nulls,           // ObjectNullMultiple: `id` nulls
+        NullRecords,     // `id` ObjectNull records in a row, in an array
     };
     Kind kind = Kind::Null;
     Primitive primitive;
@@ -127,7 +128,9 @@ struct Value {
     int32_t id = 0;
 
     // How many slots the value fills: a run of nulls fills its count.
-    int64_t Slots() const { return kind == Kind::Nulls256 || kind == Kind::Nulls ? id : 1; }
+    int64_t Slots() const {
+        return kind == Kind::Nulls256 || kind == Kind::Nulls || kind == Kind::NullRecords ? id : 1;
+    }
 };
 
 struct MemberType {
@@ -183,6 +186,7 @@ struct Document {
     Header header;
     std::vector<Record> records;  // file order; the header and end record are implied
     std::vector<ClassLayout> layouts;
+    std::vector<std::string> decimals;  // the texts of Decimal values, in file order
 
     // The object record with this id, or null. Valid after IndexIds().
     const Record* Find(int32_t objectId) const;

@@ -88,13 +88,13 @@ void Number(std::string& out, F v) {
     out.append(buf, r.ptr);
 }
 
-void Scalar(std::string& out, const Primitive& p) {
+void Scalar(std::string& out, const Primitive& p, const std::vector<std::string>& decimals) {
     switch (p.type) {
         case PrimitiveType::Boolean: out += p.bits ? "true" : "false"; break;
         case PrimitiveType::Single: Number(out, p.AsSingle()); break;
         case PrimitiveType::Double: Number(out, p.AsDouble()); break;
         case PrimitiveType::Char: Quote(out, Utf8(static_cast<uint32_t>(p.bits))); break;
-        case PrimitiveType::Decimal: Quote(out, p.text); break;
+        case PrimitiveType::Decimal: Quote(out, p.bits < decimals.size() ? decimals[p.bits] : std::string()); break;
         case PrimitiveType::Byte:
         case PrimitiveType::UInt16:
         case PrimitiveType::UInt32:
@@ -103,8 +103,8 @@ void Scalar(std::string& out, const Primitive& p) {
     }
 }
 
-// Elements of a primitive array back from the stream's bytes.
-std::vector<Primitive> Decode(PrimitiveType type, const std::string& raw) {
+// Elements of a primitive array back from the stream's bytes; Decimals' texts go to `decimals`.
+std::vector<Primitive> Decode(PrimitiveType type, const std::string& raw, std::vector<std::string>& decimals) {
     std::vector<Primitive> out;
     const size_t size = static_cast<size_t>(WireSize(type));
     size_t i = 0;
@@ -132,7 +132,8 @@ std::vector<Primitive> Decode(PrimitiveType type, const std::string& raw) {
                 if (!(b & 0x80)) break;
             }
             if (len > raw.size() - i) break;
-            p.text = raw.substr(i, len);
+            p.bits = decimals.size();
+            decimals.push_back(raw.substr(i, len));
             i += len;
         }
         out.push_back(std::move(p));
@@ -186,13 +187,13 @@ private:
     }
     void Value(const nrbf::Value& v, int level) {
         switch (v.kind) {
-            case Value::Kind::Primitive: Scalar(out_, v.primitive); break;
+            case Value::Kind::Primitive: Scalar(out_, v.primitive, doc_.decimals); break;
             case Value::Kind::TypedPrimitive:
                 out_ += "{\"record\": \"MemberPrimitiveTyped\"";
                 Key("primitiveType");
                 Quote(out_, Name(v.primitive.type));
                 Key("value");
-                Scalar(out_, v.primitive);
+                Scalar(out_, v.primitive, doc_.decimals);
                 out_ += '}';
                 break;
             case Value::Kind::Record: {
@@ -207,7 +208,8 @@ private:
                 break;
             }
             case Value::Kind::Reference: out_ += "{\"ref\": " + std::to_string(v.id) + "}"; break;
-            case Value::Kind::Null: out_ += "null"; break;
+            case Value::Kind::Null:
+            case Value::Kind::NullRecords: out_ += "null"; break;
             case Value::Kind::Nulls256:
             case Value::Kind::Nulls:
                 out_ += std::string("{\"record\": \"") +
@@ -302,20 +304,26 @@ private:
         Key("values");
         out_ += '[';
         if (r.element.type == BinaryType::Primitive) {
-            const std::vector<Primitive> elements = Decode(r.element.primitive, r.raw);
+            std::vector<std::string> decimals;
+            const std::vector<Primitive> elements = Decode(r.element.primitive, r.raw, decimals);
             for (size_t i = 0; i < elements.size(); ++i) {
                 if (i) out_ += ", ";
-                Scalar(out_, elements[i]);
+                Scalar(out_, elements[i], decimals);
             }
             out_ += ']';
             return;
         }
-        for (size_t i = 0; i < r.values.size(); ++i) {
-            out_ += i ? ",\n" : "\n";
-            Indent(level + 1);
-            Value(r.values[i], level + 1);
+        size_t printed = 0;
+        for (const nrbf::Value& v : r.values) {
+            // Null records in a row are one value in the document and a null each here.
+            const int64_t times = v.kind == Value::Kind::NullRecords ? v.id : 1;
+            for (int64_t k = 0; k < times; ++k) {
+                out_ += printed++ ? ",\n" : "\n";
+                Indent(level + 1);
+                Value(v, level + 1);
+            }
         }
-        if (!r.values.empty()) {
+        if (printed) {
             out_ += '\n';
             Indent(level);
         }

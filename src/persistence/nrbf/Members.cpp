@@ -8,7 +8,8 @@ namespace nrbf {
 namespace {
 
 bool IsNull(const Value& v) {
-    return v.kind == Value::Kind::Null || v.kind == Value::Kind::Nulls256 || v.kind == Value::Kind::Nulls;
+    return v.kind == Value::Kind::Null || v.kind == Value::Kind::Nulls256 || v.kind == Value::Kind::Nulls ||
+           v.kind == Value::Kind::NullRecords;
 }
 
 bool IsPrimitive(const Value& v, PrimitiveType type) {
@@ -73,6 +74,47 @@ std::string Describe(const MemberType& type) {
         s += std::string(" ") + Name(type.primitive);
     if (type.type == BinaryType::SystemClass || type.type == BinaryType::Class) s += " " + type.className;
     return s;
+}
+
+Status CheckNoArrayHoldsItself(const Document& doc) {
+    auto arrayOf = [&](const Value& v) -> const Record* {
+        const Record* r = nullptr;
+        if (v.kind == Value::Kind::Record && v.record < doc.records.size()) r = &doc.records[v.record];
+        if (v.kind == Value::Kind::Reference) r = doc.Find(v.id);
+        return r && r->IsArray() ? r : nullptr;
+    };
+    enum : uint8_t { kUnseen, kOnPath, kDone };
+    std::vector<uint8_t> state(doc.records.size(), kUnseen);
+    // A walk without recursion, so that a long chain of arrays cannot exhaust the stack:
+    // each step is (record index, next element to follow).
+    std::vector<std::pair<size_t, size_t>> path;
+    for (size_t start = 0; start < doc.records.size(); ++start) {
+        if (!doc.records[start].IsArray() || state[start] != kUnseen) continue;
+        state[start] = kOnPath;
+        path.emplace_back(start, 0);
+        while (!path.empty()) {
+            const size_t index = path.back().first;
+            const Record& array = doc.records[index];
+            if (path.back().second == array.values.size()) {
+                state[index] = kDone;
+                path.pop_back();
+                continue;
+            }
+            const Record* element = arrayOf(array.values[path.back().second++]);
+            if (!element) continue;
+            const size_t next = static_cast<size_t>(element - doc.records.data());
+            if (state[next] == kUnseen) {
+                state[next] = kOnPath;
+                path.emplace_back(next, 0);
+            } else if (state[next] == kOnPath) {
+                std::string error = "array " + std::to_string(element->id) + " holds itself";
+                auto at = std::find_if(path.begin(), path.end(), [&](const auto& step) { return step.first == next; });
+                if (at + 1 != path.end()) error += " through array " + std::to_string(doc.records[(at + 1)->first].id);
+                return platform::Error{error};
+            }
+        }
+    }
+    return platform::Ok();
 }
 
 Members::Members(const Document& doc, const Record& classRecord) : doc_(&doc), record_(&classRecord) {}

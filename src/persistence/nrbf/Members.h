@@ -32,6 +32,9 @@ MemberType DeclaredType(MemberKind kind);
 bool IsDeclaredAs(const MemberType& type, MemberKind kind);
 // A member type for messages: "Primitive Int32", "SystemClass System.Boolean[,]".
 std::string Describe(const MemberType& type);
+// An error naming an array that holds itself, directly or through other arrays: no game
+// file has one, and a reader following elements would never come back from it.
+Status CheckNoArrayHoldsItself(const Document& doc);
 
 class Members {
 public:

@@ -58,19 +58,10 @@ private:
     bool ReadValue(int depth, Slot slot, int64_t room, Value& v);
     bool Elements(int depth, Slot slot, int64_t count, std::vector<Value>& out);
     bool OtherRecord(size_t at, uint8_t code, const char* where);
-    // Room for values a record announces. Every value takes at least a byte, so all
-    // the room given out in one stream stays within its length: records nested in
-    // records, each announcing many values, cannot multiply it.
-    void Reserve(std::vector<Value>& values, int64_t count) {
-        const size_t k = static_cast<size_t>(std::min<int64_t>(count, static_cast<int64_t>(reserveLeft_)));
-        values.reserve(k);
-        reserveLeft_ -= k;
-    }
 
     const uint8_t* p_;
     size_t n_;
     size_t pos_ = 0;
-    size_t reserveLeft_ = n_;
     std::string error_;
     Document doc_;
     std::unordered_set<int32_t> libraries_;
@@ -151,7 +142,10 @@ bool Parser::ReadPrimitive(PrimitiveType type, Primitive& out) {
     out.type = type;
     const size_t at = pos_;
     if (type == PrimitiveType::Char) return Char(out.bits);
-    if (type == PrimitiveType::Decimal) return String(out.text);
+    if (type == PrimitiveType::Decimal) {
+        out.bits = doc_.decimals.size();
+        return String(doc_.decimals.emplace_back());
+    }
     const size_t size = static_cast<size_t>(WireSize(type));
     if (!Need(size)) return false;
     out.bits = 0;
@@ -246,12 +240,11 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         if (!Count(count, "member count")) return false;
         if (static_cast<size_t>(count) > Left())
             return Fail(countAt, "member count " + Num(count) + " does not fit in the bytes left");
-        layout.memberNames.resize(static_cast<size_t>(count));
-        for (std::string& name : layout.memberNames)
-            if (!String(name)) return false;
+        // Names and types are kept as they are read, not as many as the count claims.
+        for (int32_t i = 0; i < count; ++i)
+            if (!String(layout.memberNames.emplace_back())) return false;
         if (layout.typed) {
             if (!Need(static_cast<size_t>(count))) return false;
-            layout.memberTypes.resize(static_cast<size_t>(count));
             for (int32_t i = 0; i < count; ++i) {
                 const uint8_t code = p_[pos_ + static_cast<size_t>(i)];
                 if (code > 7) return Fail(pos_ + static_cast<size_t>(i), "unknown member type code " + Num(code));
@@ -259,8 +252,7 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
             const size_t codes = pos_;
             pos_ += static_cast<size_t>(count);
             for (int32_t i = 0; i < count; ++i)
-                if (!TypeInfo(layout.memberTypes[static_cast<size_t>(i)], p_[codes + static_cast<size_t>(i)]))
-                    return false;
+                if (!TypeInfo(layout.memberTypes.emplace_back(), p_[codes + static_cast<size_t>(i)])) return false;
         }
         if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
             const size_t at = pos_;
@@ -272,8 +264,9 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         doc_.layouts.push_back(std::move(layout));
     }
     // Nested records may add layouts, so the layout is looked up again for each member.
+    // No room is set aside for the members a layout names: a repeated layout costs its
+    // stream a few bytes, and only the values actually read take memory.
     const size_t count = doc_.layouts[rec.layout].memberNames.size();
-    Reserve(rec.values, static_cast<int64_t>(count));
     for (size_t i = 0; i < count; ++i) {
         const ClassLayout& layout = doc_.layouts[rec.layout];
         Value& v = rec.values.emplace_back();
@@ -426,12 +419,25 @@ bool Parser::ReadValue(int depth, Slot slot, int64_t room, Value& v) {
     }
 }
 
+// Elements grow as they are read, never by the length the array claims. Null records
+// in a row take a byte of the stream each and are kept as one value that counts them.
 bool Parser::Elements(int depth, Slot slot, int64_t count, std::vector<Value>& out) {
-    Reserve(out, count);
     while (count > 0) {
-        out.emplace_back();
-        if (!ReadValue(depth, slot, count, out.back())) return false;
-        count -= out.back().Slots();
+        const size_t most = std::min(static_cast<size_t>(count), Left());
+        size_t nulls = 0;
+        while (nulls < most && p_[pos_ + nulls] == static_cast<uint8_t>(RecordType::ObjectNull)) ++nulls;
+        Value& v = out.emplace_back();
+        if (nulls > 0) {
+            pos_ += nulls;
+            count -= static_cast<int64_t>(nulls);
+            if (nulls > 1) {
+                v.kind = Value::Kind::NullRecords;
+                v.id = static_cast<int32_t>(nulls);
+            }
+            continue;
+        }
+        if (!ReadValue(depth, slot, count, v)) return false;
+        count -= v.Slots();
     }
     return true;
 }

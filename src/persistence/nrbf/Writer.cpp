@@ -1,5 +1,6 @@
 #include "persistence/nrbf/Writer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace nrbf {
@@ -41,7 +42,8 @@ private:
         out_.append(s);
     }
     void Primitive(const nrbf::Primitive& p) {
-        if (p.type == PrimitiveType::Decimal) return String(p.text);
+        if (p.type == PrimitiveType::Decimal)
+            return String(p.bits < doc_.decimals.size() ? doc_.decimals[p.bits] : std::string());
         if (p.type == PrimitiveType::Char) return Char(static_cast<uint32_t>(p.bits));
         char b[8];
         std::memcpy(b, &p.bits, 8);
@@ -90,6 +92,9 @@ private:
                 I32(v.id);
                 break;
             case Value::Kind::Null: U8(static_cast<uint8_t>(RecordType::ObjectNull)); break;
+            case Value::Kind::NullRecords:
+                out_.append(static_cast<size_t>(std::max(v.id, 0)), static_cast<char>(RecordType::ObjectNull));
+                break;
             case Value::Kind::Nulls256:
                 U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
                 U8(static_cast<uint8_t>(v.id));

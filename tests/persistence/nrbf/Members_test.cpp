@@ -179,5 +179,43 @@ TEST(NrbfMembers, RefusesWhatTheGameCannotHold) {
               "member \"v\" element 1 is an object of class R, not a string");
 }
 
+// A class "Bars" whose member "vectors" refers to object array 2, followed by `arrays`.
+std::string Bars(const Bytes& arrays) {
+    return Bytes{}.Header().Code(R::SystemClassWithMembers).I32(1).Str("Bars").I32(1).Str("vectors").Ref(2).s +
+           arrays.s + Bytes{}.End().s;
+}
+
+Bytes ObjectArray(int32_t id, int32_t length) { return Bytes{}.Code(R::ArraySingleObject).I32(id).I32(length); }
+
+TEST(NrbfMembers, AnArrayThatHoldsItselfIsFound) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string error;  // empty: no array holds itself
+    };
+    // Arrays 2, 3 ... each refer to the next; the last one to `last`.
+    auto chain = [](int32_t arrays, int32_t last) {
+        Bytes b;
+        for (int32_t id = 2; id < arrays + 1; ++id) b.Raw(ObjectArray(id, 1).Ref(id + 1).s);
+        return Bars(b.Raw(ObjectArray(arrays + 1, 1).s).Ref(last));
+    };
+    const Case cases[] = {
+        {"its own element", Bars(ObjectArray(2, 2).Null().Ref(2)), "array 2 holds itself"},
+        {"two arrays holding each other", Bars(ObjectArray(2, 1).Ref(3).Raw(ObjectArray(3, 1).Ref(2).s)),
+         "array 2 holds itself through array 3"},
+        {"an array in place holding its holder", Bars(ObjectArray(2, 1).Raw(ObjectArray(3, 1).Ref(2).s)),
+         "array 2 holds itself through array 3"},
+        {"a class between does not make a cycle of arrays", Bars(ObjectArray(2, 1).Ref(1)), ""},
+        {"one array held twice", Bars(ObjectArray(2, 2).Ref(3).Ref(3).Raw(ObjectArray(3, 1).Null().s)), ""},
+        {"a long chain back to its start", chain(100000, 2), "array 2 holds itself through array 3"},
+        {"a long chain that ends", chain(100000, 1), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Status s = CheckNoArrayHoldsItself(ReadOrFail(c.bytes));
+        EXPECT_EQ(s ? std::string() : s.error(), c.error);
+    }
+}
+
 }  // namespace
 }  // namespace nrbf

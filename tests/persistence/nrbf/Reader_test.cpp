@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
 #include <functional>
 
@@ -22,7 +26,7 @@ using A = ArrayShape;
 struct PrimitiveCase {
     PrimitiveType type;
     std::string wire;
-    std::function<void(const Primitive&)> check;
+    std::function<void(const Primitive&, const Document&)> check;
 };
 
 std::string Le(uint64_t v, int size) {
@@ -33,26 +37,31 @@ std::string Le(uint64_t v, int size) {
 
 std::vector<PrimitiveCase> PrimitiveCases() {
     return {
-        {PrimitiveType::Boolean, "\x01", [](const Primitive& p) { EXPECT_TRUE(p.AsBoolean()); }},
-        {PrimitiveType::Byte, "\xFE", [](const Primitive& p) { EXPECT_EQ(p.bits, 254u); }},
-        {PrimitiveType::Char, "\xD0\x96", [](const Primitive& p) { EXPECT_EQ(p.bits, 0x416u); }},  // Cyrillic Zhe
-        {PrimitiveType::Decimal, "\x05-12.5", [](const Primitive& p) { EXPECT_EQ(p.text, "-12.5"); }},
+        {PrimitiveType::Boolean, "\x01", [](const Primitive& p, const Document&) { EXPECT_TRUE(p.AsBoolean()); }},
+        {PrimitiveType::Byte, "\xFE", [](const Primitive& p, const Document&) { EXPECT_EQ(p.bits, 254u); }},
+        {PrimitiveType::Char, "\xD0\x96",
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.bits, 0x416u); }},  // Cyrillic Zhe
+        {PrimitiveType::Decimal, "\x05-12.5",
+         [](const Primitive& p, const Document& d) { EXPECT_EQ(d.decimals.at(p.bits), "-12.5"); }},
         {PrimitiveType::Double, Le(std::bit_cast<uint64_t>(2.25), 8),
-         [](const Primitive& p) { EXPECT_EQ(p.AsDouble(), 2.25); }},
-        {PrimitiveType::Int16, Le(0xFFFE, 2), [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), -2); }},
-        {PrimitiveType::Int32, Le(0xFFFFFFFD, 4), [](const Primitive& p) { EXPECT_EQ(p.AsInt32(), -3); }},
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.AsDouble(), 2.25); }},
+        {PrimitiveType::Int16, Le(0xFFFE, 2), [](const Primitive& p, const Document&) { EXPECT_EQ(p.AsSigned(), -2); }},
+        {PrimitiveType::Int32, Le(0xFFFFFFFD, 4),
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.AsInt32(), -3); }},
         {PrimitiveType::Int64, Le(static_cast<uint64_t>(-4LL), 8),
-         [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), -4); }},
-        {PrimitiveType::SByte, "\xFB", [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), -5); }},
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.AsSigned(), -4); }},
+        {PrimitiveType::SByte, "\xFB", [](const Primitive& p, const Document&) { EXPECT_EQ(p.AsSigned(), -5); }},
         {PrimitiveType::Single, Le(std::bit_cast<uint32_t>(1.5f), 4),
-         [](const Primitive& p) { EXPECT_EQ(p.AsSingle(), 1.5f); }},
-        {PrimitiveType::TimeSpan, Le(600000000, 8), [](const Primitive& p) { EXPECT_EQ(p.AsSigned(), 600000000); }},
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.AsSingle(), 1.5f); }},
+        {PrimitiveType::TimeSpan, Le(600000000, 8),
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.AsSigned(), 600000000); }},
         {PrimitiveType::DateTime, Le(0x48D1234567890ABCull, 8),
-         [](const Primitive& p) { EXPECT_EQ(p.bits, 0x48D1234567890ABCull); }},
-        {PrimitiveType::UInt16, Le(65535, 2), [](const Primitive& p) { EXPECT_EQ(p.bits, 65535u); }},
-        {PrimitiveType::UInt32, Le(4000000000u, 4), [](const Primitive& p) { EXPECT_EQ(p.bits, 4000000000u); }},
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.bits, 0x48D1234567890ABCull); }},
+        {PrimitiveType::UInt16, Le(65535, 2), [](const Primitive& p, const Document&) { EXPECT_EQ(p.bits, 65535u); }},
+        {PrimitiveType::UInt32, Le(4000000000u, 4),
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.bits, 4000000000u); }},
         {PrimitiveType::UInt64, Le(0x8000000000000001ull, 8),
-         [](const Primitive& p) { EXPECT_EQ(p.bits, 0x8000000000000001ull); }},
+         [](const Primitive& p, const Document&) { EXPECT_EQ(p.bits, 0x8000000000000001ull); }},
     };
 }
 
@@ -86,7 +95,7 @@ TEST(NrbfReader, EveryPrimitiveTypeAsTypedMemberUntypedMemberAndArray) {
         Document doc = ReadValid(typed);
         ASSERT_EQ(doc.records.size(), 2u);
         EXPECT_EQ(doc.records[1].values[0].kind, Value::Kind::Primitive);
-        c.check(doc.records[1].values[0].primitive);
+        c.check(doc.records[1].values[0].primitive, doc);
 
         // A member without types: a MemberPrimitiveTyped record.
         const std::string untyped = Bytes{}
@@ -106,7 +115,7 @@ TEST(NrbfReader, EveryPrimitiveTypeAsTypedMemberUntypedMemberAndArray) {
         doc = ReadValid(untyped);
         EXPECT_EQ(doc.records[1].values[0].kind, Value::Kind::TypedPrimitive);
         EXPECT_EQ(doc.records[1].values[0].primitive.type, c.type);
-        c.check(doc.records[1].values[0].primitive);
+        c.check(doc.records[1].values[0].primitive, doc);
 
         // ArraySinglePrimitive of two elements.
         const std::string array =
@@ -289,6 +298,32 @@ std::vector<ValidCase> ValidCases() {
              ASSERT_EQ(a.values.size(), 6u);
              EXPECT_EQ(a.values[3].kind, Value::Kind::Nulls256);
              EXPECT_EQ(a.values[4].kind, Value::Kind::Nulls);
+             EXPECT_EQ(a.values[4].Slots(), 2);
+         }},
+        {"null records in a row, kept as one value, around a string and a run",
+         Bytes{}
+             .Header()
+             .Code(R::ArraySingleObject)
+             .I32(1)
+             .I32(9)
+             .Null()
+             .Null()
+             .Null()
+             .String(2, "a")
+             .Null()
+             .Code(R::ObjectNullMultiple256)
+             .U8(2)
+             .Null()
+             .Null()
+             .End()
+             .s,
+         [](const Document& d) {
+             const Record& a = *d.Root();
+             ASSERT_EQ(a.values.size(), 5u);
+             EXPECT_EQ(a.values[0].kind, Value::Kind::NullRecords);
+             EXPECT_EQ(a.values[0].Slots(), 3);
+             EXPECT_EQ(a.values[2].kind, Value::Kind::Null);
+             EXPECT_EQ(a.values[4].kind, Value::Kind::NullRecords);
              EXPECT_EQ(a.values[4].Slots(), 2);
          }},
         {"ArraySingleObject of a string, a primitive and a class",
@@ -655,6 +690,49 @@ TEST(NrbfReader, NestingBeyondTheLimitIsRejected) {
     EXPECT_EQ(deep.error(), "records nested deeper than 64 at offset " + std::to_string(17 + 9 * kMaxDepth));
     // Far beyond the limit, the stack is never at risk.
     EXPECT_FALSE(Read(nested(200000)).ok());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// 100 MB of null records in one object array: a byte each in the file, and they must not
+// cost the reader a value each. The child reads them under a 200 MB address-space limit,
+// which a sanitizer's shadow memory would break: there the stream is read without it.
+TEST(NrbfReader, AHundredMegabytesOfNullRecordsReadInLittleMemory) {
+    constexpr int32_t kNulls = 100 << 20;
+    auto readNulls = [] {
+        const std::string head = Bytes{}.Header().Code(R::ArraySingleObject).I32(1).I32(kNulls).s;
+        std::string bytes(head.size() + kNulls + 1, static_cast<char>(R::ObjectNull));
+        bytes.replace(0, head.size(), head);
+        bytes.back() = static_cast<char>(R::MessageEnd);
+        auto doc = Read(bytes);
+        return doc.ok() && doc->records.size() == 1 && doc->records[0].values.size() == 1 &&
+               doc->records[0].values[0].Slots() == kNulls;
+    };
+    if (kSanitized) {
+        EXPECT_TRUE(readNulls());
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{200 << 20, 200 << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            ::_exit(readNulls() ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);  // bad_alloc: the limit was reached
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: read wrongly, 2: ran out of memory";
 }
 
 TEST(NrbfReader, EveryTruncationOfAValidFileIsAnError) {
