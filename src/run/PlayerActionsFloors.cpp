@@ -9,6 +9,7 @@
 #include "persistence/APlayer.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -18,6 +19,7 @@
 void PlayerActions::YouDied() {
     game_.profile.CStage = 0;
     game_.profile.DCount += 1;
+    game_.engine.sound->Play(platform::Effect::Loss);
     APlayer::SaveYourData(game_);
     TimerBar->activeSelf = false;
     SS->ResetData();
@@ -58,6 +60,7 @@ void PlayerActions::AGoDown() {
     if (PS->Vanity >= 1 && random.Range(0, 100) < 5 * PS->Vanity) UpdatePlayerLog(pa[41]);
     if (random.Range(0, 2) == 0) EvilRew->activeSelf = true;
     PP->StageLevel += 1;
+    game_.engine.sound->Play(platform::Effect::Descent);
     profile.CStage = d + 1;
     profile.StageObs[d + 1] = true;
     if (profile.MaxStage < d + 1) profile.MaxStage = d + 1;
