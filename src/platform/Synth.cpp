@@ -185,9 +185,11 @@ std::vector<float> SynthAmbient(int stageType, int sampleRate) {
     for (int i = 0; i < length; ++i) {
         const double at = static_cast<double>(i) / length;  // of the loop
         float v = 0;
-        for (float f : d.partials) {
+        for (int k = 0; k < 3; ++k) {
+            const float f = d.partials[k];
             if (f <= 0) continue;
-            const double phase = std::round(f * kAmbientSeconds) * at;
+            // Staggered starts: the squares' edges never all fall together at the wrap.
+            const double phase = std::round(f * kAmbientSeconds) * at + 0.1 + 0.27 * k;
             v += (1 - d.square) * Triangle(phase) + d.square * 0.5f * Square(phase, 0.5f);
         }
         const float blend = i < fade ? static_cast<float>(i) / fade : 1;
