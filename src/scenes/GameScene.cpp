@@ -74,7 +74,8 @@ const scenes::Row kScreen[] = {
         .tint = kEvilColor},
     {.name = "ZloText", .parent = "TopBar", .kind = Label, .rect = {378, 0, 132, 80}, .fontSize = 30, .align = Left,
         .textColor = kEvilColor},
-    {.name = "SettingsButton", .parent = "TopBar", .rect = {495, 0, 80, 80}, .background = {40, 36, 50, 255},
+    {.name = "SettingsButton", .parent = "TopBar", .rect = {495, 0, 80, 80}, .background = {40, 36, 50, 255}},
+    {.name = "SettingsButtonIcon", .parent = "SettingsButton", .kind = Picture, .rect = {0, 0, 60, 60},
         .sprite = "icon-settings"},
 
     // Dungeon view: the background walks while "isWalking" is set; the tint lies over it all.
