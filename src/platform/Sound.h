@@ -21,7 +21,10 @@ public:
 // Tests, headless runs and the simulator: nothing is heard, what was asked is kept.
 class SilentSound : public Sound {
 public:
-    void Play(Effect effect) override { last = effect, ++played; }
+    void Play(Effect effect) override {
+        last = effect;
+        ++played;
+    }
     void SetAmbient(int stageType) override { ambient = stageType; }
     void SetVolume(float v) override { volume = v; }
     void SetMuted(bool m) override { muted = m; }
