@@ -49,7 +49,7 @@ bool UiObject::Press() {
     if (actions.empty()) return false;
     const UiObject* root = this;
     while (root->parent_) root = root->parent_;
-    const auto pressed = root->onButtonPressed;  // the press may have replaced the scene
+    const auto pressed = root->onButtonPressed;  // a copy too, taken before the actions run
     for (const auto& action : actions) action();
     if (pressed) pressed();
     return true;
