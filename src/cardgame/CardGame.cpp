@@ -8,6 +8,7 @@
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -146,6 +147,7 @@ void CardGame::MyCardChoice(int C) {
 
 void CardGame::ConfirmChoice() {
     if (ButtonAction == 1) {
+        game_.engine.sound->Play(platform::Effect::Card);
         BossChoice();
         ShowResult();
         CheckResult();
@@ -347,11 +349,13 @@ void CardGame::CheckResult() {
 
 void CardGame::Won() {
     CardLogText->text += game_.texts.CardLog[kWon];
+    game_.engine.sound->Play(platform::Effect::Win);
     CardGameResult = 1;
 }
 
 void CardGame::Lost() {
     CardLogText->text += game_.texts.CardLog[kLost];
+    game_.engine.sound->Play(platform::Effect::Loss);
     CardGameResult = -1;
 }
 

@@ -21,4 +21,10 @@ inline constexpr int kFolderNotWritable = 2;
 inline constexpr int kDanglingLink = 3;
 inline constexpr int kWriteFailed = 4;
 inline constexpr int kRestoredFromBackup = 5;
+// UiText: the settings panel.
+inline constexpr int kSettings = 10;
+inline constexpr int kSound = 11;
+inline constexpr int kSoundOn = 12;
+inline constexpr int kSoundOff = 13;
+inline constexpr int kVolume = 14;
 }  // namespace text

@@ -4,6 +4,7 @@
 #include "growth/PlayerSkills.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
@@ -85,6 +86,7 @@ void EvoScript::BuyEvo(int32_t n, bool testGens) {
     if (testGens && !(PP->Gens > static_cast<float>(node.cost))) return;
     NewEvoChanges(node.cost, game_.texts.EvoText[kNameBase + n], n, node.parent, node.sibling, node.child1,
                   node.child2);
+    game_.engine.sound->Play(platform::Effect::Evolution);
 
     auto moreLives = [this](int32_t max) {
         platform::AddSaturating(PP->LPoints, 1);

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "platform/NumberFormat.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/PlayerPoints.h"
 
@@ -16,6 +17,7 @@ void PlusButton::Buy(int32_t& grade, int firstStar, const std::array<platform::U
         PP->Exp -= kStarCost[k];
         grade = k + 1;
         Stars[k]->activeSelf = true;
+        game_.engine.sound->Play(platform::Effect::SkillStar);
         if (reveal) (*reveal)[k]->activeSelf = true;
         return;
     }

@@ -6,6 +6,7 @@
 #include "items/Inventory.h"
 #include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -148,4 +149,5 @@ void ZloiScript::Sold(int Butt, const std::string& received) {
     PA->UpdatePlayerLog(zs[7] + platform::FormatWhole(EvilItemPrices[Butt]) + zs[8]);
     PA->UpdatePlayerLog(received);
     EvilItems[Butt]->activeSelf = false;
+    game_.engine.sound->Play(platform::Effect::Coin);
 }

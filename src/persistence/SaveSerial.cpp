@@ -1,6 +1,8 @@
 #include "persistence/SaveSerial.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cardgame/CardGame.h"
@@ -23,6 +25,7 @@
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 #include "platform/NumberFormat.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/NewGame.h"
@@ -221,8 +224,11 @@ void SaveSerial::LoadGame() {
         LoadTimer();
         Inventory->ItemCount = d.ItemCount;
         LoadInventory();
+        // What the hero already had comes back unheard.
+        auto heard = std::exchange(game_.engine.sound, std::make_unique<platform::SilentSound>());
         LoadSkills();
         LoadEvo();
+        game_.engine.sound = std::move(heard);
         // Paying a price back in single precision does not always give the sum again.
         PP->Exp = d.Exp;
         PP->Gens = d.Gens;

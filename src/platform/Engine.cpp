@@ -18,8 +18,10 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
       prefs(Resolved(options).prefsPath, &log),
       cosmetic(options.seed ^ 0xC05E71Cull),
       links(std::make_unique<XdgLinkOpener>()),
+      sound(std::make_unique<SilentSound>()),
       random_(random ? std::move(random) : std::make_unique<SeededRandom>(options.seed)) {
     log.echo = options.verbose;
+    SoundSettings::Read(prefs).ApplyTo(*sound);
     video = std::make_unique<LocalRewardedVideo>(*this, options.skipVideoCountdown);
     scenes.onSceneLeft = [this] {
         delayed.Clear();
@@ -28,6 +30,11 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
         video->onInitializationFinished = nullptr;
         video->onVideoFinished = nullptr;
     };
+}
+
+void Engine::UseSound(std::unique_ptr<Sound> heard) {
+    sound = std::move(heard);
+    SoundSettings::Read(prefs).ApplyTo(*sound);
 }
 
 void Engine::Frame(float seconds) {

@@ -14,6 +14,7 @@
 #include "platform/RewardedVideo.h"
 #include "platform/SaveWriter.h"
 #include "platform/Scene.h"
+#include "platform/Sound.h"
 
 namespace platform {
 
@@ -46,6 +47,10 @@ public:
     SeededRandom cosmetic;
     std::unique_ptr<LinkOpener> links;
     std::unique_ptr<RewardedVideo> video;
+    // Silent until the front end hands in one that is heard.
+    std::unique_ptr<Sound> sound;
+    // Takes `heard` in place of the silence, with the player's stored mute and volume.
+    void UseSound(std::unique_ptr<Sound> heard);
 
     // One frame: time advances, the scene's frame steps run, then the delayed calls that
     // are due, then a requested scene load.

@@ -46,8 +46,13 @@ int UiObject::SiblingIndex() const {
 bool UiObject::Press() {
     if (!ActiveInHierarchy() || !interactable) return false;
     const auto actions = onClick;  // a copy: an action may rebind the button
+    if (actions.empty()) return false;
+    const UiObject* root = this;
+    while (root->parent_) root = root->parent_;
+    const auto pressed = root->onButtonPressed;  // a copy too, taken before the actions run
     for (const auto& action : actions) action();
-    return !actions.empty();
+    if (pressed) pressed();
+    return true;
 }
 
 bool UiObject::ActiveInHierarchy() const {

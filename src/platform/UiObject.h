@@ -64,6 +64,8 @@ public:
     // Runs the bound actions when the button is shown in the hierarchy and accepts
     // presses; false when nothing ran.
     bool Press();
+    // On a root: runs after any button below it has carried out a press.
+    std::function<void()> onButtonPressed;
 
     // Drag and drop. Handlers receive the pointer's movement in canvas units.
     std::function<void()> onBeginDrag;

@@ -7,6 +7,8 @@
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
+#include "platform/Sound.h"
+#include "platform/Synth.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerPoints.h"
@@ -23,6 +25,9 @@ struct WayRound {
 // Round length, walking blocks and monster chance of the ways of a round, from Go ahead on.
 constexpr WayRound kWayRounds[way::kLastRound] = {{30, 5, 10}, {30, 5, 10}, {30, 5, 10}, {30, 5, 10},
                                                   {30, 5, 30}, {30, 5, 10}, {60, 11, 10}};
+
+// Each stage type has its drone.
+static_assert(platform::kAmbientTypes == stage::kTypes);
 
 // Tint of each stage type, at the alpha of the tint panel.
 constexpr platform::Color kStageTints[stage::kTypes] = {
@@ -124,6 +129,7 @@ void PlayerActions::GoForward(int aWay) {
 }
 
 void PlayerActions::Walking() {
+    game_.engine.sound->Play(platform::Effect::Step);
     if (Tech->Abilities[technique::kDragonSteps] >= 1) PP->DSteps += 0.03f * Tech->Abilities[technique::kDragonSteps];
 
     platform::Random& random = game_.engine.random();
@@ -159,6 +165,7 @@ void PlayerActions::SetStageType() {
     const bool tinted = type > stage::kNormal && type < stage::kTypes;
     StageTypePanel->activeSelf = tinted;
     if (tinted) StageTypePanel->spriteColor = kStageTints[type];
+    game_.engine.sound->SetAmbient(type);
 }
 
 // By value: callers pass the working text `str`, which is cleared here.

@@ -9,6 +9,7 @@
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -34,6 +35,7 @@ float PlayerActions::EvilPayment(float x) {
     float amount = x;
     if (StageTypeNow() == stage::kEvil) amount *= game_.engine.random().Range(1.0f, 5.0f);
     game_.profile.Zlo += amount;
+    game_.engine.sound->Play(platform::Effect::Coin);
     return amount;
 }
 
@@ -79,6 +81,7 @@ void PlayerActions::BattleRewards(int Rew) {
     } else if (Rew == reward::kVictory || Rew == reward::kTitledVictory) {
         const float gain = KnowledgeGain(random.Range(0.0f, Rew == reward::kVictory ? 36.0f : 80.0f));
         UpdatePlayerLog(pa[text::kVictory]);
+        game_.engine.sound->Play(platform::Effect::Win);
         knowledgeLine(gain);
         if (!empty) {
             if (Rew == reward::kTitledVictory || random.Range(0, 10) == 0) GetReward(loot::kBookOrTablets);

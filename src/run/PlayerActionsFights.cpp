@@ -11,6 +11,7 @@
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -168,6 +169,7 @@ void PlayerActions::AFight() {
         const int g = fight::GuardianOf(BFight);
         if (PP->LPoints > 1) {
             platform::AddSaturating(PP->LPoints, -1);
+            game_.engine.sound->Play(platform::Effect::Hit);
             if (g == guardian::kFirst) FrazaBossa(guardian::kFirst);
             SSS = EvilPayment(random.Range(0.0f, 1000.0f));
             UpdatePlayerLog("<color=#FFBA00>" + platform::FormatWhole(SSS) + pa[text::kEvilReceived]);
@@ -230,6 +232,7 @@ void PlayerActions::BattleLoss() {
     platform::Random& random = game_.engine.random();
     const auto& pa = game_.texts.PAText;
     UpdatePlayerLog(pa[text::kBeaten]);
+    game_.engine.sound->Play(platform::Effect::Hit);
 
     const int32_t a = random.Range(0, 100);
     const auto& tree = PP->TreeEvo;

@@ -10,6 +10,7 @@
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
@@ -19,6 +20,7 @@
 void PlayerActions::YouDied() {
     game_.profile.CStage = 0;
     platform::AddSaturating(game_.profile.DCount, 1);
+    game_.engine.sound->Play(platform::Effect::Loss);
     APlayer::SaveYourData(game_);
     TimerBar->activeSelf = false;
     SS->ResetData();
@@ -59,6 +61,7 @@ void PlayerActions::AGoDown() {
     if (PS->Vanity >= 1 && random.Range(0, 100) < 5 * PS->Vanity) UpdatePlayerLog(pa[41]);
     if (random.Range(0, 2) == 0) EvilRew->activeSelf = true;
     PP->StageLevel += 1;
+    game_.engine.sound->Play(platform::Effect::Descent);
     profile.CStage = d + 1;
     profile.StageObs[d + 1] = true;
     if (profile.MaxStage < d + 1) profile.MaxStage = d + 1;

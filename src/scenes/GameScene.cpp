@@ -30,6 +30,7 @@
 #include "scenes/NotesPanel.h"
 #include "scenes/SaveNoticePanel.h"
 #include "scenes/Scenes.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
 #include "shell/ISDemo.h"
@@ -60,20 +61,23 @@ const scenes::Row kScreen[] = {
     // counter wide enough for seven digits.
     {.name = "TopBar", .rect = {0, 905, 1080, 110}, .background = {22, 20, 28, 255}},
     {.name = "CFloor", .parent = "TopBar", .kind = Label, .rect = {-390, 0, 260, 90}, .align = Left},
-    {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-215, 0, 52, 52}, .count = 3, .first = 1,
+    {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-225, 0, 52, 52}, .count = 3, .first = 1,
         .step = {60, 0}, .sprite = "life-full", .tint = kWhite},
-    {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-20, 0, 30, 30}, .sprite = "icon-gens",
+    {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-55, 0, 30, 30}, .sprite = "icon-gens",
         .tint = kGensColor},
-    {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {75, 0, 140, 80}, .fontSize = 30, .align = Left,
+    {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {30, 0, 132, 80}, .fontSize = 30, .align = Left,
         .textColor = kGensColor},
-    {.name = "ExpIcon", .parent = "TopBar", .kind = Picture, .rect = {175, 0, 30, 30}, .sprite = "icon-knowledge",
+    {.name = "ExpIcon", .parent = "TopBar", .kind = Picture, .rect = {119, 0, 30, 30}, .sprite = "icon-knowledge",
         .tint = kKnowledgeColor},
-    {.name = "ExpText", .parent = "TopBar", .kind = Label, .rect = {270, 0, 140, 80}, .fontSize = 30, .align = Left,
+    {.name = "ExpText", .parent = "TopBar", .kind = Label, .rect = {204, 0, 132, 80}, .fontSize = 30, .align = Left,
         .textColor = kKnowledgeColor},
-    {.name = "ZloIcon", .parent = "TopBar", .kind = Picture, .rect = {370, 0, 30, 30}, .sprite = "icon-evil",
+    {.name = "ZloIcon", .parent = "TopBar", .kind = Picture, .rect = {293, 0, 30, 30}, .sprite = "icon-evil",
         .tint = kEvilColor},
-    {.name = "ZloText", .parent = "TopBar", .kind = Label, .rect = {465, 0, 140, 80}, .fontSize = 30, .align = Left,
+    {.name = "ZloText", .parent = "TopBar", .kind = Label, .rect = {378, 0, 132, 80}, .fontSize = 30, .align = Left,
         .textColor = kEvilColor},
+    {.name = "SettingsButton", .parent = "TopBar", .rect = {495, 0, 80, 80}, .background = {40, 36, 50, 255}},
+    {.name = "SettingsButtonIcon", .parent = "SettingsButton", .kind = Picture, .rect = {0, 0, 60, 60},
+        .sprite = "icon-settings"},
 
     // Dungeon view: the background walks while "isWalking" is set; the tint lies over it all.
     {.name = "DungeonView", .rect = {0, 655, 1080, 380}},
@@ -166,6 +170,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, CharacterLayout());
     scenes::Build(root, EvolutionLayout());
     scenes::Build(root, NotesLayout());
+    scenes::Build(root, SettingsLayout());
     // The guide talks over every panel.
     scenes::Build(root, TutorialLayout());
     scenes::Build(root, kDeathPanel);
@@ -195,6 +200,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
     WireShopPanel(game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
     WireCardGamePanel(root, cardGame);
+    WireSettingsPanel(game, root, object("SettingsButton"));
     if (game.dev) WireDevPanel(scene, game, root, PA, PP, SS);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);

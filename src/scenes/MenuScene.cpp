@@ -8,11 +8,13 @@
 #include "game/Game.h"
 #include "persistence/APlayer.h"
 #include "platform/Scene.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "scenes/Layout.h"
 #include "scenes/SaveNoticePanel.h"
 #include "scenes/Scenes.h"
+#include "scenes/SettingsPanel.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
 
@@ -65,6 +67,9 @@ const scenes::Row kLayout[] = {
         .text = "English", .caption = "EnglishText"},
     {.name = "RussianButton", .kind = Button, .rect = {200, -670, 340, 100}, .background = kButtonColor,
         .text = "Русский", .caption = "RussianText"},
+    {.name = "SettingsButton", .rect = {450, -670, 100, 100}, .background = kButtonColor},
+    {.name = "SettingsButtonIcon", .parent = "SettingsButton", .kind = Picture, .rect = {0, 0, 70, 70},
+        .sprite = "icon-settings"},
     {.name = "MessageButton", .kind = Button, .rect = {-410, -840, 130, 130}, .background = kButtonColor, .text = "!",
         .fontSize = 72, .caption = "MessageText"},
     {.name = "ExitButton", .kind = Button, .rect = {0, -840, 400, 120}, .background = kButtonColor, .fontSize = 48,
@@ -92,6 +97,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     root.rect = kCanvas;
     root.background = kBackdrop;
     scenes::Build(root, kLayout);
+    scenes::Build(root, SettingsLayout());
     scenes::Build(root, SaveNoticeLayout());
     WireSaveNotice(scene, game, root);
 
@@ -129,6 +135,9 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     chat.activeSelf = std::string(settings::kChatInviteLink) != "";
     chat.onClick.push_back([&menu] { menu.DiscOpen(); });
     object("Msg").onClick.push_back([&menu] { menu.ImportantMessage(); });
+    WireSettingsPanel(game, root, object("SettingsButton"));
+    // No floor is under the menu.
+    game.engine.sound->SetAmbient(-1);
 
     object("MsgText").text =
         LManager::Text("en_US", "DText", kMessage) + "\n\n" + LManager::Text("ru_RU", "DText", kMessage);

@@ -11,6 +11,7 @@
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
+#include "platform/Sound.h"
 #include "run/RunFixture.h"
 
 namespace {
@@ -134,6 +135,18 @@ TEST_F(SaveSerialTest, AnEvolutionPathComesBackWholeWithNoGensLeft) {
     EXPECT_EQ(PP->CEvo, second);
     EXPECT_EQ(PP->Gens, 0);
     EXPECT_FALSE(ES.EvoButtons[second]->interactable) << "bought";
+}
+
+TEST_F(SaveSerialTest, StarsAndEvolutionsThatComeBackAreNotHeardAgain) {
+    StartRun();
+    PS->Intuition = 3;
+    PP->TreeEvo[EvoScript::kTree[0].child1] = 1;
+    const auto& heard = dynamic_cast<platform::SilentSound&>(*h.Engine().sound);
+    const int before = heard.played;
+    SaveAndRestore();
+    EXPECT_EQ(PS->Intuition, 3);
+    EXPECT_EQ(heard.played, before);
+    EXPECT_EQ(h.Engine().sound.get(), &heard) << "the player's sound is back afterwards";
 }
 
 TEST_F(SaveSerialTest, TheCardGameComesBackWithItsHands) {

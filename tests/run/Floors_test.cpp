@@ -7,6 +7,7 @@
 #include "cardgame/CardGame.h"
 #include "game/TextIds.h"
 #include "platform/PointerInput.h"
+#include "platform/Sound.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
 
@@ -32,6 +33,9 @@ TEST_F(Floors, DescentRaisesTheFloorAndItsMultipliers) {
     EXPECT_FLOAT_EQ(PP->StageExpMultiplier, 1.25f);
     EXPECT_FLOAT_EQ(PP->StageGenMultiplier, 1.4f);
     EXPECT_EQ(PA->CFloor->text, "Floor: 2");
+    const auto& heard = dynamic_cast<platform::SilentSound&>(*h.Engine().sound);
+    EXPECT_EQ(heard.last, platform::Effect::Descent);
+    EXPECT_EQ(heard.ambient, stage::kEvolution) << "the new floor's drone";
     EXPECT_TRUE(PA->EvilRew->activeSelf);
     EXPECT_TRUE(PA->Resume->activeSelf);
     const auto lines = LogLines();
@@ -105,6 +109,7 @@ TEST_F(Floors, LostCardGameEndsTheRun) {
     cards.CardGameResult = -1;
     cards.UpdateCardGame();
     EXPECT_TRUE(PA->DPanel->activeSelf);
+    EXPECT_EQ(dynamic_cast<platform::SilentSound&>(*h.Engine().sound).last, platform::Effect::Loss);
     EXPECT_EQ(G().profile.DCount, 1);
     EXPECT_FALSE(G().profile.BossDied[g - 1]);
 }

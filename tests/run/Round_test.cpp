@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Sound.h"
 #include "run/Codes.h"
 #include "run/RunFixture.h"
 
@@ -30,8 +31,11 @@ protected:
     void Walk(int code, float seconds, int blocks, int steps, float fps) {
         SetRound(code, seconds, blocks, 100);
         for (int i = 0; i < steps; ++i) h.Script().Int(50);
+        const auto& heard = dynamic_cast<platform::SilentSound&>(*h.Engine().sound);
+        const int before = heard.played;
         h.Advance(seconds + 1, fps);
         EXPECT_EQ(h.Script().Pending(), 0u) << "fewer steps than expected";
+        EXPECT_EQ(heard.played - before, steps) << "every step is heard, and only they";
         EXPECT_FALSE(PA->TimerBar->activeSelf);
     }
 };

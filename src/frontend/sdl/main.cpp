@@ -9,6 +9,7 @@
 #include <random>
 
 #include "frontend/sdl/Renderer.h"
+#include "frontend/sdl/SdlSound.h"
 #include "game/Game.h"
 #include "platform/Engine.h"
 #include "platform/PointerInput.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
     int status;
     {
         platform::Engine engine(EngineOptionsFrom(c));
+        if (!c.headless) engine.UseSound(sdlfront::OpenSound(engine.log));
         Game game(engine);
         game.dev = c.dev;
         RegisterScenes(game);

@@ -1,0 +1,69 @@
+#pragma once
+// Plays the synthesised sounds into a sample stream. The game thread asks (Play, SetAmbient,
+// SetVolume, SetMuted); the audio thread mixes (Mix), never allocating and never waiting:
+// play requests cross over in a ring that drops what does not fit.
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <vector>
+
+#include "platform/Sound.h"
+#include "platform/Synth.h"
+
+namespace platform {
+
+class Mixer : public Sound {
+public:
+    static constexpr int kVoices = 8;
+    static constexpr int kRequests = 32;
+    static constexpr float kCrossfadeSeconds = 1.5f;
+    static constexpr float kGainSeconds = 0.02f;  // how fast volume and mute take hold
+
+    explicit Mixer(int sampleRate);
+
+    void Play(Effect effect) override;
+    void SetAmbient(int stageType) override { ambientWanted_.store(stageType, std::memory_order_relaxed); }
+    void SetVolume(float volume) override { volume_.store(volume, std::memory_order_relaxed); }
+    void SetMuted(bool muted) override { muted_.store(muted, std::memory_order_relaxed); }
+
+    // The audio thread: `frames` mono samples in -1..1.
+    void Mix(float* out, int frames);
+
+    const std::vector<float>& EffectSamples(Effect effect) const { return effects_[static_cast<int>(effect)]; }
+    const std::vector<float>& AmbientSamples(int stageType) const { return ambients_[stageType]; }
+
+private:
+    struct Voice {
+        const std::vector<float>* samples = nullptr;
+        size_t at = 0;
+    };
+    struct Loop {
+        int type = -1;
+        size_t at = 0;
+        float Next(const Mixer& m);
+    };
+
+    void TakeRequests();
+    void Start(Effect effect);
+
+    int sampleRate_;
+    std::array<std::vector<float>, kEffects> effects_;
+    std::array<std::vector<float>, kAmbientTypes> ambients_;
+
+    // Game thread to audio thread.
+    std::array<Effect, kRequests> requests_{};
+    std::atomic<size_t> requested_ = 0;
+    std::atomic<size_t> taken_ = 0;
+    std::atomic<int> ambientWanted_ = -1;
+    std::atomic<float> volume_ = 1;
+    std::atomic<bool> muted_ = false;
+
+    // The audio thread's own.
+    std::array<Voice, kVoices> voices_{};
+    Loop ambient_;
+    Loop fading_;     // the drone crossfaded away
+    float fade_ = 1;  // how far the crossfade is, 0..1
+    float gain_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// The game's sound: short effects where things happen, and a quiet drone under each floor
+// that follows its stage type. Sounds are cosmetic and never touch the game's random source.
+namespace platform {
+
+class Preferences;
+
+enum class Effect { Step, Hit, Win, Loss, Coin, SkillStar, Evolution, Descent, Card, Button };
+inline constexpr int kEffects = 10;
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void Play(Effect effect) = 0;
+    // The drone of a stage type (stage::), crossfaded from the one before; -1 for none.
+    virtual void SetAmbient(int stageType) = 0;
+    virtual void SetVolume(float volume) = 0;  // 0..1
+    virtual void SetMuted(bool muted) = 0;
+};
+
+// Tests, headless runs and the simulator: nothing is heard, what was asked is kept.
+class SilentSound : public Sound {
+public:
+    void Play(Effect effect) override {
+        last = effect;
+        ++played;
+    }
+    void SetAmbient(int stageType) override { ambient = stageType; }
+    void SetVolume(float v) override { volume = v; }
+    void SetMuted(bool m) override { muted = m; }
+
+    int played = 0;
+    Effect last = Effect::Button;
+    int ambient = -1;
+    float volume = 1;
+    bool muted = false;
+};
+
+// The player's choice of mute and volume, kept in the preferences.
+struct SoundSettings {
+    static constexpr int kLevels = 10;  // volume steps above silence
+    bool muted = false;
+    int level = 7;
+
+    static SoundSettings Read(const Preferences& prefs);
+    void Write(Preferences& prefs) const;
+    void ApplyTo(Sound& sound) const;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+// The mixer: effects as made, volume and mute heard within a few milliseconds, drones
+// crossfaded when the floor changes, and a flood of requests kept inside full scale.
+#include "platform/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using platform::Effect;
+using platform::Mixer;
+
+constexpr int kRate = 8000;  // small buffers, the same sounds
+
+class MixerTest : public ::testing::Test {
+protected:
+    std::vector<float> Mix(int frames) {
+        std::vector<float> out(static_cast<size_t>(frames));
+        m.Mix(out.data(), frames);
+        return out;
+    }
+    // Lets the volume settle.
+    void Settle() { Mix(static_cast<int>(Mixer::kGainSeconds * kRate) + 1); }
+    static float Peak(const std::vector<float>& s) {
+        float most = 0;
+        for (float v : s) most = std::max(most, std::abs(v));
+        return most;
+    }
+
+    Mixer m{kRate};
+};
+
+TEST_F(MixerTest, AnEffectPlaysAsMadeAtTheVolumeAndThenStops) {
+    for (float volume : {1.0f, 0.5f}) {
+        SCOPED_TRACE(volume);
+        m.SetVolume(volume);
+        Settle();
+        m.Play(Effect::Coin);
+        const std::vector<float>& coin = m.EffectSamples(Effect::Coin);
+        const std::vector<float> out = Mix(static_cast<int>(coin.size()) + 100);
+        for (size_t i = 0; i < coin.size(); ++i) ASSERT_FLOAT_EQ(out[i], coin[i] * volume) << i;
+        EXPECT_EQ(Peak({out.begin() + static_cast<long>(coin.size()), out.end()}), 0.0f);
+    }
+}
+
+TEST_F(MixerTest, MuteSilencesEffectsAndDroneAndUnmuteBringsThemBack) {
+    m.SetAmbient(0);
+    Settle();
+    m.Play(Effect::Evolution);
+    Mix(100);
+    m.SetMuted(true);
+    Settle();
+    m.Play(Effect::Win);
+    EXPECT_EQ(Peak(Mix(kRate / 2)), 0.0f);
+    m.SetMuted(false);
+    Settle();
+    EXPECT_GT(Peak(Mix(kRate / 10)), 0.0f);
+}
+
+TEST_F(MixerTest, MutingFadesOutOverMillisecondsNotAtOnce) {
+    m.SetAmbient(3);
+    Settle();
+    Mix(kRate / 3);
+    const float before = Mix(1)[0];
+    m.SetMuted(true);
+    const std::vector<float> out = Mix(static_cast<int>(Mixer::kGainSeconds * kRate) + 2);
+    EXPECT_LT(std::abs(out[0] - before), 0.02f) << "a cut would click";
+    EXPECT_NE(out[0], 0.0f);
+    EXPECT_EQ(out.back(), 0.0f);
+}
+
+TEST_F(MixerTest, TheDroneCrossfadesToTheNewFloorsAndLoops) {
+    const int fade = static_cast<int>(Mixer::kCrossfadeSeconds * kRate);
+    m.SetAmbient(4);
+    Settle();
+    Mix(kRate);
+    m.SetAmbient(7);
+    const std::vector<float> out = Mix(fade + 2 * kRate);
+    const std::vector<float>& water = m.AmbientSamples(4);
+    const std::vector<float>& empty = m.AmbientSamples(7);
+    float step = 0;
+    for (size_t i = 1; i < out.size(); ++i) step = std::max(step, std::abs(out[i] - out[i - 1]));
+    EXPECT_LT(step, 0.05f) << "no jump at the change";
+    // After the fade only the new drone is heard, from its start.
+    for (int i = fade + 1; i < fade + 2 * kRate; ++i)
+        ASSERT_FLOAT_EQ(out[i], empty[static_cast<size_t>(i) % empty.size()]) << i;
+    EXPECT_NE(water, empty);
+
+    m.SetAmbient(-1);
+    Mix(fade + 1);
+    EXPECT_EQ(Peak(Mix(kRate / 10)), 0.0f);
+}
+
+TEST_F(MixerTest, AFloodOfEffectsStaysInsideFullScale) {
+    Settle();
+    for (int i = 0; i < 100; ++i) m.Play(i % 2 ? Effect::Hit : Effect::Win);
+    const std::vector<float> out = Mix(kRate);
+    EXPECT_GT(Peak(out), 0.5f);
+    EXPECT_LE(Peak(out), 1.0f);
+    // The voices free again: a later effect alone is heard as made.
+    Mix(kRate);
+    m.Play(Effect::Button);
+    const std::vector<float>& button = m.EffectSamples(Effect::Button);
+    const std::vector<float> later = Mix(static_cast<int>(button.size()));
+    for (size_t i = 0; i < button.size(); ++i) ASSERT_FLOAT_EQ(later[i], button[i]) << i;
+}
+
+}  // namespace

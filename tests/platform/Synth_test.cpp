@@ -1,0 +1,69 @@
+// The sounds made in code: every effect short, inside full scale and ending in silence, no
+// two alike; every drone quiet and looping without a click.
+#include "platform/Synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using platform::Effect;
+
+float Peak(const std::vector<float>& s) {
+    float most = 0;
+    for (float v : s) most = std::max(most, std::abs(v));
+    return most;
+}
+
+float LargestStep(const std::vector<float>& s) {
+    float most = 0;
+    for (size_t i = 1; i < s.size(); ++i) most = std::max(most, std::abs(s[i] - s[i - 1]));
+    return most;
+}
+
+TEST(Synth, EveryEffectIsShortInFullScaleAndEndsInSilence) {
+    for (int rate : {platform::kSampleRate, 22050}) {
+        for (int e = 0; e < platform::kEffects; ++e) {
+            SCOPED_TRACE(testing::Message() << "effect " << e << " at " << rate);
+            const std::vector<float> s = platform::SynthEffect(static_cast<Effect>(e), rate);
+            const float seconds = static_cast<float>(s.size()) / rate;
+            EXPECT_GE(seconds, 0.05f);
+            EXPECT_LE(seconds, 1.0f);
+            EXPECT_GT(Peak(s), 0.1f);
+            EXPECT_LT(Peak(s), 1.0f);
+            const std::vector<float> end(s.end() - rate / 100, s.end());
+            EXPECT_EQ(Peak(end), 0.0f) << "the last 10 ms";
+        }
+    }
+}
+
+TEST(Synth, NoTwoEffectsAreAlike) {
+    std::vector<std::vector<float>> all;
+    for (int e = 0; e < platform::kEffects; ++e)
+        all.push_back(platform::SynthEffect(static_cast<Effect>(e), platform::kSampleRate));
+    for (size_t a = 0; a < all.size(); ++a)
+        for (size_t b = a + 1; b < all.size(); ++b) EXPECT_NE(all[a], all[b]) << a << " and " << b;
+}
+
+TEST(Synth, DronesAreQuietDifferentAndLoopWithoutAClick) {
+    const int rate = platform::kSampleRate;
+    std::vector<std::vector<float>> all;
+    for (int t = 0; t < platform::kAmbientTypes; ++t) {
+        SCOPED_TRACE(t);
+        const std::vector<float> s = platform::SynthAmbient(t, rate);
+        ASSERT_EQ(s.size(), static_cast<size_t>(platform::kAmbientSeconds * rate));
+        EXPECT_GT(Peak(s), 0.02f);
+        EXPECT_LE(Peak(s), 0.2f) << "under every effect";
+        // The wrap is no bigger a step than the drone takes inside its loop.
+        EXPECT_LE(std::abs(s.front() - s.back()), LargestStep(s) + 1e-6f);
+        for (const auto& other : all) EXPECT_NE(s, other);
+        all.push_back(s);
+    }
+    EXPECT_TRUE(platform::SynthAmbient(-1, rate).empty());
+    EXPECT_TRUE(platform::SynthAmbient(platform::kAmbientTypes, rate).empty());
+}
+
+}  // namespace

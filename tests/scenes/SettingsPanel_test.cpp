@@ -1,0 +1,164 @@
+// The settings panel: opened from the menu and the game screen, its mute and volume heard
+// at once and kept for the next start, its labels fitting in both languages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/TextIds.h"
+#include "platform/PointerInput.h"
+#include "platform/Sound.h"
+#include "run/RunFixture.h"
+#include "scenes/Scenes.h"
+#include "shell/LManager.h"
+#include "support/Harness.h"
+#include "support/Layout.h"
+
+namespace {
+
+using testing_support::Box;
+using testing_support::Harness;
+using testing_support::Overlap;
+using testing_support::TempDir;
+using testing_support::TextWidth;
+using testing_support::WorldBox;
+
+platform::SilentSound& Heard(platform::Engine& engine) { return dynamic_cast<platform::SilentSound&>(*engine.sound); }
+
+// A game process on a preferences file: its engine, context and menu.
+struct Process {
+    explicit Process(const TempDir& dir)
+        : engine({.dataDir = dir.Path(), .prefsPath = dir.Path() + "/preferences"}), game(engine) {
+        engine.prefs.SetString("Language", "en_US");
+        RegisterScenes(game);
+        engine.scenes.LoadScene("Menu");
+        engine.scenes.CarryOutLoad();
+    }
+    bool Press(const std::string& name) { return engine.scenes.Current()->root.Find(name)->Press(); }
+    std::string Text(const std::string& name) { return engine.scenes.Current()->root.Find(name)->text; }
+
+    platform::Engine engine;
+    Game game;
+};
+
+TEST(SettingsPanel, ChangesAreHeardAtOnceAndReadBackAtTheNextStart) {
+    TempDir dir;
+    {
+        Process first(dir);
+        EXPECT_FALSE(Heard(first.engine).muted);
+        EXPECT_FLOAT_EQ(Heard(first.engine).volume, 0.7f);
+        ASSERT_TRUE(first.Press("SettingsButton"));
+        EXPECT_EQ(first.Text("MuteText"), "On");
+        EXPECT_EQ(first.Text("VolumeLevel"), "7");
+        ASSERT_TRUE(first.Press("VolumeDown"));
+        ASSERT_TRUE(first.Press("VolumeDown"));
+        ASSERT_TRUE(first.Press("MuteButton"));
+        EXPECT_TRUE(Heard(first.engine).muted);
+        EXPECT_FLOAT_EQ(Heard(first.engine).volume, 0.5f);
+        EXPECT_EQ(first.Text("MuteText"), "Off");
+        EXPECT_EQ(first.Text("VolumeLevel"), "5");
+        EXPECT_EQ(Heard(first.engine).last, platform::Effect::Button);
+    }
+    Process second(dir);
+    EXPECT_TRUE(Heard(second.engine).muted);
+    EXPECT_FLOAT_EQ(Heard(second.engine).volume, 0.5f);
+    // The front end's own sound gets them too.
+    second.engine.UseSound(std::make_unique<platform::SilentSound>());
+    EXPECT_TRUE(Heard(second.engine).muted);
+    EXPECT_FLOAT_EQ(Heard(second.engine).volume, 0.5f);
+    ASSERT_TRUE(second.Press("SettingsButton"));
+    EXPECT_EQ(second.Text("VolumeLevel"), "5");
+}
+
+TEST(SettingsPanel, TheVolumeStopsAtSilenceAndAtFull) {
+    Harness h;
+    h.LoadGameScene("Menu");
+    ASSERT_TRUE(h.Press("SettingsButton"));
+    for (int i = 0; i < 5; ++i) h.Press("VolumeUp");
+    EXPECT_EQ(h.Object("VolumeLevel").text, "10");
+    EXPECT_FLOAT_EQ(Heard(h.Engine()).volume, 1.0f);
+    for (int i = 0; i < 12; ++i) h.Press("VolumeDown");
+    EXPECT_EQ(h.Object("VolumeLevel").text, "0");
+    EXPECT_FLOAT_EQ(Heard(h.Engine()).volume, 0.0f);
+}
+
+TEST(SettingsPanel, StoredNonsenseGivesTheUsualSettings) {
+    for (const char* level : {"", "-3", "11", "7x", "loud"}) {
+        SCOPED_TRACE(level);
+        Harness h;
+        h.Engine().prefs.SetString("sound.level", level);
+        h.Engine().prefs.SetString("sound.muted", "yes");
+        const platform::SoundSettings s = platform::SoundSettings::Read(h.Engine().prefs);
+        EXPECT_EQ(s.level, 7);
+        EXPECT_FALSE(s.muted);
+    }
+}
+
+TEST(SettingsPanel, HeadlessAndTestRunsAreSilent) {
+    Harness h;
+    EXPECT_NE(dynamic_cast<platform::SilentSound*>(h.Engine().sound.get()), nullptr);
+}
+
+class SettingsInTheGame : public RunFixture {};
+
+TEST_F(SettingsInTheGame, OpensFromTheTopBarAndClosesWithEscape) {
+    StartRun();
+    platform::UiObject& panel = h.Object("SettingsPanel");
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+    ASSERT_TRUE(h.Press("SettingsButton"));
+    EXPECT_TRUE(panel.ActiveInHierarchy());
+    EXPECT_EQ(h.Object("SettingsTitle").text, G().texts.UiText[text::kSettings]);
+    platform::PointerInput input;
+    input.Escape(h.Scene().root);
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+}
+
+TEST_F(SettingsInTheGame, TheTopBarButtonLeavesTheCountersFree) {
+    StartRun();
+    const auto& bar = h.Object("TopBar").children();
+    const Box top = WorldBox(h.Object("TopBar"));
+    for (size_t i = 0; i < bar.size(); ++i) {
+        const Box a = WorldBox(*bar[i]);
+        EXPECT_TRUE(a.left >= top.left && a.right <= top.right && a.bottom >= top.bottom && a.top <= top.top)
+            << bar[i]->name;
+        for (size_t j = i + 1; j < bar.size(); ++j)
+            EXPECT_FALSE(Overlap(a, WorldBox(*bar[j]))) << bar[i]->name << " and " << bar[j]->name;
+    }
+}
+
+TEST_F(SettingsInTheGame, RowsLieApartInThePanelAndLabelsFitBothLanguages) {
+    StartRun();
+    ASSERT_TRUE(h.Press("SettingsButton"));
+    const Box panel = WorldBox(h.Object("SettingsPanel"));
+    const auto& rows = h.Object("SettingsPanel").children();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Box a = WorldBox(*rows[i]);
+        EXPECT_TRUE(a.left >= panel.left && a.right <= panel.right && a.bottom >= panel.bottom && a.top <= panel.top)
+            << rows[i]->name;
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            EXPECT_FALSE(Overlap(a, WorldBox(*rows[j]))) << rows[i]->name << " and " << rows[j]->name;
+    }
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        LManager lm(G());
+        lm.CLanguage = language;
+        lm.LLText();
+        const auto& ui = G().texts.UiText;
+        const std::pair<const char*, std::vector<std::string>> needs[] = {
+            {"SettingsTitle", {ui[text::kSettings]}},
+            {"SoundLabel", {ui[text::kSound]}},
+            {"MuteText", {ui[text::kSoundOn], ui[text::kSoundOff]}},
+            {"VolumeLabel", {ui[text::kVolume]}},
+            {"VolumeLevel", {"10"}},
+        };
+        for (const auto& [name, texts] : needs) {
+            const platform::UiObject& label = h.Object(name);
+            for (const std::string& t : texts) {
+                EXPECT_FALSE(t.empty()) << name;
+                EXPECT_LE(TextWidth(t, label.fontSize), label.rect.w) << name << ": " << t;
+            }
+        }
+    }
+}
+
+}  // namespace
