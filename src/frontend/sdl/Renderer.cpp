@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "platform/RichText.h"
@@ -33,9 +34,16 @@ std::string FindDefaultFont() {
     return path;
 }
 
-Renderer::Renderer(SDL_Renderer* sdl, std::string fontPath) : sdl_(sdl), fontPath_(std::move(fontPath)) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+std::string RememberedFont(platform::Preferences& prefs) {
+    std::string path = prefs.GetString(kFontKey);
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
+    path = FindDefaultFont();
+    if (!path.empty()) prefs.SetString(kFontKey, path);
+    return path;
 }
+
+Renderer::Renderer(SDL_Renderer* sdl, std::string fontPath) : sdl_(sdl), fontPath_(std::move(fontPath)) {}
 
 Renderer::~Renderer() {
     for (auto& [key, t] : cache_) SDL_DestroyTexture(t.texture);
@@ -58,9 +66,10 @@ const Renderer::SpriteTexture* Renderer::Sprite(const std::string& id) {
                                                      image->width, image->height);
                 if (tex) {
                     SDL_UpdateTexture(tex, nullptr, image->pixels.data(), image->width * 4);
-                    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);  // crisp pixels; text stays smooth
-                    t = {tex, image->width, image->height};
+                    const bool opaque = std::all_of(image->pixels.begin(), image->pixels.end(),
+                                                    [](uint32_t p) { return (p & 0xFF) == 0xFF; });
+                    t = {tex, image->width, image->height, opaque};
                 }
             }
         }
@@ -89,10 +98,28 @@ TTF_Font* Renderer::Font(int size) const {
     return f;
 }
 
-void Renderer::Draw(UiObject& root, const UiObject* focused, float frameSeconds) {
+bool CaretOn() { return (SDL_GetTicks() / 500) % 2 == 0; }
+
+void Renderer::Animate(UiObject& o, float seconds, float alpha) {
+    // The same objects Draw shows: shown, not faded out, with a picture.
+    if (!o.activeSelf) return;
+    alpha *= o.groupAlpha;
+    if (alpha > 0.001f && !o.sprite.empty()) {
+        auto walking = o.animFlags.find("isWalking");
+        if (walking != o.animFlags.end() && walking->second) {
+            if (const SpriteTexture* t = Sprite(o.sprite)) {
+                float& scroll = scroll_[&o];
+                scroll = std::fmod(scroll + seconds * kWalkSpeed, static_cast<float>(t->w));
+            }
+        }
+    }
+    for (auto& child : o.children()) Animate(*child, seconds, alpha);
+}
+
+void Renderer::Draw(UiObject& root, const UiObject* focused) {
     ++frame_;
-    frameSeconds_ = frameSeconds;
-    caretOn_ = (SDL_GetTicks() / 500) % 2 == 0;
+    caretOn_ = CaretOn();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     DrawObject(root, 0, 0, 1, focused);
@@ -109,6 +136,8 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
         auto fill = [&](Color c, float widthShare) {
             const float a = c.a * alpha;
             if (a < 1) return;
+            // Blending only what shows through: most of the screen is opaque.
+            SDL_SetRenderDrawBlendMode(sdl_, a >= 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, static_cast<Uint8>(a));
             SDL_FRect r = box;
             r.w *= widthShare;
@@ -119,13 +148,13 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
             const float share = o.fillAmount < 0 ? 0 : (o.fillAmount > 1 ? 1 : o.fillAmount);
             if (const SpriteTexture* t = Sprite(o.sprite)) {
                 const Color c = o.spriteColor;
+                const Uint8 a = static_cast<Uint8>(c.a * alpha);
                 SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(c.a * alpha));
+                SDL_SetTextureAlphaMod(t->texture, a);
+                SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 auto walking = o.animFlags.find("isWalking");
                 if (walking != o.animFlags.end() && walking->second) {
-                    float& scroll = scroll_[&o];
-                    scroll = std::fmod(scroll + frameSeconds_ * kWalkSpeed, static_cast<float>(t->w));
-                    DrawScrolled(*t, box, static_cast<int>(scroll));
+                    DrawScrolled(*t, box, static_cast<int>(scroll_[&o]));
                 } else {
                     const SDL_Rect src{0, 0, std::max(0, static_cast<int>(std::lround(t->w * share))), t->h};
                     SDL_FRect dst = box;
