@@ -50,6 +50,9 @@ private:
     void Animate(platform::UiObject& o, float seconds, float alpha);
     // The picture of a sprite id, made once; null when there is no picture of that id.
     const SpriteTexture* Sprite(const std::string& id);
+    // A picture scaled once to the output's size of `box`: a copy that scales costs
+    // several times a plain one.
+    CachedText* Scaled(const std::string& id, const SDL_FRect& box);
     void DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset);
     void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
                     const platform::UiObject* focused);
@@ -64,11 +67,13 @@ private:
     mutable std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, CachedText> cache_;
     std::unordered_map<std::string, SpriteTexture> sprites_;
+    std::unordered_map<std::string, CachedText> scaled_;
     unsigned long frame_ = 0;
     static constexpr float kWalkSpeed = 12;  // texture pixels per second
     // Scroll positions of walking pictures; a stale entry only shifts a picture.
     std::unordered_map<const platform::UiObject*, float> scroll_;
     bool caretOn_ = true;
+    float scale_ = 1;  // output pixels per canvas unit
 };
 
 }  // namespace sdlfront
