@@ -1,6 +1,7 @@
 #include "platform/DelayedCalls.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -16,6 +17,12 @@ void DelayedCalls::RunDue(double now) {
     std::sort(due.begin(), due.end(),
               [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (auto& e : due) e.call();
+}
+
+double DelayedCalls::NextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& e : pending_) due = std::min(due, e.due);
+    return due;
 }
 
 }  // namespace platform

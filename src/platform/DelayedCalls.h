@@ -14,6 +14,8 @@ public:
     void RunDue(double now);
     void Clear() { pending_.clear(); }
     size_t Pending() const { return pending_.size(); }
+    // The due time of the earliest waiting call; infinity when none waits.
+    double NextDue() const;
 
 private:
     struct Entry {

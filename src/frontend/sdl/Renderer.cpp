@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "platform/RichText.h"
@@ -33,12 +34,20 @@ std::string FindDefaultFont() {
     return path;
 }
 
-Renderer::Renderer(SDL_Renderer* sdl, std::string fontPath) : sdl_(sdl), fontPath_(std::move(fontPath)) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+std::string RememberedFont(platform::Preferences& prefs) {
+    std::string path = prefs.GetString(kFontKey);
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
+    path = FindDefaultFont();
+    if (!path.empty()) prefs.SetString(kFontKey, path);
+    return path;
 }
+
+Renderer::Renderer(SDL_Renderer* sdl, std::string fontPath) : sdl_(sdl), fontPath_(std::move(fontPath)) {}
 
 Renderer::~Renderer() {
     for (auto& [key, t] : cache_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : scaled_) SDL_DestroyTexture(t.texture);
     for (auto& [id, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
@@ -58,15 +67,48 @@ const Renderer::SpriteTexture* Renderer::Sprite(const std::string& id) {
                                                      image->width, image->height);
                 if (tex) {
                     SDL_UpdateTexture(tex, nullptr, image->pixels.data(), image->width * 4);
-                    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);  // crisp pixels; text stays smooth
-                    t = {tex, image->width, image->height};
+                    const bool opaque = std::all_of(image->pixels.begin(), image->pixels.end(),
+                                                    [](uint32_t p) { return (p & 0xFF) == 0xFF; });
+                    t = {tex, image->width, image->height, opaque};
                 }
             }
         }
         it = sprites_.emplace(id, t).first;
     }
     return it->second.texture ? &it->second : nullptr;
+}
+
+Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& box) {
+    // The output's size of the box, as the renderer works it out.
+    const int w = static_cast<int>(box.w * scale_), h = static_cast<int>(box.h * scale_);
+    if (w <= 0 || h <= 0 || w > 2 * kCanvasW || h > 2 * kCanvasH) return nullptr;
+    std::string key = id + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        auto image = platform::ParseSprite(platform::SpriteText(id));
+        if (!image) return nullptr;
+        // Sampled in 16.16 steps from half a step in, as the renderer's own scaling does,
+        // so the picture is the same pixel for pixel.
+        const int64_t stepX = (int64_t{image->width} << 16) / w, stepY = (int64_t{image->height} << 16) / h;
+        std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int64_t sy = (stepY / 2 + y * stepY) >> 16, sx = (stepX / 2 + x * stepX) >> 16;
+                const uint32_t p = image->pixels[static_cast<size_t>(sy * image->width + sx)];
+                argb[static_cast<size_t>(y) * w + x] = p >> 8 | p << 24;
+            }
+        CachedText t;
+        t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t.texture) return nullptr;
+        SDL_UpdateTexture(t.texture, nullptr, argb.data(), w * 4);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
+        t.w = w;
+        t.h = h;
+        it = scaled_.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
 }
 
 void Renderer::DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset) {
@@ -89,12 +131,49 @@ TTF_Font* Renderer::Font(int size) const {
     return f;
 }
 
-void Renderer::Draw(UiObject& root, const UiObject* focused, float frameSeconds) {
+namespace {
+
+// Whether the first thing drawn is an opaque fill over the whole canvas, so nothing of an
+// earlier frame can show through and the canvas need not be cleared first.
+bool CoversCanvas(const UiObject& o) {
+    if (!o.activeSelf || o.groupAlpha < 1 || o.rect.x != 0 || o.rect.y != 0) return false;
+    if (o.background.a == 255) return o.rect.w >= kCanvasW && o.rect.h >= kCanvasH;
+    if (o.background.a != 0 || !o.sprite.empty() || !o.text.empty() || o.isInputField) return false;
+    return !o.children().empty() && CoversCanvas(*o.children().front());
+}
+
+}  // namespace
+
+bool CaretOn() { return (SDL_GetTicks() / 500) % 2 == 0; }
+
+void Renderer::Animate(UiObject& o, float seconds, float alpha) {
+    // The same objects Draw shows: shown, not faded out, with a picture.
+    if (!o.activeSelf) return;
+    alpha *= o.groupAlpha;
+    if (alpha > 0.001f && !o.sprite.empty()) {
+        auto walking = o.animFlags.find("isWalking");
+        if (walking != o.animFlags.end() && walking->second) {
+            if (const SpriteTexture* t = Sprite(o.sprite)) {
+                float& scroll = scroll_[&o];
+                scroll = std::fmod(scroll + seconds * kWalkSpeed, static_cast<float>(t->w));
+            }
+        }
+    }
+    for (auto& child : o.children()) Animate(*child, seconds, alpha);
+}
+
+void Renderer::Draw(UiObject& root, const UiObject* focused) {
     ++frame_;
-    frameSeconds_ = frameSeconds;
-    caretOn_ = (SDL_GetTicks() / 500) % 2 == 0;
+    caretOn_ = CaretOn();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    float scaleY = 1;
+    SDL_RenderGetScale(sdl_, &scale_, &scaleY);
+    if (scale_ <= 0) scale_ = 1;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdl_, &outW, &outH);
+    const bool bordered = kCanvasW * scale_ < outW - 1 || kCanvasH * scaleY < outH - 1;
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    if (bordered || !CoversCanvas(root)) SDL_RenderClear(sdl_);
     DrawObject(root, 0, 0, 1, focused);
     if (frame_ % 60 == 0) Evict();
 }
@@ -109,6 +188,8 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
         auto fill = [&](Color c, float widthShare) {
             const float a = c.a * alpha;
             if (a < 1) return;
+            // Blending only what shows through: most of the screen is opaque.
+            SDL_SetRenderDrawBlendMode(sdl_, a >= 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, static_cast<Uint8>(a));
             SDL_FRect r = box;
             r.w *= widthShare;
@@ -119,13 +200,19 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
             const float share = o.fillAmount < 0 ? 0 : (o.fillAmount > 1 ? 1 : o.fillAmount);
             if (const SpriteTexture* t = Sprite(o.sprite)) {
                 const Color c = o.spriteColor;
+                const Uint8 a = static_cast<Uint8>(c.a * alpha);
                 SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(c.a * alpha));
+                SDL_SetTextureAlphaMod(t->texture, a);
+                SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 auto walking = o.animFlags.find("isWalking");
                 if (walking != o.animFlags.end() && walking->second) {
-                    float& scroll = scroll_[&o];
-                    scroll = std::fmod(scroll + frameSeconds_ * kWalkSpeed, static_cast<float>(t->w));
-                    DrawScrolled(*t, box, static_cast<int>(scroll));
+                    DrawScrolled(*t, box, static_cast<int>(scroll_[&o]));
+                } else if (CachedText* big = share < 1 ? nullptr : Scaled(o.sprite, box)) {
+                    SDL_SetTextureColorMod(big->texture, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(big->texture, a);
+                    SDL_SetTextureBlendMode(big->texture,
+                                            t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_RenderCopyF(sdl_, big->texture, nullptr, &box);
                 } else {
                     const SDL_Rect src{0, 0, std::max(0, static_cast<int>(std::lround(t->w * share))), t->h};
                     SDL_FRect dst = box;
@@ -154,13 +241,15 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
 }
 
 void Renderer::DrawText(const UiObject& o, const std::string& text, Color color, const SDL_FRect& box, float alpha) {
-    const int size = std::max(8, static_cast<int>(std::lround(o.fontSize)));
-    CachedText* t = Text(text, size, static_cast<int>(box.w), color, o.align);
+    // Laid out at the output's own pixel size, so the text is copied, never scaled.
+    const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
+    CachedText* t = Text(text, size, static_cast<int>(box.w * scale_), color, o.align);
     if (!t || !t->texture) return;
     SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(255 * alpha));
-    SDL_FRect dst{box.x, box.y + (box.h - t->h) / 2, static_cast<float>(t->w), static_cast<float>(t->h)};
-    if (o.align == platform::TextAlign::Center) dst.x = box.x + (box.w - t->w) / 2;
-    else if (o.align == platform::TextAlign::Right) dst.x = box.x + box.w - t->w;
+    const float w = t->w / scale_, h = t->h / scale_;
+    SDL_FRect dst{box.x, box.y + (box.h - h) / 2, w, h};
+    if (o.align == platform::TextAlign::Center) dst.x = box.x + (box.w - w) / 2;
+    else if (o.align == platform::TextAlign::Right) dst.x = box.x + box.w - w;
     SDL_RenderCopyF(sdl_, t->texture, nullptr, &dst);
 }
 
@@ -247,12 +336,14 @@ Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrap
 }
 
 void Renderer::Evict() {
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUsed > 120) {
-            SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
+    for (auto* textures : {&cache_, &scaled_}) {
+        for (auto it = textures->begin(); it != textures->end();) {
+            if (frame_ - it->second.lastUsed > 120) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textures->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/Preferences.h"
 #include "platform/UiObject.h"
 
 namespace sdlfront {
@@ -16,6 +17,12 @@ constexpr int kCanvasH = 1920;
 
 // Finds the default font (DejaVu Sans) through fontconfig; empty when there is none.
 std::string FindDefaultFont();
+// The font found at an earlier launch while its file is still there, else a fresh lookup
+// (kept for the next launch).
+std::string RememberedFont(platform::Preferences& prefs);
+inline constexpr const char* kFontKey = "fontPath";
+// Whether a focused input field shows its caret now.
+bool CaretOn();
 
 class Renderer {
 public:
@@ -25,8 +32,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool FontLoaded() const { return !fonts_.empty() || Font(40) != nullptr; }
-    // frameSeconds moves the walking pictures; it never reaches the game.
-    void Draw(platform::UiObject& root, const platform::UiObject* focused, float frameSeconds);
+    // Moves the walking pictures by `seconds` (never the game's time), drawn or not.
+    void Animate(platform::UiObject& root, float seconds) { Animate(root, seconds, 1); }
+    void Draw(platform::UiObject& root, const platform::UiObject* focused);
 
 private:
     struct CachedText {
@@ -37,9 +45,14 @@ private:
     struct SpriteTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
     };
+    void Animate(platform::UiObject& o, float seconds, float alpha);
     // The picture of a sprite id, made once; null when there is no picture of that id.
     const SpriteTexture* Sprite(const std::string& id);
+    // A picture scaled once to the output's size of `box`: a copy that scales costs
+    // several times a plain one.
+    CachedText* Scaled(const std::string& id, const SDL_FRect& box);
     void DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset);
     void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
                     const platform::UiObject* focused);
@@ -54,12 +67,13 @@ private:
     mutable std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, CachedText> cache_;
     std::unordered_map<std::string, SpriteTexture> sprites_;
+    std::unordered_map<std::string, CachedText> scaled_;
     unsigned long frame_ = 0;
-    float frameSeconds_ = 0;
     static constexpr float kWalkSpeed = 12;  // texture pixels per second
     // Scroll positions of walking pictures; a stale entry only shifts a picture.
     std::unordered_map<const platform::UiObject*, float> scroll_;
     bool caretOn_ = true;
+    float scale_ = 1;  // output pixels per canvas unit
 };
 
 }  // namespace sdlfront

@@ -1,13 +1,17 @@
 // drevan: the game in a window, or headless to a PNG.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
+#include "frontend/sdl/Pacing.h"
+#include "frontend/sdl/Png.h"
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlSound.h"
 #include "game/Game.h"
@@ -40,6 +44,8 @@ platform::EngineOptions EngineOptionsFrom(const CommandLine& c) {
 float CanvasX(float px) { return px - kCanvasW / 2.0f; }
 float CanvasY(float py) { return kCanvasH / 2.0f - py; }
 
+// Game time runs frame by frame as in a window at 60 frames a second; only the frame that
+// is kept is drawn.
 int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::string& font) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -53,7 +59,7 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
         auto run = [&](int frames) {
             for (int i = 0; i < frames && !engine.quitRequested; ++i) {
                 engine.Frame(1.0f / 60);
-                if (engine.scenes.Current()) renderer.Draw(engine.scenes.Current()->root, nullptr, 1.0f / 60);
+                if (engine.scenes.Current()) renderer.Animate(engine.scenes.Current()->root, 1.0f / 60);
             }
         };
         run(c.frames);
@@ -67,10 +73,14 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
             }
             run(press.frames);
         }
-        SDL_RenderPresent(sdl);
-        if (status == 0 && !c.screenshot.empty() && IMG_SavePNG(surface, c.screenshot.c_str()) != 0) {
-            std::fprintf(stderr, "drevan: cannot write %s: %s\n", c.screenshot.c_str(), IMG_GetError());
-            status = 1;
+        if (status == 0 && !c.screenshot.empty()) {
+            if (engine.scenes.Current()) renderer.Draw(engine.scenes.Current()->root, nullptr);
+            SDL_RenderPresent(sdl);
+            const std::string error = sdlfront::SavePng(surface, c.screenshot);
+            if (!error.empty()) {
+                std::fprintf(stderr, "drevan: cannot write %s: %s\n", c.screenshot.c_str(), error.c_str());
+                status = 1;
+            }
         }
     }
     SDL_DestroyRenderer(sdl);
@@ -89,11 +99,36 @@ void SetWindowIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
-int RunWindow(platform::Engine& engine, const std::string& font) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "drevan: no video available: %s\n", SDL_GetError());
+// Without a graphics device an accelerated renderer is a slow emulation of one: the
+// software renderer draws straight into the window.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    std::error_code ec;
+    const bool device = std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
+    if (!device && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, "software") != 0) continue;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (SDL_Renderer* sdl = SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE)) return sdl;
+        }
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return sdl ? sdl : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// SDL falls back to drivers that show nothing; a window there would run unseen forever.
+bool NoDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}
+
+int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || NoDisplay()) {
+        std::fprintf(stderr, "drevan: no display: use --headless (see --help)\n");
         return 1;
     }
+    // Only a window is heard; headless runs stay silent.
+    engine.UseSound(sdlfront::OpenSound(engine.log));
     SDL_Window* window = SDL_CreateWindow("Drevan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -101,8 +136,7 @@ int RunWindow(platform::Engine& engine, const std::string& font) {
         return 1;
     }
     SetWindowIcon(window);
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* sdl = CreateRenderer(window);
     if (!sdl) {
         std::fprintf(stderr, "drevan: cannot create a renderer: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);
@@ -115,11 +149,15 @@ int RunWindow(platform::Engine& engine, const std::string& font) {
         platform::PointerInput input;
         const platform::Scene* shownScene = engine.scenes.Current();
         bool paused = false;
+        bool exposed = true;  // the window's picture is lost and must be drawn again
+        uint64_t shownPrint = 0;
+        bool shownOnce = false;
+        int waitMs = 0;
         Uint64 last = SDL_GetPerformanceCounter();
         SDL_StartTextInput();
         while (!engine.quitRequested) {
             SDL_Event e;
-            const bool got = paused ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
+            const bool got = paused ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, waitMs);
             for (bool more = got; more; more = SDL_PollEvent(&e)) {
                 platform::Scene* scene = engine.scenes.Current();
                 if (!scene) break;
@@ -133,6 +171,7 @@ int RunWindow(platform::Engine& engine, const std::string& font) {
                             paused = false;
                             last = SDL_GetPerformanceCounter();
                         }
+                        exposed = true;
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT)
@@ -161,9 +200,25 @@ int RunWindow(platform::Engine& engine, const std::string& font) {
                 input.Reset();
                 shownScene = engine.scenes.Current();
             }
-            if (shownScene) renderer.Draw(engine.scenes.Current()->root, input.Focused(), dt);
-            SDL_RenderPresent(sdl);
-            if (dt < 1.0f / 120) SDL_Delay(4);  // no vsync: don't spin
+            if (!shownScene) continue;
+            platform::UiObject& root = engine.scenes.Current()->root;
+            renderer.Animate(root, dt);
+            const bool walking = sdlfront::Walking(root);
+            const uint64_t print = sdlfront::Fingerprint(root, input.Focused(), sdlfront::CaretOn());
+            const bool changed = print != shownPrint;
+            if (changed || walking || exposed) {
+                renderer.Draw(root, input.Focused());
+                SDL_RenderPresent(sdl);
+                if (verbose && !shownOnce)
+                    std::fprintf(stderr, "drevan: first frame shown after %u ms\n", SDL_GetTicks());
+                shownOnce = true;
+                shownPrint = print;
+                exposed = false;
+            }
+            const bool caret = input.Focused() && input.Focused()->isInputField;
+            const double toCall =
+                engine.delayed.Pending() ? std::max(0.0, engine.delayed.NextDue() - engine.clock.time) : -1;
+            waitMs = sdlfront::WaitMs(changed || walking, toCall, caret, SDL_GetTicks());
         }
         SDL_StopTextInput();
     }
@@ -190,19 +245,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "drevan: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    const std::string font = c.font.empty() ? sdlfront::FindDefaultFont() : c.font;
-    if (font.empty()) std::fprintf(stderr, "drevan: no font found (try --font PATH); text is not drawn\n");
-
     int status;
     {
         platform::Engine engine(EngineOptionsFrom(c));
-        if (!c.headless) engine.UseSound(sdlfront::OpenSound(engine.log));
+        const std::string font = c.font.empty() ? sdlfront::RememberedFont(engine.prefs) : c.font;
+        if (font.empty()) std::fprintf(stderr, "drevan: no font found (try --font PATH); text is not drawn\n");
         Game game(engine);
         game.dev = c.dev;
         RegisterScenes(game);
         engine.scenes.LoadScene("Menu");
         engine.scenes.CarryOutLoad();
-        status = c.headless ? RunHeadless(engine, c, font) : RunWindow(engine, font);
+        status = c.headless ? RunHeadless(engine, c, font) : RunWindow(engine, font, c.verbose);
     }
     TTF_Quit();
     SDL_Quit();

@@ -1,0 +1,121 @@
+// The renderer's short cuts draw what a plain blended, scaled copy would.
+#include "frontend/sdl/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Sprite.h"
+
+namespace {
+
+using platform::UiObject;
+using sdlfront::kCanvasH;
+using sdlfront::kCanvasW;
+
+// A software canvas of the given output size showing the whole logical canvas.
+struct Output {
+    explicit Output(int w, int h) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(sdl, kCanvasW, kCanvasH);
+    }
+    ~Output() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+};
+
+// Screen coordinates of an object's box whose centre is given in canvas units from the centre.
+UiObject& Box(UiObject& parent, const char* name, float x, float y, float w, float h) {
+    UiObject& o = parent.AddChild(name);
+    o.rect = {x, y, w, h};
+    return o;
+}
+
+TEST(Renderer, BlendsOnlyWhatShowsThrough) {
+    Output out(kCanvasW, kCanvasH);
+    UiObject root;
+    Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH).background = {200, 0, 0, 255};
+    Box(root, "Veil", 0, 0, 100, 100).background = {0, 0, 200, 128};
+    Box(root, "Solid", 300, 0, 100, 100).background = {0, 200, 0, 255};
+    sdlfront::Renderer renderer(out.sdl, "");
+    renderer.Draw(root, nullptr);
+    const Uint32 veil = out.At(kCanvasW / 2, kCanvasH / 2);
+    EXPECT_NEAR((veil >> 16) & 0xFF, 200 * 127 / 255, 2) << "the backdrop shows through the veil";
+    EXPECT_NEAR(veil & 0xFF, 200 * 128 / 255, 2);
+    EXPECT_EQ(out.At(kCanvasW / 2 + 300, kCanvasH / 2), 0xFF00C800u);
+    EXPECT_EQ(out.At(5, 5), 0xFFC80000u);
+}
+
+TEST(Renderer, AnEarlierFrameNeverShowsThroughAPartialBackdrop) {
+    Output out(kCanvasW, kCanvasH);
+    UiObject root;
+    UiObject& backdrop = Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH);
+    backdrop.background = {200, 0, 0, 255};
+    sdlfront::Renderer renderer(out.sdl, "");
+    renderer.Draw(root, nullptr);
+    backdrop.rect.w = 100;
+    renderer.Draw(root, nullptr);
+    EXPECT_EQ(out.At(5, 5), 0xFF000000u);
+}
+
+// A picture drawn by the renderer matches SDL's own scaled, blended copy of it, pixel for
+// pixel, at the window's scale and at the headless one.
+TEST(Renderer, PicturesLookAsTheScaledCopyWould) {
+    auto image = platform::ParseSprite(platform::SpriteText("hero"));
+    ASSERT_TRUE(image);
+    struct Case {
+        int outW, outH;
+        SDL_FRect box;  // canvas units from the top left
+    };
+    const Case cases[] = {
+        {540, 960, {190, 175, 200, 300}}, {kCanvasW, kCanvasH, {505, 40, 30, 30}}, {540, 960, {101, 33, 77, 51}}};
+    for (const Case& c : cases) {
+        Output mine(c.outW, c.outH), plain(c.outW, c.outH);
+        UiObject root;
+        Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH).background = {20, 30, 40, 255};
+        UiObject& hero = Box(root, "Hero", c.box.x + c.box.w / 2 - kCanvasW / 2.0f,
+                             kCanvasH / 2.0f - c.box.y - c.box.h / 2, c.box.w, c.box.h);
+        hero.sprite = "hero";
+        sdlfront::Renderer renderer(mine.sdl, "");
+        renderer.Draw(root, nullptr);
+
+        SDL_SetRenderDrawColor(plain.sdl, 20, 30, 40, 255);
+        SDL_RenderClear(plain.sdl);
+        SDL_Texture* t = SDL_CreateTexture(plain.sdl, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, image->width,
+                                           image->height);
+        SDL_UpdateTexture(t, nullptr, image->pixels.data(), image->width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        SDL_RenderCopyF(plain.sdl, t, nullptr, &c.box);
+        SDL_DestroyTexture(t);
+
+        int differing = 0;
+        for (int y = 0; y < c.outH; ++y)
+            for (int x = 0; x < c.outW; ++x) differing += mine.At(x, y) != plain.At(x, y);
+        EXPECT_EQ(differing, 0) << "output " << c.outW << " box " << c.box.x << "," << c.box.y << " " << c.box.w << "x"
+                                << c.box.h;
+    }
+}
+
+TEST(RememberedFont, KeptWhileItsFileIsThere) {
+    const std::string font = (std::filesystem::temp_directory_path() / "drevan-font-test.ttf").string();
+    std::ofstream(font) << "x";
+    platform::Preferences prefs("", nullptr);
+    prefs.SetString(sdlfront::kFontKey, font);
+    EXPECT_EQ(sdlfront::RememberedFont(prefs), font) << "no lookup while the file is there";
+    std::filesystem::remove(font);
+    const std::string found = sdlfront::RememberedFont(prefs);
+    EXPECT_NE(found, font) << "a font that went away is looked up again";
+    EXPECT_EQ(found, sdlfront::FindDefaultFont());
+    if (!found.empty()) {
+        EXPECT_EQ(prefs.GetString(sdlfront::kFontKey), found) << "and kept for the next launch";
+    }
+}
+
+}  // namespace
