@@ -207,7 +207,7 @@ TEST_F(SaveSerialTest, AnUnreadableRunIsKeptAsideAndANewRunStarts) {
     StartRun();
     h.Engine().files.Write(SaveSerial::kFileName, "not a run");
     h.Engine().files.Flush();
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     QueueNewRun();
     QueueOffer({way::kGoAhead});
     h.LoadGameScene("Game");
@@ -243,7 +243,7 @@ TEST_F(SaveSerialTest, ARestoredRunSavesTheSameRecordAgain) {
 TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
     StartRun();
     G().profile.Zlo = 1234.5f;
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     SS->SaveGame();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Player data saved!"});
     auto bytes = h.Engine().files.Read(APlayer::kFileName);
@@ -257,14 +257,14 @@ TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
 
 TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     StartRun();
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     SS->ResetData();
     h.Engine().files.Flush();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Data reset complete!"});
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat"));
     EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
 
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     SS->ResetData();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"No save data to delete."});
 }
