@@ -1,8 +1,10 @@
-// drevan: the game in a window, or headless to a PNG.
+// drevan: the game in a window, or headless to a PNG. Holds its data folder for as long as
+// it runs; a second game on the same folder says so and stops.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +12,7 @@
 
 #include "frontend/sdl/Renderer.h"
 #include "game/Game.h"
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/Sprite.h"
@@ -29,6 +32,7 @@ platform::EngineOptions EngineOptionsFrom(const CommandLine& c) {
         const char* env = std::getenv("DREVAN_DATA_DIR");
         if (env && *env) o.dataDir = env;
     }
+    if (o.dataDir.empty()) o.dataDir = platform::DataFolder::DefaultPath();
     o.seed = c.hasSeed ? c.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     o.verbose = c.verbose;
     o.skipVideoCountdown = c.headless;
@@ -192,9 +196,23 @@ int main(int argc, char** argv) {
     const std::string font = c.font.empty() ? sdlfront::FindDefaultFont() : c.font;
     if (font.empty()) std::fprintf(stderr, "drevan: no font found (try --font PATH); text is not drawn\n");
 
+    const platform::EngineOptions options = EngineOptionsFrom(c);
+    // One game per data folder: a second one would write over the first one's saves.
+    auto lock = platform::DataLock::Take(platform::DataFolder(options.dataDir));
+    if (!lock && lock.code() == EWOULDBLOCK) {
+        const std::string line = "drevan: another Drevan is using the data folder " + options.dataDir;
+        std::fprintf(stderr, "%s\n", line.c_str());
+        if (!c.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Drevan", line.c_str(), nullptr);
+        TTF_Quit();
+        SDL_Quit();
+        return 1;
+    }
+    // A folder that cannot be locked can still be played in; its saves say what fails.
+    if (!lock) std::fprintf(stderr, "drevan: %s\n", lock.error().c_str());
+
     int status;
     {
-        platform::Engine engine(EngineOptionsFrom(c));
+        platform::Engine engine(options);
         Game game(engine);
         game.dev = c.dev;
         RegisterScenes(game);
