@@ -87,13 +87,12 @@ int Link(const std::string& from, const std::string& to, const FileFault& fault)
 bool LinksUnavailable(int e) { return e == EXDEV || e == EPERM || e == EMLINK || e == EOPNOTSUPP; }
 
 // Makes `bak` hold what `from` holds now, without a moment where `bak` is missing: a hard
-// link, or where links cannot be made a copy, under a unique name renamed over `bak`.
-Status Backup(const std::string& from, mode_t mode, const std::string& bak, const FileFault& fault) {
-    std::string tmp = bak + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return Fail("cannot back up", from, errno);
-    ::close(fd);
-    ::unlink(tmp.c_str());
+// link, or where links cannot be made a copy, under a temporary name renamed over `bak`.
+// The name takes the unique ending of the save's own temporary; a link never replaces a
+// file already there.
+Status Backup(const std::string& from, mode_t mode, const std::string& bak, const std::string& unique,
+              const FileFault& fault) {
+    std::string tmp = bak + unique;
     if (const int e = Link(from, tmp, fault)) {
         if (!LinksUnavailable(e)) return Fail("cannot back up", from, e);
         auto bytes = ReadWholeFile(from);
@@ -199,7 +198,7 @@ Status DataFolder::Replace(const std::string& name, const std::string& bytes) co
     auto tmp = WriteTemporary(target, bytes, mode, fault);
     if (!tmp) return Error{tmp.error(), tmp.code()};
     if (exists) {
-        Status kept = Backup(target, mode, full + ".bak", fault);
+        Status kept = Backup(target, mode, full + ".bak", tmp->substr(target.size()), fault);
         if (!kept) {
             ::unlink(tmp->c_str());
             return kept;

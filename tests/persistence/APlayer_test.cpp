@@ -303,6 +303,7 @@ TEST(APlayerFile, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
         {"a truncated record", nrbf::Write(runSave).substr(0, 30)},
         {"another record", nrbf::Write(runSave)},
         {"a member of another type", nrbf::Write(wrongType)},
+        {"a file over the size cap", std::string(platform::kMaxFileSize + 1, 'x')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
