@@ -1,6 +1,8 @@
-// What a run save costs the game thread, beside a plain atomic replace of the same bytes
-// in the same folder, written on the spot.
+// What a run save costs the game thread (the hand-over), what it costs until both files are
+// on disk with their backups, and a plain replace of the same bytes done by hand
+// (open, write, fsync, rename, fsync of the folder) to hold that against.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,6 +23,7 @@ namespace {
 class RunningGame {
 public:
     RunningGame() {
+        // In $TMPDIR: point it at the disk to measure.
         std::string base = (std::filesystem::temp_directory_path() / "drevan-bench-XXXXXX").string();
         if (mkdtemp(base.data())) dir = base;
         platform::EngineOptions options;
@@ -65,19 +68,50 @@ void BM_SaveGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame)->Repetitions(9)->ReportAggregatesOnly(true);
 
+void BM_SaveGameDurable(benchmark::State& state) {
+    RunningGame run;
+    if (!run.SS) {
+        state.SkipWithError("no save component in the game scene");
+        return;
+    }
+    for (auto _ : state) {
+        run.SS->SaveGame();
+        run.engine->files.Flush();
+        run.engine->log.Clear();
+    }
+    if (run.engine->files.FailedWrites() > 0) state.SkipWithError("a save failed");
+}
+BENCHMARK(BM_SaveGameDurable)->Repetitions(9)->ReportAggregatesOnly(true);
+
+bool ReplaceByHand(const std::string& dir, const std::string& name, const std::string& bytes) {
+    const std::string path = dir + "/" + name, tmp = path + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = dfd >= 0 && ::fsync(dfd) == 0 && ok;
+    if (dfd >= 0) ::close(dfd);
+    return ok;
+}
+
+// The same two files the save writes, each replaced by hand.
 void BM_RawFileReplace(benchmark::State& state) {
     RunningGame run;
     run.SS->SaveGame();
-    auto bytes = run.engine->files.Read(APlayer::kFileName);
-    if (!bytes) {
-        state.SkipWithError("no profile written");
+    auto profile = run.engine->files.Read(APlayer::kFileName);
+    auto save = run.engine->files.Read(SaveSerial::kFileName);
+    if (!profile || !save) {
+        state.SkipWithError("no files written");
         return;
     }
-    const std::string path = run.dir + "/Raw.dat";
     for (auto _ : state) {
-        if (!platform::ReplaceFileAtomically(path, *bytes)) state.SkipWithError("write failed");
+        if (!ReplaceByHand(run.dir, "RawProfile.dat", *profile) || !ReplaceByHand(run.dir, "RawSave.dat", *save))
+            state.SkipWithError("write failed");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes->size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (profile->size() + save->size())));
 }
 BENCHMARK(BM_RawFileReplace)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -182,9 +182,9 @@ void APlayer::SaveYourData(Game& game) {
     nrbf::ClassBuilder record(kClassName, settings::kLibraryName);
     for (const records::Member<records::ProfileValue>& m : records::Profile().members)
         records::Put(record, m.name, m.value.stored.at(p.Pdata));
-    // Handed to the background writer: a failed write keeps the old file and logs a line.
-    game.engine.files.Write(kFileName, nrbf::Write(record.Build()));
-    game.engine.log.Log("Player data saved!");
+    // Handed to the background writer: the line is logged once the bytes are on disk; a
+    // failed write keeps the old file and logs why.
+    game.engine.files.Write(kFileName, nrbf::Write(record.Build()), "Player data saved!");
 }
 
 void APlayer::NewStages() {

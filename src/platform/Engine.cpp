@@ -42,7 +42,7 @@ void Engine::Frame(float seconds) {
     scenes.UpdateCurrent();
     delayed.RunDue(clock.time);
     scenes.CarryOutLoad();
-    files.ReportFailures();
+    files.ReportWrites();
 }
 
 void Engine::Invoke(float seconds, std::function<void()> call) {

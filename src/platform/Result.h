@@ -9,6 +9,7 @@ namespace platform {
 
 struct Error {
     std::string message;
+    int code = 0;  // the errno behind it, when the system gave one
 };
 
 template <class T>
@@ -26,6 +27,7 @@ public:
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
     const std::string& error() const { return std::get<1>(v_).message; }
+    int code() const { return std::get<1>(v_).code; }
 
 private:
     std::variant<T, Error> v_;

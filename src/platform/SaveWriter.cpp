@@ -1,10 +1,24 @@
 #include "platform/SaveWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/DebugLog.h"
 
 namespace platform {
+
+namespace {
+WriteProblem::Kind KindOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT: return WriteProblem::Kind::kDiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteProblem::Kind::kNotWritable;
+        default: return WriteProblem::Kind::kOther;
+    }
+}
+}  // namespace
 
 SaveWriter::SaveWriter(const DataFolder& folder, DebugLog& log) : folder_(folder), log_(log) {}
 
@@ -15,20 +29,28 @@ SaveWriter::~SaveWriter() {
     }
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
-    ReportFailures();
+    ReportWrites();
 }
 
-void SaveWriter::Write(const std::string& name, std::string bytes) { Queue(name, std::move(bytes)); }
+void SaveWriter::Write(const std::string& name, std::string bytes, std::string savedLine) {
+    Queue(name, std::move(bytes), std::move(savedLine));
+}
 
-void SaveWriter::Delete(const std::string& name) { Queue(name, std::nullopt); }
+void SaveWriter::Delete(const std::string& name) { Queue(name, std::nullopt, {}); }
 
-void SaveWriter::Queue(const std::string& name, std::optional<std::string> bytes) {
+void SaveWriter::Queue(const std::string& name, std::optional<std::string> bytes, std::string savedLine) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        FileState& file = files_[name];
+        if (!savedLine.empty()) {
+            file.savedLine = std::move(savedLine);
+            ++file.handedOver;
+        }
         auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == name; });
-        if (it == pending_.end()) it = pending_.insert(pending_.end(), Change{name, {}, 0});
+        if (it == pending_.end()) it = pending_.insert(pending_.end(), Change{name, {}, 0, 0});
         it->bytes = std::move(bytes);
         it->serial = nextSerial_++;
+        it->handedOver = file.handedOver;
     }
     if (!thread_.joinable()) thread_ = std::thread(&SaveWriter::Run, this);
     wake_.notify_one();
@@ -39,6 +61,8 @@ bool SaveWriter::Exists(const std::string& name) const {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const Change& c : pending_)
             if (c.name == name) return c.bytes.has_value();
+        auto it = files_.find(name);
+        if (it != files_.end() && it->second.problem) return it->second.bytes.has_value();
     }
     // Nothing pending for this file, so the writer will not touch it meanwhile.
     return folder_.Exists(name);
@@ -47,9 +71,13 @@ bool SaveWriter::Exists(const std::string& name) const {
 Result<std::string> SaveWriter::Read(const std::string& name) const {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (const Change& c : pending_) {
-            if (c.name != name) continue;
-            if (c.bytes) return *c.bytes;
+        const std::optional<std::string>* held = nullptr;
+        for (const Change& c : pending_)
+            if (c.name == name) held = &c.bytes;
+        auto it = files_.find(name);
+        if (!held && it != files_.end() && it->second.problem) held = &it->second.bytes;
+        if (held) {
+            if (*held) return **held;
             return Error{name + " is deleted"};
         }
     }
@@ -61,21 +89,56 @@ Result<std::string> SaveWriter::KeepAside(const std::string& name) {
     return folder_.KeepAside(name);
 }
 
+Result<std::string> SaveWriter::KeepCopy(const std::string& name, const std::string& tag) {
+    Flush();
+    return folder_.KeepCopy(name, tag);
+}
+
+std::optional<WriteProblem> SaveWriter::Problem() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [name, file] : files_)
+        if (file.problem) return file.problem;
+    return std::nullopt;
+}
+
+int SaveWriter::FailedWrites() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failedWrites_;
+}
+
 void SaveWriter::Flush() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return pending_.empty(); });
     }
-    ReportFailures();
+    ReportWrites();
 }
 
-void SaveWriter::ReportFailures() {
+void SaveWriter::ReportWrites() {
     std::vector<std::string> lines;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        lines.swap(failures_);
+        lines.swap(report_);
     }
     for (const std::string& line : lines) log_.Log(line);
+}
+
+void SaveWriter::Finished(const Change& change, const Status& done) {
+    FileState& file = files_[change.name];
+    if (done) {
+        file.problem.reset();
+        file.bytes.reset();
+        // A newer snapshot on disk saves the ones it superseded too.
+        for (; file.reported < change.handedOver; ++file.reported) report_.push_back(file.savedLine);
+        return;
+    }
+    ++failedWrites_;
+    const WriteProblem::Kind kind =
+        folder_.DanglingLink(change.name) ? WriteProblem::Kind::kDanglingLink : KindOf(done.code());
+    file.problem = WriteProblem{change.name, kind, done.error()};
+    file.bytes = change.bytes;
+    report_.push_back((change.bytes ? "Cannot save " : "Cannot delete ") + change.name +
+                      ", the old file stays: " + done.error());
 }
 
 void SaveWriter::Run() {
@@ -87,9 +150,7 @@ void SaveWriter::Run() {
         lock.unlock();
         const Status done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
         lock.lock();
-        if (!done.ok())
-            failures_.push_back((change.bytes ? "Cannot save " : "Cannot delete ") + change.name +
-                                ", the old file stays: " + done.error());
+        Finished(change, done);
         // A newer snapshot of the file arrived meanwhile: it goes to the back, so a file
         // saved on every frame cannot hold up the others.
         auto it =

@@ -2,9 +2,12 @@
 // Writes the game's files off the game thread. The game thread hands over finished bytes;
 // one background thread replaces the files atomically, keeping only the latest snapshot
 // of each file, so saving on every event never stalls a frame. Reads and existence tests
-// see what was last handed over, written yet or not.
+// see what was last handed over, written yet or not, and go on seeing it while the file's
+// latest write failed: the state in memory is the truth until a write of it succeeds.
+// The game thread learns, once a frame, which writes failed and which are done.
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,6 +21,14 @@ namespace platform {
 
 class DebugLog;
 
+// Why a file's latest write failed.
+struct WriteProblem {
+    enum class Kind { kDiskFull, kNotWritable, kDanglingLink, kOther };
+    std::string file;
+    Kind kind = Kind::kOther;
+    std::string detail;
+};
+
 class SaveWriter {
 public:
     SaveWriter(const DataFolder& folder, DebugLog& log);
@@ -27,7 +38,8 @@ public:
     SaveWriter& operator=(const SaveWriter&) = delete;
 
     // Replaces `name` with `bytes`; a later Write or Delete of the same file supersedes it.
-    void Write(const std::string& name, std::string bytes);
+    // `savedLine` goes to the debug log once these bytes, or newer ones, are on disk.
+    void Write(const std::string& name, std::string bytes, std::string savedLine = {});
     // Deletes `name`, dropping a write of it that has not been carried out.
     void Delete(const std::string& name);
 
@@ -35,20 +47,38 @@ public:
     Result<std::string> Read(const std::string& name) const;
     // Renames the file aside (DataFolder::KeepAside) once everything pending is written.
     Result<std::string> KeepAside(const std::string& name);
+    // Keeps a copy beside the file (DataFolder::KeepCopy) once everything pending is written.
+    Result<std::string> KeepCopy(const std::string& name, const std::string& tag);
 
-    // Waits until every pending change is on disk, then reports failures.
+    // None while every file's latest write succeeded.
+    std::optional<WriteProblem> Problem() const;
+    // Write attempts that failed in this process.
+    int FailedWrites() const;
+
+    // Waits until every pending change is carried out, then reports.
     void Flush();
-    // Writes the failures the background thread met since the last call into the debug
-    // log. Game thread only: the log is not shared with the writer.
-    void ReportFailures();
+    // Writes into the debug log the failures the background thread met and the saved
+    // lines of the writes it finished, since the last call. Game thread only: the log is
+    // not shared with the writer.
+    void ReportWrites();
 
 private:
     struct Change {
         std::string name;
         std::optional<std::string> bytes;  // none: delete
         uint64_t serial = 0;
+        uint64_t handedOver = 0;  // the file's saved lines handed over up to this change
     };
-    void Queue(const std::string& name, std::optional<std::string> bytes);
+    // What the game thread knows of one file.
+    struct FileState {
+        std::string savedLine;
+        uint64_t handedOver = 0;  // writes with a saved line
+        uint64_t reported = 0;    // of them, the ones known to be on disk
+        std::optional<WriteProblem> problem;
+        std::optional<std::string> bytes;  // the last handed over, while `problem` holds
+    };
+    void Queue(const std::string& name, std::optional<std::string> bytes, std::string savedLine);
+    void Finished(const Change& change, const Status& done);
     void Run();
 
     const DataFolder& folder_;
@@ -60,9 +90,11 @@ private:
     // Changes not yet carried out, in the order their files were first queued. A change
     // stays here while it is being written, so reads meanwhile still see it.
     std::vector<Change> pending_;
+    std::map<std::string, FileState> files_;
     uint64_t nextSerial_ = 1;
     bool stopping_ = false;
-    std::vector<std::string> failures_;
+    int failedWrites_ = 0;
+    std::vector<std::string> report_;
     std::thread thread_;  // started by the first change
 };
 

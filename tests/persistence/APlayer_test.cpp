@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -98,7 +99,7 @@ TEST(APlayerStart, ANewProfileLoadedAgainGetsOneMoreLayoutAndTheStamp) {
     p.DrevanNotes[3] = true;
     MarkedLayout(p);
     APlayer::SaveYourData(h.GameContext());
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
 
     StartMenu(h);
     EXPECT_EQ(p.LastVersion, 58);
@@ -108,10 +109,11 @@ TEST(APlayerStart, ANewProfileLoadedAgainGetsOneMoreLayoutAndTheStamp) {
     EXPECT_EQ(p.DCount, 1);
     EXPECT_EQ(p.MyDrevanNotes[0], 4);
     EXPECT_TRUE(p.DrevanNotes[3]);
-    ASSERT_GE(h.DebugLines().size(), 3u);
-    const std::vector<std::string> startUp(h.DebugLines().begin(), h.DebugLines().begin() + 3);
-    EXPECT_EQ(startUp, (std::vector<std::string>{"Version Checked", "Player data loaded!", "Player data saved!"}))
+    ASSERT_GE(h.DebugLines().size(), 2u);
+    const std::vector<std::string> startUp(h.DebugLines().begin(), h.DebugLines().begin() + 2);
+    EXPECT_EQ(startUp, (std::vector<std::string>{"Version Checked", "Player data loaded!"}))
         << "the profile's start-up comes before the menu's";
+    EXPECT_TRUE(Logged(h, "Player data saved!"));
     EXPECT_EQ(APlayer::Registered(h.GameContext()), first) << "the first component stays registered";
 }
 
@@ -301,6 +303,7 @@ TEST(APlayerFile, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
         {"a truncated record", nrbf::Write(runSave).substr(0, 30)},
         {"another record", nrbf::Write(runSave)},
         {"a member of another type", nrbf::Write(wrongType)},
+        {"a file over the size cap", std::string(platform::kMaxFileSize + 1, 'x')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,9 +362,9 @@ TEST(APlayerFile, AnUnreadableProfileComesBackFromItsLastGoodCopy) {
 
 TEST(APlayerFile, AProfileThatCouldNotBeKeptAsideIsWrittenOnceTheFileIsGone) {
     testing_support::TempDir temp;
-    // A folder so deep that the file's own path fits, and its atomic write's, but the name
-    // it would be kept aside under does not: the rename fails, even for root.
-    constexpr size_t kLength = 4070;
+    // A folder so deep that the file's own path fits, and its atomic write's temporary, but
+    // the name it would be kept aside under does not: the rename fails, even for root.
+    constexpr size_t kLength = 4068;
     std::string dir = temp.Path();
     while (kLength - dir.size() > 202) dir += "/" + std::string(200, 'd');
     dir += "/" + std::string(kLength - dir.size() - 1, 'd');
@@ -380,7 +383,7 @@ TEST(APlayerFile, AProfileThatCouldNotBeKeptAsideIsWrittenOnceTheFileIsGone) {
 
     // The player moves the file away; the next menu start writes the profile again.
     std::filesystem::remove(path);
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     StartMenu(h);
     h.Engine().files.Flush();
     EXPECT_TRUE(Logged(h, "new player!"));
@@ -396,10 +399,11 @@ TEST(APlayerFile, AnUnwritableFolderLeavesTheOldFileAndThePlayGoesOn) {
     });
     const std::string path = dir.Path() + "/PlayerData.dat";
     const std::string before = FileBytes(path);
-    // The atomic replace needs its temporary file; a folder in its place makes every write fail.
-    std::filesystem::create_directory(path + ".tmp");
-
     Harness h(In(dir.Path()));
+    // Every write fails, for root too.
+    h.Engine().data.fault = [](platform::FileStep step, const std::string&) {
+        return step == platform::FileStep::kOpen ? EACCES : 0;
+    };
     StartMenu(h);
     h.GameContext().profile.Pname = "Lost";
     APlayer::SaveYourData(h.GameContext());
@@ -407,6 +411,8 @@ TEST(APlayerFile, AnUnwritableFolderLeavesTheOldFileAndThePlayGoesOn) {
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_TRUE(std::any_of(h.DebugLines().begin(), h.DebugLines().end(),
                             [](const std::string& l) { return l.rfind("Cannot save PlayerData.dat", 0) == 0; }));
+    StartMenu(h);
+    EXPECT_EQ(h.GameContext().profile.Pname, "Lost") << "the next menu start does not bring the old file back";
 
     ASSERT_TRUE(h.Press("PlayButton"));
     h.Advance(1);

@@ -220,7 +220,10 @@ TEST_F(SaveSerialTest, AnUnreadableRunIsKeptAsideAndANewRunStarts) {
     StartRun();
     h.Engine().files.Write(SaveSerial::kFileName, "not a run");
     h.Engine().files.Flush();
-    h.Engine().log.Clear();
+    // Without its last good copy.
+    h.Engine().files.Delete("MySaveData.dat.bak");
+    h.Engine().files.Flush();
+    h.ClearDebugLines();
     QueueNewRun();
     QueueOffer({way::kGoAhead});
     h.LoadGameScene("Game");
@@ -237,10 +240,11 @@ TEST_F(SaveSerialTest, ADamagedRunComesBackFromItsLastGoodCopy) {
     StartRun();
     PP->Gens = 777;
     SS->SaveGame();
-    h.Engine().files.Write(std::string(SaveSerial::kFileName) + ".bak", *h.Engine().files.Read(SaveSerial::kFileName));
+    h.Engine().files.Flush();
+    // The good file becomes the last copy as the damaged one replaces it.
     h.Engine().files.Write(SaveSerial::kFileName, "damaged on purpose");
     h.Engine().files.Flush();
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     h.LoadGameScene("Game");
     FindComponents();
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
@@ -273,7 +277,7 @@ TEST_F(SaveSerialTest, ARestoredRunSavesTheSameRecordAgain) {
 TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
     StartRun();
     G().profile.Zlo = 1234.5f;
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     SS->SaveGame();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Player data saved!"});
     auto bytes = h.Engine().files.Read(APlayer::kFileName);
@@ -288,7 +292,7 @@ TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
 TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     StartRun();
     h.Engine().files.Write("MySaveData.dat.bak", *h.Engine().files.Read(SaveSerial::kFileName));
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     SS->ResetData();
     h.Engine().files.Flush();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Data reset complete!"});
@@ -296,7 +300,7 @@ TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat.bak")) << "an ended run never comes back";
     EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
 
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     SS->ResetData();
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"No save data to delete."});
 }

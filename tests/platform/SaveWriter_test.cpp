@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/DataFolder.h"
 #include "platform/DebugLog.h"
@@ -13,10 +17,21 @@
 
 using platform::DataFolder;
 using platform::DebugLog;
+using platform::FileStep;
 using platform::SaveWriter;
+using platform::WriteProblem;
 using testing_support::TempDir;
 
 namespace {
+
+// The temporaries left in a folder.
+std::vector<std::string> Temporaries(const std::string& dir) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos)
+            out.push_back(entry.path().filename().string());
+    return out;
+}
 
 struct WriterFixture : ::testing::Test {
     TempDir dir;
@@ -48,7 +63,7 @@ TEST_F(WriterFixture, DeleteDropsAPendingWrite) {
     files.Delete("a.dat");
     files.Flush();
     EXPECT_FALSE(folder.Exists("a.dat"));
-    EXPECT_FALSE(folder.Exists("a.dat.tmp"));
+    EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
 }
 
 TEST_F(WriterFixture, LastSnapshotOfEachFileReachesTheDisk) {
@@ -69,18 +84,110 @@ TEST_F(WriterFixture, KeepAsideWaitsForThePendingWrite) {
     EXPECT_FALSE(files.Exists("p.dat"));
 }
 
-TEST_F(WriterFixture, FailedWriteKeepsTheOldFileAndSaysSo) {
+// Each fault at each step of a save: the files on disk stay whole, nothing is left behind,
+// the game learns why, reads keep the newest state, and the next save completes.
+TEST(SaveWriterFaults, AFailedStepKeepsTheOldFilesAndTheNextSaveCompletes) {
+    using Kind = WriteProblem::Kind;
+    const struct {
+        FileStep step;
+        int error;
+        Kind kind;
+        const char* fileAfter;  // what the failed save leaves on disk
+        const char* bakAfter;
+    } cases[] = {
+        {FileStep::kOpen, ENOSPC, Kind::kDiskFull, "two", "one"},
+        {FileStep::kOpen, EPERM, Kind::kNotWritable, "two", "one"},
+        {FileStep::kWrite, EDQUOT, Kind::kDiskFull, "two", "one"},
+        {FileStep::kShortWrite, ENOSPC, Kind::kDiskFull, "two", "one"},
+        {FileStep::kSync, EIO, Kind::kOther, "two", "one"},
+        {FileStep::kBackup, EROFS, Kind::kNotWritable, "two", "one"},
+        // Past the backup the old file is already NAME.bak as well.
+        {FileStep::kRename, EACCES, Kind::kNotWritable, "two", "two"},
+        // The rename is done but not known to last.
+        {FileStep::kSyncFolder, EIO, Kind::kOther, "three", "two"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(c.step)) + ", " + std::strerror(c.error));
+        TempDir dir;
+        DataFolder folder(dir.Path());
+        DebugLog log;
+        SaveWriter files(folder, log);
+        files.Write("p.dat", "one");
+        files.Flush();
+        files.Write("p.dat", "two");
+        files.Flush();
+        ASSERT_EQ(*folder.Read("p.dat.bak"), "one");
+
+        folder.fault = [&](FileStep step, const std::string&) { return step == c.step ? c.error : 0; };
+        files.Write("p.dat", "three", "saved");
+        files.Flush();
+        EXPECT_EQ(*folder.Read("p.dat"), c.fileAfter);
+        EXPECT_EQ(*folder.Read("p.dat.bak"), c.bakAfter);
+        EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
+        const auto problem = files.Problem();
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(problem->file, "p.dat");
+        EXPECT_EQ(problem->kind, c.kind);
+        EXPECT_NE(problem->detail.find(std::strerror(c.error)), std::string::npos) << problem->detail;
+        EXPECT_EQ(files.FailedWrites(), 1);
+        EXPECT_EQ(*files.Read("p.dat"), "three") << "the state in memory stays the truth";
+        EXPECT_TRUE(files.Exists("p.dat"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].rfind("Cannot save p.dat, the old file stays", 0), 0u) << log.Lines()[0];
+
+        folder.fault = nullptr;
+        log.Clear();
+        files.Write("p.dat", "four", "saved");
+        files.Flush();
+        EXPECT_EQ(*folder.Read("p.dat"), "four");
+        EXPECT_EQ(*folder.Read("p.dat.bak"), c.fileAfter);
+        EXPECT_FALSE(files.Problem().has_value());
+        EXPECT_EQ(files.FailedWrites(), 1);
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"saved", "saved"})) << "the newer bytes save both";
+    }
+}
+
+TEST_F(WriterFixture, ASavedLineWaitsForTheWriteAndComesOncePerHandOver) {
+    for (int i = 0; i < 20; ++i) files.Write("p.dat", std::to_string(i), "saved");
+    files.Write("q.dat", "no line");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "nothing is reported before the game thread asks";
+    files.Flush();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>(20, "saved"));
+    files.Flush();
+    EXPECT_EQ(log.Lines().size(), 20u);
+}
+
+// A folder that holds no file yet: the first save has no backup to make.
+TEST_F(WriterFixture, TheFirstSaveMakesNoBackup) {
+    files.Write("p.dat", "one");
+    files.Flush();
+    EXPECT_FALSE(folder.Exists("p.dat.bak"));
+    EXPECT_FALSE(files.Problem().has_value());
+}
+
+TEST_F(WriterFixture, AFailedDeleteKeepsTheFileDeletedForTheGame) {
     files.Write("p.dat", "old");
     files.Flush();
-    // A folder in the way of the temporary file fails the write, for root too.
-    std::filesystem::create_directories(dir.Path() + "/p.dat.tmp/x");
-    files.Write("p.dat", "new");
+    std::filesystem::remove(dir.Path() + "/p.dat");
+    std::filesystem::create_directories(dir.Path() + "/p.dat/x");  // unlink of a folder fails, for root too
+    files.Delete("p.dat");
     files.Flush();
-    EXPECT_EQ(*folder.Read("p.dat"), "old");
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("Cannot save p.dat, the old file stays"), std::string::npos) << log.Lines()[0];
-    // Reads now see the file as it is on disk.
-    EXPECT_EQ(*files.Read("p.dat"), "old");
+    ASSERT_TRUE(files.Problem().has_value());
+    EXPECT_FALSE(files.Exists("p.dat"));
+    EXPECT_FALSE(files.Read("p.dat").ok());
+}
+
+TEST_F(WriterFixture, ADanglingLinkIsLeftAloneAndReported) {
+    const std::string target = dir.Path() + "/elsewhere/p.dat";
+    ASSERT_EQ(symlink(target.c_str(), (dir.Path() + "/p.dat").c_str()), 0);
+    EXPECT_FALSE(folder.Exists("p.dat"));
+    files.Write("p.dat", "bytes");
+    files.Flush();
+    ASSERT_TRUE(files.Problem().has_value());
+    EXPECT_EQ(files.Problem()->kind, WriteProblem::Kind::kDanglingLink);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() + "/p.dat")) << "the link is not replaced";
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(*files.Read("p.dat"), "bytes");
 }
 
 TEST_F(WriterFixture, AFolderThatCannotBeCreatedGivesOneLinePerWrite) {
@@ -93,12 +200,15 @@ TEST_F(WriterFixture, AFolderThatCannotBeCreatedGivesOneLinePerWrite) {
     writer.Flush();
     EXPECT_FALSE(blocked.Exists("p.dat"));
     EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(writer.FailedWrites(), 2);
 }
 
 TEST(SaveWriterEngine, FailuresReachTheLogOnTheNextFrameAndSceneChangesFlush) {
     testing_support::Harness h;
     h.Load("One", [](platform::Scene&, Game&) {});
-    std::filesystem::create_directories(h.DataDir() + "/p.dat.tmp/x");
+    h.Engine().data.fault = [](FileStep, const std::string& path) {
+        return path.find("p.dat") != std::string::npos ? ENOSPC : 0;
+    };
     h.Engine().files.Write("p.dat", "new");
     h.Engine().files.Write("q.dat", "q");
     h.Load("Two", [](platform::Scene&, Game&) {});

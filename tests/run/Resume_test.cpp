@@ -221,11 +221,12 @@ TEST_F(WayChoice, MadnessAfterTheRunEndedSavesNothing) {
     PP->LPoints = 0;
     PP->MyLifes();
     ASSERT_TRUE(PA->DPanel->activeSelf);
-    h.Engine().log.Clear();
+    h.ClearDebugLines();
     h.Script().Int(0).Int(0);
     h.Advance(1.1f);
     EXPECT_EQ(h.Script().Pending(), 0u);
     EXPECT_EQ(LastLog(), kRabbit);
+    h.Engine().files.Flush();
     EXPECT_FALSE(h.Engine().log.Contains("Player data saved!")) << "a dead run is not saved again";
 }
 

@@ -335,13 +335,15 @@ TEST_F(Round, RoundEndAndTakenWaySaveOnlyWhileLivesRemain) {
         SCOPED_TRACE(std::to_string(lives) + " lives");
         PP->LPoints = lives;
         SetRound(kChest, 30, 5, 100);
-        h.Engine().log.Clear();
+        h.ClearDebugLines();
         PA->TimerEnd();
+        h.Engine().files.Flush();  // the saved line comes once the write is done
         EXPECT_EQ(h.Engine().log.Contains("Player data saved!"), lives == 1) << "round end";
 
         ResumeS->BInt1 = way::kGoAhead;
-        h.Engine().log.Clear();
+        h.ClearDebugLines();
         PA->GoForward(1);
+        h.Engine().files.Flush();
         EXPECT_EQ(h.Engine().log.Contains("Player data saved!"), lives == 1) << "way taken";
     }
 }
@@ -395,6 +397,7 @@ TEST_F(Round, StageTintFollowsTheCurrentFloorsType) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stage type " + std::to_string(c.type));
         G().profile.StageType[4] = c.type;
+        h.ClearDebugLines();
         PA->SetStageType();
         EXPECT_EQ(PA->StageTypePanel->activeSelf, c.shown);
         if (c.shown) {

@@ -32,7 +32,7 @@ TEST_P(GameSceneStart, LabelsTheInterfaceInTheMenusLanguage) {
     EXPECT_EQ(PA->Resume->children()[0]->text, c.resume);
     EXPECT_EQ(h.Object("DPanelText").text, c.died);
     EXPECT_EQ(PP->PlayerEvo, c.evolution);
-    EXPECT_EQ(h.DebugLines().back(), "Stage - 0 StageType=0");
+    EXPECT_TRUE(h.Engine().log.Contains("Stage - 0 StageType=0"));
     EXPECT_FALSE(PA->StageTypePanel->activeSelf);
 }
 

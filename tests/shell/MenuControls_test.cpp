@@ -151,7 +151,7 @@ TEST_F(MenuTest, ANewNameIsStoredExactlyAsTyped) {
         SCOPED_TRACE(c.typed);
         StartMenu();
         menu->NameField->AppendInput(c.typed);
-        h->Engine().log.Clear();
+        h->ClearDebugLines();
         ASSERT_TRUE(h->Press("SetNameButton"));
         EXPECT_EQ(Profile().Pname, c.stored);
         EXPECT_EQ(menu->NameField->placeholder, c.stored);
@@ -199,6 +199,7 @@ TEST_F(MenuTest, MessagePanelOpensAndCloses) {
 
 TEST_F(MenuTest, PlayAndExit) {
     StartMenu();
+    h->ClearDebugLines();
     ASSERT_TRUE(h->Press("ExitButton"));
     EXPECT_TRUE(h->Engine().quitRequested);
     EXPECT_EQ(h->DebugLines().back(), "Exit pressed!");

@@ -60,7 +60,16 @@ public:
     platform::ScriptedRandom& Script();
     platform::Engine& Engine() { return *engine_; }
     Game& GameContext() { return *game_; }
-    const std::vector<std::string>& DebugLines() const { return engine_->log.Lines(); }
+    // After the pending writes, so the lines of finished saves are among them.
+    const std::vector<std::string>& DebugLines() const {
+        engine_->files.Flush();
+        return engine_->log.Lines();
+    }
+    // Clears them after the pending writes, so no earlier save's line comes in later.
+    void ClearDebugLines() {
+        engine_->files.Flush();
+        engine_->log.Clear();
+    }
     const std::string& DataDir() const;
 
 private:

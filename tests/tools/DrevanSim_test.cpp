@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DataFolder.h"
 #include "support/Harness.h"
 
 namespace {
@@ -40,6 +41,7 @@ struct SimRun {
     long eaten, saves, deepestPower, evilSpent;
     std::vector<long> shopBought;
     std::string guardians;  // the list's inside, as written
+    long failedSaves;
 };
 
 std::vector<long> Numbers(const std::string& list) {
@@ -55,12 +57,12 @@ std::vector<SimRun> Runs(const std::string& json) {
                          R"re("fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)", )re"
                          R"re("evolution": (\d+), "skills": \[([-0-9, ]+)\], "techniques": \[([0-9, ]+)\], )re"
                          R"re("eaten": (\d+), "saves": (\d+), "deepest_power": (\d+), "evil_spent": (\d+), )re"
-                         R"re("shop_bought": \[([0-9, ]+)\], "guardians": \[([^\]]*)\]\})re");
+                         R"re("shop_bought": \[([0-9, ]+)\], "guardians": \[([^\]]*)\], "failed_saves": (\d+)\})re");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         runs.push_back({std::stol(m[1]), std::stol(m[2]), std::stol(m[3]), std::stol(m[4]), std::stol(m[5]), m[6],
                         std::stol(m[7]), Numbers(m[8]), Numbers(m[9]), std::stol(m[10]), std::stol(m[11]),
-                        std::stol(m[12]), std::stol(m[13]), Numbers(m[14]), m[15]});
+                        std::stol(m[12]), std::stol(m[13]), Numbers(m[14]), m[15], std::stol(m[16])});
     }
     return runs;
 }
@@ -107,10 +109,22 @@ TEST(DrevanSim, SummaryCountsEveryDeathInTheProfileAndRepeatsFromItsSeed) {
         EXPECT_GT(runs[i].deepestPower, 0) << "every run meets a monster";
         EXPECT_EQ(runs[i].shopBought.size(), 7u);
         EXPECT_GT(runs[i].saves, 0) << "every round writes the run file";
+        EXPECT_EQ(runs[i].failedSaves, 0);
         deaths += runs[i].end == "death";
     }
     EXPECT_EQ(Deaths(first.out), deaths);
     EXPECT_EQ(WithoutSeconds(RunSim("--runs 4 --seed 7 --json").out), WithoutSeconds(first.out));
+}
+
+TEST(DrevanSim, AFolderInUseByAnotherDrevanIsRefused) {
+    testing_support::TempDir dir;
+    const platform::DataFolder folder(dir.Path());
+    auto held = platform::DataLock::Take(folder);
+    ASSERT_TRUE(held.ok()) << held.error();
+    const Output o = RunSim("--runs 1 --data-dir " + dir.Path());
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "") << "nothing is played";
+    EXPECT_FALSE(folder.Exists("PlayerData.dat"));
 }
 
 TEST(DrevanSim, RoundLimitEndsARun) {

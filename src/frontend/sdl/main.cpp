@@ -1,8 +1,10 @@
-// drevan: the game in a window, or headless to a PNG.
+// drevan: the game in a window, or headless to a PNG. Holds its data folder for as long as
+// it runs; a second game on the same folder says so and stops.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlSound.h"
 #include "game/Game.h"
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/Sprite.h"
@@ -245,9 +248,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "drevan: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    const platform::EngineOptions options = EngineOptionsFrom(c);
+    // One game per data folder: a second one would write over the first one's saves.
+    // Left empty, the folder is the default one, and the preferences stay in their own place.
+    const std::string folder = options.dataDir.empty() ? platform::DataFolder::DefaultPath() : options.dataDir;
+    auto lock = platform::DataLock::Take(platform::DataFolder(folder));
+    if (!lock && lock.code() == EWOULDBLOCK) {
+        const std::string line = "drevan: another Drevan is using the data folder " + folder;
+        std::fprintf(stderr, "%s\n", line.c_str());
+        if (!c.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Drevan", line.c_str(), nullptr);
+        TTF_Quit();
+        SDL_Quit();
+        return 1;
+    }
+    // A folder that cannot be locked can still be played in; its saves say what fails.
+    if (!lock) std::fprintf(stderr, "drevan: %s\n", lock.error().c_str());
+
     int status;
     {
-        platform::Engine engine(EngineOptionsFrom(c));
+        platform::Engine engine(options);
         const std::string font = c.font.empty() ? sdlfront::RememberedFont(engine.prefs) : c.font;
         if (font.empty()) std::fprintf(stderr, "drevan: no font found (try --font PATH); text is not drawn\n");
         Game game(engine);

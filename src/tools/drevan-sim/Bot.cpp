@@ -118,6 +118,9 @@ int32_t TrailingNumber(const std::string& s) {
 void Bot::Frame() {
     const platform::Scene* before = game_.engine.scenes.Current();
     game_.engine.Frame(kFrame);
+    // A save's line comes once its write is done; waiting for the writes puts the lines
+    // at the end of their frame, the same on every run of the trace.
+    if (trace_) game_.engine.files.Flush();
     if (game_.engine.scenes.Current() != before) {
         driver_.SceneChanged();
         logSeen_ = 0;
@@ -159,6 +162,7 @@ std::vector<std::string> Bot::NewLogLines() {
 
 void Bot::TraceDebugAndSaves() {
     if (trace_) {
+        game_.engine.files.Flush();
         for (const std::string& line : game_.engine.log.Lines()) trace_("debug", line, result_.rounds);
         for (int i = 0; i < 2; ++i) {
             auto bytes = game_.engine.files.Read(kFiles[i]);

@@ -49,6 +49,7 @@ struct RunResult {
     std::array<int32_t, 7> shopBought{};  // by offer kind
     // Each guardian's game played: the guardian 1..5 and "won", "lost" or "curse-<n>".
     std::vector<std::pair<int32_t, std::string>> guardians;
+    int32_t failedSaves = 0;  // writes of the game's files that failed during the run
 };
 
 class Bot {

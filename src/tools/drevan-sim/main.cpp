@@ -1,8 +1,9 @@
 // drevan-sim: a bot plays runs headlessly through the player's presses and drags, and
-// reports how they went.
+// reports how they went, failed saves among it. Holds its data folder like the game.
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kUsage = 2;
+constexpr int kSavesFailed = 3;
 
 const char kUsageText[] =
     "Usage: drevan-sim [OPTIONS]\n"
@@ -45,7 +47,10 @@ const char kUsageText[] =
     "\n"
     "A run ends in \"death\", \"stuck\" (200 presses in a row changed nothing),\n"
     "\"restore-mismatch\" (with --reload-at-saves) or\n"
-    "\"round-limit\".\n";
+    "\"round-limit\".\n"
+    "\n"
+    "Exit status: 0; 1 when the data folder is in use by another Drevan or the\n"
+    "output cannot be written; 2 for a wrong option; 3 when a save failed.\n";
 
 struct Options {
     int64_t runs = 1;
@@ -181,6 +186,7 @@ int main(int argc, char** argv) {
 
     std::vector<RunResult> results;
     int32_t deaths = 0;
+    int failedSaves = 0;
     const auto start = std::chrono::steady_clock::now();
     {
         auto random = std::make_unique<RunRandom>(o.seed);
@@ -190,6 +196,12 @@ int main(int argc, char** argv) {
         eo.memoryPrefs = true;
         eo.seed = o.seed;
         eo.skipVideoCountdown = true;
+        auto lock = platform::DataLock::Take(platform::DataFolder(o.dataDir));
+        if (!lock && lock.code() == EWOULDBLOCK) {
+            std::fprintf(stderr, "drevan: another Drevan is using the data folder %s\n", o.dataDir.c_str());
+            return 1;
+        }
+        if (!lock) std::fprintf(stderr, "drevan-sim: %s\n", lock.error().c_str());
         platform::Engine engine(eo, std::move(random));
         Game game(engine);
         // The first start picks the language from the system's, as on a device set to it.
@@ -210,10 +222,14 @@ int main(int argc, char** argv) {
         bot.reloadAtSaves = o.reloadAtSaves;
         for (run = 0; run < o.runs; ++run) {
             runRandom.Reseed(o.seed + static_cast<uint64_t>(run));
+            const int failedBefore = engine.files.FailedWrites();
             results.push_back(bot.Play(o.seed + static_cast<uint64_t>(run), static_cast<int32_t>(o.maxRounds)));
+            engine.files.Flush();
+            results.back().failedSaves = engine.files.FailedWrites() - failedBefore;
         }
         deaths = game.profile.DCount;
         engine.files.Flush();
+        failedSaves = engine.files.FailedWrites();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!temp.empty()) {
@@ -233,7 +249,8 @@ int main(int argc, char** argv) {
                    ", \"techniques\": " + JsonList(r.techniques) + ", \"eaten\": " + std::to_string(r.eaten) +
                    ", \"saves\": " + std::to_string(r.saves) + ", \"deepest_power\": " + JsonNumber(r.deepestPower) +
                    ", \"evil_spent\": " + JsonNumber(r.evilSpent) + ", \"shop_bought\": " + JsonList(r.shopBought) +
-                   ", \"guardians\": " + JsonGuardians(r.guardians) + "}";
+                   ", \"guardians\": " + JsonGuardians(r.guardians) +
+                   ", \"failed_saves\": " + std::to_string(r.failedSaves) + "}";
         }
         char tail[96];
         std::snprintf(tail, sizeof tail, "], \"deaths_in_profile\": %d, \"seconds\": %.3f}\n", deaths, seconds);
@@ -247,5 +264,7 @@ int main(int argc, char** argv) {
         std::printf("deaths in profile: %d; %.3f s, %.1f runs per second\n", deaths, seconds,
                     seconds > 0 ? static_cast<double>(results.size()) / seconds : 0.0);
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (failedSaves > 0) std::fprintf(stderr, "drevan-sim: %d saves failed\n", failedSaves);
+    if (std::fflush(stdout) != 0) return 1;
+    return failedSaves > 0 ? kSavesFailed : 0;
 }
