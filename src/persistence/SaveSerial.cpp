@@ -383,7 +383,8 @@ void SaveSerial::LoadActionButtons() {
     // The monster's picture is not stored: it comes back from the monster's name.
     const int32_t kind = PP->MonsterKind(PA->CurrentMonsterName);
     if (PA->FightButton->activeSelf && !fight::IsGuardian(PA->BFight) && kind >= 0) {
-        PA->MonsterPicture->sprite = "monster-" + std::to_string(kind);
+        PA->MonsterPicture->sprite =
+            "monster-" + std::to_string(kind) + (PA->BFight == fight::kTitled ? "-titled" : "");
         PA->MonsterPicture->activeSelf = true;
     }
 }

@@ -163,6 +163,7 @@ void PlayerActions::SetStageType() {
     const int32_t type = StageTypeNow();
     game_.engine.log.Log("Stage - " + std::to_string(game_.profile.CStage) + " StageType=" + std::to_string(type));
     const bool tinted = type > stage::kNormal && type < stage::kTypes;
+    BGanim->sprite = "dungeon-bg-" + std::to_string(tinted ? type : stage::kNormal);
     StageTypePanel->activeSelf = tinted;
     if (tinted) StageTypePanel->spriteColor = kStageTints[type];
     game_.engine.sound->SetAmbient(type);

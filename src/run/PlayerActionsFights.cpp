@@ -99,6 +99,7 @@ void PlayerActions::NewMonster() {
     const int32_t grin = Tech->Abilities[technique::kDevilsGrin];
     if (grin >= 1) MPower -= MPower * 0.05f * grin;
     BFight = fight::kTitled;
+    MonsterPicture->sprite += "-titled";
 }
 
 void PlayerActions::MyCurrentPower() {

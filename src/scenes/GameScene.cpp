@@ -27,6 +27,7 @@
 #include "scenes/EvolutionPanel.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
+#include "scenes/Motions.h"
 #include "scenes/NotesPanel.h"
 #include "scenes/SaveNoticePanel.h"
 #include "scenes/Scenes.h"
@@ -81,8 +82,8 @@ const scenes::Row kScreen[] = {
 
     // Dungeon view: the background walks while "isWalking" is set; the tint lies over it all.
     {.name = "DungeonView", .rect = {0, 655, 1080, 380}},
-    {.name = "BGanim", .parent = "DungeonView", .kind = Picture, .rect = {0, 0, 1080, 380}, .sprite = "dungeon-bg",
-        .tint = {34, 30, 40, 255}},
+    {.name = "BGanim", .parent = "DungeonView", .kind = Picture, .rect = {0, 0, 1080, 380}, .sprite = "dungeon-bg-0",
+        .tint = kWhite},
     {.name = "Hero", .parent = "DungeonView", .kind = Picture, .rect = {-250, -20, 200, 300}, .sprite = "hero",
         .tint = {220, 215, 195, 255}},
     {.name = "MonsterArea", .parent = "DungeonView", .rect = {250, -20, 240, 320}},
@@ -223,6 +224,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     fight.onClick.push_back([&PA] { PA.AFight(); });
     object("DeathButton").onClick.push_back([&ifDied] { ifDied.YouDied(); });
     object("EvilRew").onClick.push_back([&isDemo] { isDemo.RewRun(); });
+    WireMotions(scene, game, root);
 
     // References.
     PA.CardGame = &cardGame;

@@ -52,6 +52,15 @@ protected:
 
 }  // namespace
 
+TEST_F(SaveSerialTest, ATitledFightComesBackWithItsCrown) {
+    StartRun();
+    PA->FightButton->activeSelf = true;
+    PA->BFight = fight::kTitled;
+    PA->CurrentMonsterName = G().texts.OtherText[9] + G().texts.PAText[36];
+    SaveAndRestore();
+    EXPECT_EQ(PA->MonsterPicture->sprite, "monster-1-titled");
+}
+
 TEST_F(SaveSerialTest, AFightRestoresItsMonsterPowerAndChance) {
     StartRun();
     PA->FightButton->activeSelf = true;

@@ -171,6 +171,7 @@ TEST_F(Fights, TitledMonsterIsNotAnnouncedAndStaysAfterALoss) {
     PA->StartFight();
     EXPECT_EQ(PA->LogLength, lines) << "no meeting line for a titled monster";
     EXPECT_EQ(PA->CurrentMonsterName, "Skeleton King");
+    EXPECT_EQ(PA->MonsterPicture->sprite, "monster-0-titled");
     const float mpower = PA->MPower;
 
     QueueLostPress();

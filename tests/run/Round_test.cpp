@@ -399,6 +399,7 @@ TEST_F(Round, StageTintFollowsTheCurrentFloorsType) {
         G().profile.StageType[4] = c.type;
         h.ClearDebugLines();
         PA->SetStageType();
+        EXPECT_EQ(PA->BGanim->sprite, "dungeon-bg-" + std::to_string(c.type)) << "each kind of floor has its wall";
         EXPECT_EQ(PA->StageTypePanel->activeSelf, c.shown);
         if (c.shown) {
             EXPECT_EQ(PA->StageTypePanel->spriteColor, c.color);
