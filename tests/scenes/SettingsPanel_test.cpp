@@ -121,8 +121,14 @@ TEST_F(SettingsInTheGame, TheTopBarButtonLeavesTheCountersFree) {
         const Box a = WorldBox(*bar[i]);
         EXPECT_TRUE(a.left >= top.left && a.right <= top.right && a.bottom >= top.bottom && a.top <= top.top)
             << bar[i]->name;
-        for (size_t j = i + 1; j < bar.size(); ++j)
-            EXPECT_FALSE(Overlap(a, WorldBox(*bar[j]))) << bar[i]->name << " and " << bar[j]->name;
+        for (size_t j = i + 1; j < bar.size(); ++j) {
+            // A life lies in its own socket.
+            const bool ownSocket = bar[j]->name == "LifeSocket" + bar[i]->name.substr(4) ||
+                                   bar[i]->name == "LifeSocket" + bar[j]->name.substr(4);
+            if (!ownSocket) {
+                EXPECT_FALSE(Overlap(a, WorldBox(*bar[j]))) << bar[i]->name << " and " << bar[j]->name;
+            }
+        }
     }
 }
 
