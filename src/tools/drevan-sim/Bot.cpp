@@ -41,11 +41,14 @@ uint64_t Fnv(uint64_t h, const std::string& s) {
     return h;
 }
 
-// What the screen shows: hidden parts do not count.
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
+
+// What the screen shows: hidden parts do not count. Only ever compared within the process,
+// so the library's string hash does, a word at a time.
 void HashShown(const platform::UiObject& o, uint64_t& h) {
-    h = Fnv(h, o.activeSelf ? "+" : "-");
+    h = Mix(h, o.activeSelf);
     if (!o.activeSelf) return;
-    h = Fnv(Fnv(h, o.text), o.sprite);
+    h = Mix(Mix(h, std::hash<std::string>{}(o.text)), std::hash<std::string>{}(o.sprite));
     for (const auto& c : o.children()) HashShown(*c, h);
 }
 
@@ -126,9 +129,25 @@ void Bot::Frame() {
 
 template <class T>
 T* Bot::Find() {
+    Items();
+    auto [it, added] = found_.try_emplace(typeid(T), nullptr);
+    if (added)
+        for (const auto& c : game_.engine.scenes.Current()->Components())
+            if (auto* found = dynamic_cast<T*>(c.get())) {
+                it->second = found;
+                break;
+            }
+    return static_cast<T*>(it->second);
+}
+
+const std::vector<UIItem*>& Bot::Items() {
+    if (foundAt_ == driver_.ScenesLeft()) return items_;
+    foundAt_ = driver_.ScenesLeft();
+    found_.clear();
+    items_.clear();
     for (const auto& c : game_.engine.scenes.Current()->Components())
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
-    return nullptr;
+        if (auto* item = dynamic_cast<UIItem*>(c.get())) items_.push_back(item);
+    return items_;
 }
 
 void Bot::LookAtTheHero() {
@@ -197,10 +216,7 @@ int32_t Bot::LivesShown() {
 }
 
 bool Bot::TendInventory() {
-    platform::Scene& scene = *game_.engine.scenes.Current();
-    std::vector<UIItem*> items;
-    for (const auto& c : scene.Components())
-        if (auto* item = dynamic_cast<UIItem*>(c.get())) items.push_back(item);
+    const std::vector<UIItem*>& items = Items();
     platform::UiObject* open = driver_.Shown("InventoryButton");
     if (!open) return false;
 
@@ -208,7 +224,7 @@ bool Bot::TendInventory() {
     UIItem* chosen = nullptr;
     // A stronger piece of the slot's own kind, once per item and slot.
     for (int k = Inventory::kOrdinarySlots; k < Inventory::kSlots && !chosen; ++k) {
-        platform::UiObject* slot = scene.Find("Slot" + std::to_string(k));
+        platform::UiObject* slot = driver_.Named("Slot" + std::to_string(k));
         if (!slot || !slot->activeSelf) continue;
         float worn = -1;
         for (UIItem* item : items)
@@ -260,7 +276,7 @@ bool Bot::TendInventory() {
                 drops[d].wanted(*item)) {
                 chosen = item;
                 triedDrop_.push_back(key);
-                target = scene.Find(drops[d].target);
+                target = driver_.Named(drops[d].target);
             }
         }
     }
@@ -298,8 +314,8 @@ bool Bot::PlayCards() {
     int preferred = 0;
     if (cg->CurrentBoss == guardian::kThird) preferred = 1;
     if (cg->CurrentBoss == guardian::kFifth) preferred = 2;
-    platform::UiObject* card = driver_.Shown(("CardButton" + std::to_string(preferred)).c_str());
-    for (int i = 0; i < 3 && !card; ++i) card = driver_.Shown(("CardButton" + std::to_string(i)).c_str());
+    platform::UiObject* card = driver_.Shown("CardButton" + std::to_string(preferred));
+    for (int i = 0; i < 3 && !card; ++i) card = driver_.Shown("CardButton" + std::to_string(i));
     if (!card) return false;
     driver_.Press(*card);
     return true;
@@ -349,7 +365,7 @@ bool Bot::PressIn(const char* open, const std::string& what, const char* close) 
     platform::UiObject* button = driver_.Shown(open);
     if (!button) return false;
     driver_.Press(*button);
-    platform::UiObject* target = driver_.Shown(what.c_str());
+    platform::UiObject* target = driver_.Shown(what);
     if (target) driver_.Press(*target);
     if (platform::UiObject* done = driver_.Shown(close)) driver_.Press(*done);
     return true;
@@ -406,14 +422,15 @@ bool Bot::WorthEating(const UIItem& item, int32_t lives) {
 
 bool Bot::CheckRunFile() {
     auto bytes = game_.engine.files.Read(kFiles[1]);
-    const uint64_t h = bytes ? Fnv(14695981039346656037ull, *bytes) | 1 : 0;
-    if (h == runFileSeen_) return true;
-    runFileSeen_ = h;
+    if (bytes ? runFileSeen_ == *bytes : !runFileSeen_) return true;
+    runFileSeen_ = bytes ? std::optional<std::string>(*bytes) : std::nullopt;
     if (!bytes) return true;
     ++result_.saves;
     if (!reloadAtSaves || game_.engine.scenes.Current()->Name() != "Game") return true;
 
     const std::vector<std::string> saved = SavedMembers(*bytes);
+    // A relaunch finds what reached the disk.
+    game_.engine.files.Flush();
     game_.engine.scenes.LoadScene("Menu");
     game_.engine.scenes.CarryOutLoad();
     game_.engine.scenes.LoadScene("Game");
@@ -421,7 +438,7 @@ bool Bot::CheckRunFile() {
     driver_.SceneChanged();
     logSeen_ = 0;
     auto again = game_.engine.files.Read(kFiles[1]);
-    runFileSeen_ = again ? Fnv(14695981039346656037ull, *again) | 1 : 0;
+    runFileSeen_ = again ? std::optional<std::string>(*again) : std::nullopt;
     // A card game saved lost, before its Next, ends the run as it comes back: nothing to compare.
     if (!again && driver_.Shown("DPanel")) return true;
     const std::vector<std::string> restored = again ? SavedMembers(*again) : std::vector<std::string>{};
@@ -458,7 +475,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     choices_ = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
     triedWear_.clear();
     triedDrop_.clear();
-    runFileSeen_ = 0;
+    runFileSeen_.reset();
     triedGrow_.clear();
 
     platform::UiObject* play = driver_.Shown("PlayButton");

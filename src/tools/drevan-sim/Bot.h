@@ -22,7 +22,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Random.h"
@@ -97,6 +100,8 @@ private:
     // The current scene's component of that type; null when it has none.
     template <class T>
     T* Find();
+    // The current scene's items.
+    const std::vector<UIItem*>& Items();
 
     Game& game_;
     Driver& driver_;
@@ -113,7 +118,11 @@ private:
     std::vector<std::pair<int, int>> triedWear_;
     std::vector<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
     bool cardGameSettled_ = false;
-    uint64_t runFileSeen_ =
-        0;  // the hash of the run file at the last look    // the shown game's result is in the result already
+    std::optional<std::string> runFileSeen_;  // the run file at the last look
+    // What Find and Items found in the scene, until it is left: a scene's components are
+    // all made as it is built.
+    std::unordered_map<std::type_index, void*> found_;
+    std::vector<UIItem*> items_;
+    uint64_t foundAt_ = UINT64_MAX;
     std::vector<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
 };

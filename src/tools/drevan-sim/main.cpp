@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
         eo.memoryPrefs = true;
         eo.seed = o.seed;
         eo.skipVideoCountdown = true;
+        eo.flushOnSceneLeft = false;
         platform::Engine engine(eo, std::move(random));
         Game game(engine);
         game.texts.systemLanguage = [] { return std::string("en"); };
