@@ -203,6 +203,16 @@ void Bot::TraceDebugAndSaves() {
     game_.engine.log.Clear();
 }
 
+void Bot::Press(platform::UiObject& object) {
+    if (!before_) before_ = Fingerprint();
+    driver_.Press(object);
+}
+
+void Bot::Drag(platform::UiObject& item, platform::UiObject& target) {
+    if (!before_) before_ = Fingerprint();
+    driver_.Drag(item, target);
+}
+
 uint64_t Bot::Fingerprint() {
     uint64_t h = 14695981039346656037ull;
     HashShown(game_.engine.scenes.Current()->root, h);
@@ -282,12 +292,12 @@ bool Bot::TendInventory() {
     }
     if (!chosen || !target) return false;
 
-    driver_.Press(*open);
+    Press(*open);
     const bool eating = target->name == "EatButton";
-    driver_.Drag(chosen->Object(), *target);
+    Drag(chosen->Object(), *target);
     if (eating && chosen->CurrentSlot < 0) ++result_.eaten;
-    if (platform::UiObject* close = driver_.Shown("ItemDescriptionClose")) driver_.Press(*close);
-    if (platform::UiObject* close = driver_.Shown("InventoryClose")) driver_.Press(*close);
+    if (platform::UiObject* close = driver_.Shown("ItemDescriptionClose")) Press(*close);
+    if (platform::UiObject* close = driver_.Shown("InventoryClose")) Press(*close);
     return true;
 }
 
@@ -307,7 +317,7 @@ bool Bot::PlayCards() {
     }
     platform::UiObject* confirm = driver_.Shown("CardConfirm");
     if (cg->ButtonAction != 0 && confirm) {
-        driver_.Press(*confirm);
+        Press(*confirm);
         return true;
     }
     // The card of the guardian's game the policy plays; the first shown one when it has none.
@@ -317,7 +327,7 @@ bool Bot::PlayCards() {
     platform::UiObject* card = driver_.Shown("CardButton" + std::to_string(preferred));
     for (int i = 0; i < 3 && !card; ++i) card = driver_.Shown("CardButton" + std::to_string(i));
     if (!card) return false;
-    driver_.Press(*card);
+    Press(*card);
     return true;
 }
 
@@ -364,10 +374,10 @@ bool Bot::Shop() {
 bool Bot::PressIn(const char* open, const std::string& what, const char* close) {
     platform::UiObject* button = driver_.Shown(open);
     if (!button) return false;
-    driver_.Press(*button);
+    Press(*button);
     platform::UiObject* target = driver_.Shown(what);
-    if (target) driver_.Press(*target);
-    if (platform::UiObject* done = driver_.Shown(close)) driver_.Press(*done);
+    if (target) Press(*target);
+    if (platform::UiObject* done = driver_.Shown(close)) Press(*done);
     return true;
 }
 
@@ -523,7 +533,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
             break;
         }
 
-        const uint64_t before = Fingerprint();
+        before_.reset();
         bool pressed = true;
         std::vector<platform::UiObject*> ways;
         for (const char* name : {"Button1", "Button2", "Button3"})
@@ -531,13 +541,13 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
 
         if (platform::UiObject* next = driver_.Shown("TutorialNext")) {
             // The guide's panel takes every press until its chapter is read.
-            driver_.Press(*next);
+            Press(*next);
         } else if (PlayCards()) {
         } else if (TendInventory() || Grow() || Shop()) {
         } else if (platform::UiObject* fight = driver_.Shown("FightButton")) {
             // A guardian's beating is no lost fight.
             const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;
-            driver_.Press(*fight);
+            Press(*fight);
             for (const std::string& line : NewLogLines()) {
                 if (guardian) continue;
                 if (line == victory) ++result_.fightsWon;
@@ -546,9 +556,9 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         } else if (!ways.empty()) {
             platform::UiObject& way = *ways[choices_.Range(0, static_cast<int32_t>(ways.size()))];
             if (way.children().empty() || way.children()[0]->text.rfind(chest, 0) != 0) ++result_.rounds;
-            driver_.Press(way);
+            Press(way);
         } else if (platform::UiObject* resume = driver_.Shown("Resume")) {
-            driver_.Press(*resume);
+            Press(*resume);
         } else {
             pressed = false;
             Frame();
@@ -556,7 +566,8 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         }
         if (pressed) {
             idleFrames = 0;
-            noChange = Fingerprint() == before ? noChange + 1 : 0;
+            // Nothing pressed changed nothing either.
+            noChange = !before_ || Fingerprint() == *before_ ? noChange + 1 : 0;
         }
     }
     return result_;

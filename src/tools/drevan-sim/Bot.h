@@ -89,6 +89,10 @@ private:
     bool PlayCards();
     // Opens a panel by its button, presses `what` in it, closes it again.
     bool PressIn(const char* open, const std::string& what, const char* close);
+    // The screen's fingerprint is taken before the first press of a step: a step that
+    // presses nothing changes nothing, and most steps only let time pass.
+    void Press(platform::UiObject& object);
+    void Drag(platform::UiObject& item, platform::UiObject& target);
     uint64_t Fingerprint();
     int32_t LivesShown();
     // What the hero is now: its node, grades, levels and power, into the result.
@@ -118,6 +122,7 @@ private:
     std::vector<std::pair<int, int>> triedWear_;
     std::vector<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
     bool cardGameSettled_ = false;
+    std::optional<uint64_t> before_;          // the screen before this step's first press
     std::optional<std::string> runFileSeen_;  // the run file at the last look
     // What Find and Items found in the scene, until it is left: a scene's components are
     // all made as it is built.

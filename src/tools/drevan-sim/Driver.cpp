@@ -39,14 +39,18 @@ void Driver::Drag(platform::UiObject& item, platform::UiObject& target) {
     pointer_.Up(Root(), tx, ty);
 }
 
+void Driver::Refresh(platform::Scene& scene) {
+    if (indexedAt_ == scenesLeft_) return;
+    index_.clear();
+    literals_.clear();
+    Index(scene.root, index_);
+    indexedAt_ = scenesLeft_;
+}
+
 platform::UiObject* Driver::Named(const std::string& name) {
     platform::Scene* scene = engine_.scenes.Current();
     if (!scene) return nullptr;
-    if (indexedAt_ != scenesLeft_) {
-        index_.clear();
-        Index(scene->root, index_);
-        indexedAt_ = scenesLeft_;
-    }
+    Refresh(*scene);
     auto it = index_.find(name);
     if (it == index_.end()) return nullptr;
     return it->second ? it->second : scene->Find(name);
@@ -55,4 +59,17 @@ platform::UiObject* Driver::Named(const std::string& name) {
 platform::UiObject* Driver::Shown(const std::string& name) {
     platform::UiObject* o = Named(name);
     return o && o->ActiveInHierarchy() ? o : nullptr;
+}
+
+platform::UiObject* Driver::Shown(const char* literal) {
+    platform::Scene* scene = engine_.scenes.Current();
+    if (!scene) return nullptr;
+    Refresh(*scene);
+    auto it = literals_.find(literal);
+    if (it == literals_.end()) {
+        auto named = index_.find(literal);
+        if (named != index_.end() && !named->second) return Shown(std::string(literal));
+        it = literals_.emplace(literal, named == index_.end() ? nullptr : named->second).first;
+    }
+    return it->second && it->second->ActiveInHierarchy() ? it->second : nullptr;
 }

@@ -12,7 +12,8 @@
 
 namespace platform {
 class Engine;
-}
+class Scene;
+}  // namespace platform
 
 class Driver {
 public:
@@ -27,6 +28,8 @@ public:
     void Drag(platform::UiObject& item, platform::UiObject& target);
     // The scene's object named `name` when it is shown in the hierarchy; null otherwise.
     platform::UiObject* Shown(const std::string& name);
+    // The same for a string literal, remembered by its address for the scene.
+    platform::UiObject* Shown(const char* literal);
     // The scene's object named `name`, shown or not; null when the scene has none.
     platform::UiObject* Named(const std::string& name);
     // Counts the scenes left: what was found in a scene is stale once this moves on.
@@ -36,6 +39,8 @@ public:
 
 private:
     platform::UiObject& Root();
+    // Indexes the scene anew once it has been left.
+    void Refresh(platform::Scene& scene);
 
     platform::Engine& engine_;
     platform::PointerInput pointer_;
@@ -45,5 +50,6 @@ private:
     // objects change parents within a scene but are neither made nor destroyed. A name
     // used twice maps to null and is searched for in the tree, first in tree order.
     std::unordered_map<std::string, platform::UiObject*> index_;
+    std::unordered_map<const char*, platform::UiObject*> literals_;  // names used once
     uint64_t indexedAt_ = UINT64_MAX;
 };
