@@ -240,14 +240,14 @@ bool Bot::TendInventory() {
         for (UIItem* item : items)
             if (item->CurrentSlot == k) worn = item->EquipPower;
         for (UIItem* item : items) {
-            const bool tried = std::count(triedWear_.begin(), triedWear_.end(), std::make_pair(item->ItemNumber, k));
+            const bool tried = triedWear_.count({item->ItemNumber, k}) != 0;
             if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
                 item->IId == Inventory::OwnKind(k) && !tried && item->EquipPower > worn &&
                 (!chosen || item->EquipPower > chosen->EquipPower))
                 chosen = item;
         }
         if (chosen) {
-            triedWear_.emplace_back(chosen->ItemNumber, k);
+            triedWear_.emplace(chosen->ItemNumber, k);
             target = slot;
         }
     }
@@ -262,31 +262,25 @@ bool Bot::TendInventory() {
         if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
             item->ItemType == itemtype::kTrash && (!weakestTrash || item->EquipPower < weakestTrash->EquipPower))
             weakestTrash = item;
-    const struct {
-        const char* target;
-        std::function<bool(const UIItem&)> wanted;
-    } drops[] = {
-        {"EatButton", [&](const UIItem& item) { return WorthEating(item, lives); }},
-        // A skull that heals, a Froggy the hero can spare, the weakest trash when the bag is full.
-        {"RemoveButton",
-         [&](const UIItem& item) {
-             return (item.IId == item::kScarySkull && fallen) || (item.IId == item::kFroggy && lives >= 3) ||
-                    (full && &item == weakestTrash);
-         }},
-        {"AppraisalButton",
-         [&](const UIItem& item) {
-             return item.ItemType == itemtype::kTrash || item.ItemType == itemtype::kNiceStuff;
-         }},
+    const char* const targets[] = {"EatButton", "RemoveButton", "AppraisalButton"};
+    auto wanted = [&](int d, const UIItem& item) {
+        switch (d) {
+            case 0: return WorthEating(item, lives);
+            // A skull that heals, a Froggy the hero can spare, the weakest trash when the bag is full.
+            case 1:
+                return (item.IId == item::kScarySkull && fallen) || (item.IId == item::kFroggy && lives >= 3) ||
+                       (full && &item == weakestTrash);
+            default: return item.ItemType == itemtype::kTrash || item.ItemType == itemtype::kNiceStuff;
+        }
     };
     for (int d = 0; d < 3 && !chosen; ++d) {
         for (UIItem* item : items) {
             const int32_t key = (item->ItemNumber * 100 + item->IId) * 3 + d;
             const bool carried = item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots;
-            if (!chosen && carried && !std::count(triedDrop_.begin(), triedDrop_.end(), key) &&
-                drops[d].wanted(*item)) {
+            if (!chosen && carried && !triedDrop_.count(key) && wanted(d, *item)) {
                 chosen = item;
-                triedDrop_.push_back(key);
-                target = driver_.Named(drops[d].target);
+                triedDrop_.insert(key);
+                target = driver_.Named(targets[d]);
             }
         }
     }
@@ -359,8 +353,7 @@ bool Bot::Shop() {
         }
         // Each offer of a stock is tried once: the stock changes with the floor.
         const int32_t key = 1000 + result_.floor * 10 + i;
-        if (!wanted || price > zlo || std::count(triedGrow_.begin(), triedGrow_.end(), key)) continue;
-        triedGrow_.push_back(key);
+        if (!wanted || price > zlo || !triedGrow_.insert(key).second) continue;
         PressIn("ShopButton", "ShopPlace" + std::to_string(i), "ShopClose");
         if (!zs->EvilItems[i]->activeSelf) {
             result_.evilSpent += zlo - game_.profile.Zlo;
@@ -385,11 +378,7 @@ bool Bot::Grow() {
     const PlayerPoints* pp = Find<PlayerPoints>();
     PlayerSkills* ps = Find<PlayerSkills>();
     if (!pp || !ps) return false;
-    auto once = [this](int32_t key) {
-        if (std::count(triedGrow_.begin(), triedGrow_.end(), key)) return false;
-        triedGrow_.push_back(key);
-        return true;
-    };
+    auto once = [this](int32_t key) { return triedGrow_.insert(key).second; };
 
     // A star of grade g costs 10 to the power g.
     constexpr int32_t kStarOrder[] = {skill::kIntelligence, skill::kVileness, skill::kGrudge,    skill::kGreed,

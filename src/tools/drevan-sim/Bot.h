@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -119,8 +120,8 @@ private:
         std::vector<std::string> members;
     };
     SeenFile files_[2];
-    std::vector<std::pair<int, int>> triedWear_;
-    std::vector<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
+    std::set<std::pair<int, int>> triedWear_;
+    std::set<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
     bool cardGameSettled_ = false;
     std::optional<uint64_t> before_;          // the screen before this step's first press
     std::optional<std::string> runFileSeen_;  // the run file at the last look
@@ -129,5 +130,5 @@ private:
     std::unordered_map<std::type_index, void*> found_;
     std::vector<UIItem*> items_;
     uint64_t foundAt_ = UINT64_MAX;
-    std::vector<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
+    std::set<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
 };
