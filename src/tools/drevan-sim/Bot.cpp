@@ -29,6 +29,8 @@ constexpr int kStuckPresses = 200;
 // Frames in a row with nothing to press: far longer than any round.
 constexpr int kStuckFrames = 20000;
 const char* const kFiles[2] = {"PlayerData.dat", "MySaveData.dat"};
+const char* const kWornSlots[] = {"Slot10", "Slot11", "Slot12", "Slot13", "Slot14"};
+static_assert(std::size(kWornSlots) == Inventory::kSlots - Inventory::kOrdinarySlots);
 const char* const kPanelCloses[] = {"NotesClose",     "InfoClose", "CharacterClose",
                                     "EvolutionClose", "ShopClose", "ItemDescriptionClose",
                                     "InventoryClose"};
@@ -234,7 +236,7 @@ bool Bot::TendInventory() {
     UIItem* chosen = nullptr;
     // A stronger piece of the slot's own kind, once per item and slot.
     for (int k = Inventory::kOrdinarySlots; k < Inventory::kSlots && !chosen; ++k) {
-        platform::UiObject* slot = driver_.Named("Slot" + std::to_string(k));
+        platform::UiObject* slot = driver_.Named(kWornSlots[k - Inventory::kOrdinarySlots]);
         if (!slot || !slot->activeSelf) continue;
         float worn = -1;
         for (UIItem* item : items)

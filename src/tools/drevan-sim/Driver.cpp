@@ -61,15 +61,20 @@ platform::UiObject* Driver::Shown(const std::string& name) {
     return o && o->ActiveInHierarchy() ? o : nullptr;
 }
 
-platform::UiObject* Driver::Shown(const char* literal) {
+platform::UiObject* Driver::Named(const char* literal) {
     platform::Scene* scene = engine_.scenes.Current();
     if (!scene) return nullptr;
     Refresh(*scene);
     auto it = literals_.find(literal);
     if (it == literals_.end()) {
         auto named = index_.find(literal);
-        if (named != index_.end() && !named->second) return Shown(std::string(literal));
+        if (named != index_.end() && !named->second) return scene->Find(literal);
         it = literals_.emplace(literal, named == index_.end() ? nullptr : named->second).first;
     }
-    return it->second && it->second->ActiveInHierarchy() ? it->second : nullptr;
+    return it->second;
+}
+
+platform::UiObject* Driver::Shown(const char* literal) {
+    platform::UiObject* o = Named(literal);
+    return o && o->ActiveInHierarchy() ? o : nullptr;
 }

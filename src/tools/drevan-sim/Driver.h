@@ -32,6 +32,8 @@ public:
     platform::UiObject* Shown(const char* literal);
     // The scene's object named `name`, shown or not; null when the scene has none.
     platform::UiObject* Named(const std::string& name);
+    // The same for a string literal, remembered by its address for the scene.
+    platform::UiObject* Named(const char* literal);
     // Counts the scenes left: what was found in a scene is stale once this moves on.
     uint64_t ScenesLeft() const { return scenesLeft_; }
     // Must follow every change of scene.
