@@ -38,5 +38,8 @@ void BM_SimRuns(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(runs * state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimRuns)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The thousand runs from seed 1 that the balance figures come from, the profile growing
+// older run by run.
+BENCHMARK(BM_SimRuns)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

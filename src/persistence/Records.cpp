@@ -365,22 +365,22 @@ void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from) {
         nrbf::ClassBuilder& b;
         std::string name;
 
-        void operator()(int32_t* v) const { b.Int32(name, *v); }
-        void operator()(float* v) const { b.Single(name, *v); }
-        void operator()(bool* v) const { b.Boolean(name, *v); }
-        void operator()(std::string* v) const { b.String(name, *v); }
-        void operator()(std::span<int32_t> v) const { b.Int32Array(name, Vector(v)); }
-        void operator()(std::span<float> v) const { b.SingleArray(name, Vector(v)); }
-        void operator()(std::span<bool> v) const { b.BooleanArray(name, Vector(v)); }
-        void operator()(std::span<std::string> v) const {
-            b.StringArray(name, std::vector<std::optional<std::string>>(v.begin(), v.end()));
+        void operator()(int32_t* v) { b.Int32(std::move(name), *v); }
+        void operator()(float* v) { b.Single(std::move(name), *v); }
+        void operator()(bool* v) { b.Boolean(std::move(name), *v); }
+        void operator()(std::string* v) { b.String(std::move(name), *v); }
+        void operator()(std::span<int32_t> v) { b.Int32Array(std::move(name), Vector(v)); }
+        void operator()(std::span<float> v) { b.SingleArray(std::move(name), Vector(v)); }
+        void operator()(std::span<bool> v) { b.BooleanArray(std::move(name), Vector(v)); }
+        void operator()(std::span<std::string> v) {
+            b.StringArray(std::move(name), std::vector<std::optional<std::string>>(v.begin(), v.end()));
         }
-        void operator()(std::span<std::array<bool, 5>> v) const {
+        void operator()(std::span<std::array<bool, 5>> v) {
             nrbf::BoolGrid grid{static_cast<int32_t>(v.size()), 5, {}};
             for (const std::array<bool, 5>& row : v) grid.cells.insert(grid.cells.end(), row.begin(), row.end());
-            b.Boolean2D(name, grid);
+            b.Boolean2D(std::move(name), grid);
         }
-        void operator()(std::vector<int32_t>* v) const { b.Int32Array(name, *v); }
+        void operator()(std::vector<int32_t>* v) { b.Int32Array(std::move(name), *v); }
     };
     std::visit(Putter{b, std::string(name)}, from);
 }

@@ -23,9 +23,9 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
     log.echo = options.verbose;
     SoundSettings::Read(prefs).ApplyTo(*sound);
     video = std::make_unique<LocalRewardedVideo>(*this, options.skipVideoCountdown);
-    scenes.onSceneLeft = [this] {
+    scenes.onSceneLeft = [this, flush = options.flushOnSceneLeft] {
         delayed.Clear();
-        files.Flush();
+        if (flush) files.Flush();
         // The video's listeners belong to the scene that set them.
         video->onInitializationFinished = nullptr;
         video->onVideoFinished = nullptr;

@@ -26,6 +26,9 @@ struct EngineOptions {
     bool verbose = false;
     // The rewarded video finishes at once, without its countdown (headless runs).
     bool skipVideoCountdown = false;
+    // Leaving a scene waits until the files are on disk. Off: the writer goes on behind the
+    // next scene (the simulator, which reads the files through the engine only).
+    bool flushOnSceneLeft = true;
 };
 
 class Engine {
@@ -38,7 +41,8 @@ public:
     DelayedCalls delayed;
     DataFolder data;
     // The game's files go through this writer: written off the game thread, read back
-    // as last written. Flushed when a scene is left and when the engine goes.
+    // as last written. Flushed when a scene is left (unless the options say not) and when
+    // the engine goes.
     SaveWriter files;
     Preferences prefs;
     SceneManager scenes;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace platform {
 
@@ -14,6 +15,8 @@ std::string FormatWhole(double v) {
     double r = RoundHalfEven(v);
     if (!std::isfinite(r)) return r > 0 ? "Infinity" : (r < 0 ? "-Infinity" : "NaN");
     if (r == 0) r = 0;  // no "-0"
+    // A whole number within the 64-bit range reads the same as its integer.
+    if (std::fabs(r) < 9.2e18) return std::to_string(static_cast<long long>(r));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.0f", r);
     return buf;

@@ -75,9 +75,9 @@ void LManager::LLText() {
         game_.engine.log.Log("Texts " + CLanguage + " missing from this build");
         return;
     }
-    std::vector<std::string> errors;
-    for (const Entry& e : ParseTexts(file, errors)) game_.texts.Array(e.array)[e.index] = e.text;
-    for (const std::string& e : errors) game_.engine.log.Log("Texts " + CLanguage + ", " + e);
+    const Parsed& parsed = ParsedFile(CLanguage);
+    for (const Entry& e : parsed.entries) game_.texts.Array(e.array)[e.index] = e.text;
+    for (const std::string& e : parsed.errors) game_.engine.log.Log("Texts " + CLanguage + ", " + e);
 }
 
 std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::vector<std::string>& errors) {
@@ -137,12 +137,19 @@ std::string_view LManager::TextFile(const std::string& lang) {
     return platform::EmbeddedFile("text/" + lang + ".txt");
 }
 
+const LManager::Parsed& LManager::ParsedFile(const std::string& lang) {
+    // The files are built into the program: each is read once, at its first use.
+    static std::map<std::string, Parsed> files;
+    auto [it, added] = files.try_emplace(lang);
+    if (added) it->second.entries = ParseTexts(TextFile(lang), it->second.errors);
+    return it->second;
+}
+
 std::string LManager::Text(const std::string& lang, std::string_view array, int index) {
-    std::vector<std::string> errors;
     std::string text;
     // A later line for the same entry wins, as it does in a fill.
-    for (Entry& e : ParseTexts(TextFile(lang), errors))
-        if (e.array == array && e.index == index) text = std::move(e.text);
+    for (const Entry& e : ParsedFile(lang).entries)
+        if (e.array == array && e.index == index) text = e.text;
     return text;
 }
 

@@ -47,5 +47,12 @@ public:
     static int PrintTexts(const std::string& lang, std::ostream& out, std::ostream& err);
 
 private:
+    struct Parsed {
+        std::vector<Entry> entries;
+        std::vector<std::string> errors;
+    };
+    // ParseTexts of a language's embedded file.
+    static const Parsed& ParsedFile(const std::string& lang);
+
     Game& game_;
 };

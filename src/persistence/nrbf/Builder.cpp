@@ -65,7 +65,10 @@ void AddNulls(std::vector<Value>& values, int32_t run) {
 }  // namespace
 
 ClassBuilder::ClassBuilder(std::string className, std::string libraryName)
-    : className_(std::move(className)), libraryName_(std::move(libraryName)) {}
+    : className_(std::move(className)), libraryName_(std::move(libraryName)) {
+    // The game's records at once: a member is large to move.
+    members_.reserve(kMembersReserved);
+}
 
 ClassBuilder::Member& ClassBuilder::Add(std::string name, BinaryType type) {
     Member& m = members_.emplace_back();
@@ -147,6 +150,8 @@ ClassBuilder& ClassBuilder::Boolean2D(std::string name, const BoolGrid& v) {
 
 Document ClassBuilder::Build() const {
     Document doc;
+    // The library, the root, and an array or a string for most members.
+    doc.records.reserve(members_.size() + 2);
     Layout layout(doc);
 
     Record library;
@@ -159,6 +164,8 @@ Document ClassBuilder::Build() const {
     classLayout.name = className_;
     classLayout.typed = true;
     classLayout.libraryId = kLibraryId;
+    classLayout.memberNames.reserve(members_.size());
+    classLayout.memberTypes.reserve(members_.size());
     for (const Member& m : members_) {
         classLayout.memberNames.push_back(m.name);
         classLayout.memberTypes.push_back(m.type);
@@ -172,6 +179,7 @@ Document ClassBuilder::Build() const {
 
     // Member values: arrays get their ids here and are written after the root.
     std::vector<Value> values;
+    values.reserve(members_.size());
     std::vector<std::pair<const Member*, int32_t>> arrays;
     for (const Member& m : members_) {
         Value v;

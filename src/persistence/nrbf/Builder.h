@@ -61,6 +61,7 @@ private:
 
     std::string className_;
     std::string libraryName_;
+    static constexpr size_t kMembersReserved = 80;
     std::vector<Member> members_;
 };
 

@@ -29,6 +29,8 @@ constexpr int kStuckPresses = 200;
 // Frames in a row with nothing to press: far longer than any round.
 constexpr int kStuckFrames = 20000;
 const char* const kFiles[2] = {"PlayerData.dat", "MySaveData.dat"};
+const char* const kWornSlots[] = {"Slot10", "Slot11", "Slot12", "Slot13", "Slot14"};
+static_assert(std::size(kWornSlots) == Inventory::kSlots - Inventory::kOrdinarySlots);
 const char* const kPanelCloses[] = {"NotesClose",     "InfoClose", "CharacterClose",
                                     "EvolutionClose", "ShopClose", "ItemDescriptionClose",
                                     "InventoryClose"};
@@ -41,11 +43,14 @@ uint64_t Fnv(uint64_t h, const std::string& s) {
     return h;
 }
 
-// What the screen shows: hidden parts do not count.
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
+
+// What the screen shows: hidden parts do not count. Only ever compared within the process,
+// so the library's string hash does, a word at a time.
 void HashShown(const platform::UiObject& o, uint64_t& h) {
-    h = Fnv(h, o.activeSelf ? "+" : "-");
+    h = Mix(h, o.activeSelf);
     if (!o.activeSelf) return;
-    h = Fnv(Fnv(h, o.text), o.sprite);
+    h = Mix(Mix(h, std::hash<std::string>{}(o.text)), std::hash<std::string>{}(o.sprite));
     for (const auto& c : o.children()) HashShown(*c, h);
 }
 
@@ -129,9 +134,25 @@ void Bot::Frame() {
 
 template <class T>
 T* Bot::Find() {
+    Items();
+    auto [it, added] = found_.try_emplace(typeid(T), nullptr);
+    if (added)
+        for (const auto& c : game_.engine.scenes.Current()->Components())
+            if (auto* found = dynamic_cast<T*>(c.get())) {
+                it->second = found;
+                break;
+            }
+    return static_cast<T*>(it->second);
+}
+
+const std::vector<UIItem*>& Bot::Items() {
+    if (foundAt_ == driver_.ScenesLeft()) return items_;
+    foundAt_ = driver_.ScenesLeft();
+    found_.clear();
+    items_.clear();
     for (const auto& c : game_.engine.scenes.Current()->Components())
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
-    return nullptr;
+        if (auto* item = dynamic_cast<UIItem*>(c.get())) items_.push_back(item);
+    return items_;
 }
 
 void Bot::LookAtTheHero() {
@@ -188,6 +209,16 @@ void Bot::TraceDebugAndSaves() {
     game_.engine.log.Clear();
 }
 
+void Bot::Press(platform::UiObject& object) {
+    if (!before_) before_ = Fingerprint();
+    driver_.Press(object);
+}
+
+void Bot::Drag(platform::UiObject& item, platform::UiObject& target) {
+    if (!before_) before_ = Fingerprint();
+    driver_.Drag(item, target);
+}
+
 uint64_t Bot::Fingerprint() {
     uint64_t h = 14695981039346656037ull;
     HashShown(game_.engine.scenes.Current()->root, h);
@@ -201,10 +232,7 @@ int32_t Bot::LivesShown() {
 }
 
 bool Bot::TendInventory() {
-    platform::Scene& scene = *game_.engine.scenes.Current();
-    std::vector<UIItem*> items;
-    for (const auto& c : scene.Components())
-        if (auto* item = dynamic_cast<UIItem*>(c.get())) items.push_back(item);
+    const std::vector<UIItem*>& items = Items();
     platform::UiObject* open = driver_.Shown("InventoryButton");
     if (!open) return false;
 
@@ -212,20 +240,20 @@ bool Bot::TendInventory() {
     UIItem* chosen = nullptr;
     // A stronger piece of the slot's own kind, once per item and slot.
     for (int k = Inventory::kOrdinarySlots; k < Inventory::kSlots && !chosen; ++k) {
-        platform::UiObject* slot = scene.Find("Slot" + std::to_string(k));
+        platform::UiObject* slot = driver_.Named(kWornSlots[k - Inventory::kOrdinarySlots]);
         if (!slot || !slot->activeSelf) continue;
         float worn = -1;
         for (UIItem* item : items)
             if (item->CurrentSlot == k) worn = item->EquipPower;
         for (UIItem* item : items) {
-            const bool tried = std::count(triedWear_.begin(), triedWear_.end(), std::make_pair(item->ItemNumber, k));
+            const bool tried = triedWear_.count({item->ItemNumber, k}) != 0;
             if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
                 item->IId == Inventory::OwnKind(k) && !tried && item->EquipPower > worn &&
                 (!chosen || item->EquipPower > chosen->EquipPower))
                 chosen = item;
         }
         if (chosen) {
-            triedWear_.emplace_back(chosen->ItemNumber, k);
+            triedWear_.emplace(chosen->ItemNumber, k);
             target = slot;
         }
     }
@@ -240,42 +268,36 @@ bool Bot::TendInventory() {
         if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
             item->ItemType == itemtype::kTrash && (!weakestTrash || item->EquipPower < weakestTrash->EquipPower))
             weakestTrash = item;
-    const struct {
-        const char* target;
-        std::function<bool(const UIItem&)> wanted;
-    } drops[] = {
-        {"EatButton", [&](const UIItem& item) { return WorthEating(item, lives); }},
-        // A skull that heals, a Froggy the hero can spare, the weakest trash when the bag is full.
-        {"RemoveButton",
-         [&](const UIItem& item) {
-             return (item.IId == item::kScarySkull && fallen) || (item.IId == item::kFroggy && lives >= 3) ||
-                    (full && &item == weakestTrash);
-         }},
-        {"AppraisalButton",
-         [&](const UIItem& item) {
-             return item.ItemType == itemtype::kTrash || item.ItemType == itemtype::kNiceStuff;
-         }},
+    const char* const targets[] = {"EatButton", "RemoveButton", "AppraisalButton"};
+    auto wanted = [&](int d, const UIItem& item) {
+        switch (d) {
+            case 0: return WorthEating(item, lives);
+            // A skull that heals, a Froggy the hero can spare, the weakest trash when the bag is full.
+            case 1:
+                return (item.IId == item::kScarySkull && fallen) || (item.IId == item::kFroggy && lives >= 3) ||
+                       (full && &item == weakestTrash);
+            default: return item.ItemType == itemtype::kTrash || item.ItemType == itemtype::kNiceStuff;
+        }
     };
     for (int d = 0; d < 3 && !chosen; ++d) {
         for (UIItem* item : items) {
             const int32_t key = (item->ItemNumber * 100 + item->IId) * 3 + d;
             const bool carried = item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots;
-            if (!chosen && carried && !std::count(triedDrop_.begin(), triedDrop_.end(), key) &&
-                drops[d].wanted(*item)) {
+            if (!chosen && carried && !triedDrop_.count(key) && wanted(d, *item)) {
                 chosen = item;
-                triedDrop_.push_back(key);
-                target = scene.Find(drops[d].target);
+                triedDrop_.insert(key);
+                target = driver_.Named(targets[d]);
             }
         }
     }
     if (!chosen || !target) return false;
 
-    driver_.Press(*open);
+    Press(*open);
     const bool eating = target->name == "EatButton";
-    driver_.Drag(chosen->Object(), *target);
+    Drag(chosen->Object(), *target);
     if (eating && chosen->CurrentSlot < 0) ++result_.eaten;
-    if (platform::UiObject* close = driver_.Shown("ItemDescriptionClose")) driver_.Press(*close);
-    if (platform::UiObject* close = driver_.Shown("InventoryClose")) driver_.Press(*close);
+    if (platform::UiObject* close = driver_.Shown("ItemDescriptionClose")) Press(*close);
+    if (platform::UiObject* close = driver_.Shown("InventoryClose")) Press(*close);
     return true;
 }
 
@@ -295,17 +317,17 @@ bool Bot::PlayCards() {
     }
     platform::UiObject* confirm = driver_.Shown("CardConfirm");
     if (cg->ButtonAction != 0 && confirm) {
-        driver_.Press(*confirm);
+        Press(*confirm);
         return true;
     }
     // The card of the guardian's game the policy plays; the first shown one when it has none.
     int preferred = 0;
     if (cg->CurrentBoss == guardian::kThird) preferred = 1;
     if (cg->CurrentBoss == guardian::kFifth) preferred = 2;
-    platform::UiObject* card = driver_.Shown(("CardButton" + std::to_string(preferred)).c_str());
-    for (int i = 0; i < 3 && !card; ++i) card = driver_.Shown(("CardButton" + std::to_string(i)).c_str());
+    platform::UiObject* card = driver_.Shown("CardButton" + std::to_string(preferred));
+    for (int i = 0; i < 3 && !card; ++i) card = driver_.Shown("CardButton" + std::to_string(i));
     if (!card) return false;
-    driver_.Press(*card);
+    Press(*card);
     return true;
 }
 
@@ -337,8 +359,7 @@ bool Bot::Shop() {
         }
         // Each offer of a stock is tried once: the stock changes with the floor.
         const int32_t key = 1000 + result_.floor * 10 + i;
-        if (!wanted || price > zlo || std::count(triedGrow_.begin(), triedGrow_.end(), key)) continue;
-        triedGrow_.push_back(key);
+        if (!wanted || price > zlo || !triedGrow_.insert(key).second) continue;
         PressIn("ShopButton", "ShopPlace" + std::to_string(i), "ShopClose");
         if (!zs->EvilItems[i]->activeSelf) {
             result_.evilSpent += zlo - game_.profile.Zlo;
@@ -352,10 +373,10 @@ bool Bot::Shop() {
 bool Bot::PressIn(const char* open, const std::string& what, const char* close) {
     platform::UiObject* button = driver_.Shown(open);
     if (!button) return false;
-    driver_.Press(*button);
-    platform::UiObject* target = driver_.Shown(what.c_str());
-    if (target) driver_.Press(*target);
-    if (platform::UiObject* done = driver_.Shown(close)) driver_.Press(*done);
+    Press(*button);
+    platform::UiObject* target = driver_.Shown(what);
+    if (target) Press(*target);
+    if (platform::UiObject* done = driver_.Shown(close)) Press(*done);
     return true;
 }
 
@@ -363,11 +384,7 @@ bool Bot::Grow() {
     const PlayerPoints* pp = Find<PlayerPoints>();
     PlayerSkills* ps = Find<PlayerSkills>();
     if (!pp || !ps) return false;
-    auto once = [this](int32_t key) {
-        if (std::count(triedGrow_.begin(), triedGrow_.end(), key)) return false;
-        triedGrow_.push_back(key);
-        return true;
-    };
+    auto once = [this](int32_t key) { return triedGrow_.insert(key).second; };
 
     // A star of grade g costs 10 to the power g.
     constexpr int32_t kStarOrder[] = {skill::kIntelligence, skill::kVileness, skill::kGrudge,    skill::kGreed,
@@ -410,14 +427,15 @@ bool Bot::WorthEating(const UIItem& item, int32_t lives) {
 
 bool Bot::CheckRunFile() {
     auto bytes = game_.engine.files.Read(kFiles[1]);
-    const uint64_t h = bytes ? Fnv(14695981039346656037ull, *bytes) | 1 : 0;
-    if (h == runFileSeen_) return true;
-    runFileSeen_ = h;
+    if (bytes ? runFileSeen_ == *bytes : !runFileSeen_) return true;
+    runFileSeen_ = bytes ? std::optional<std::string>(*bytes) : std::nullopt;
     if (!bytes) return true;
     ++result_.saves;
     if (!reloadAtSaves || game_.engine.scenes.Current()->Name() != "Game") return true;
 
     const std::vector<std::string> saved = SavedMembers(*bytes);
+    // A relaunch finds what reached the disk.
+    game_.engine.files.Flush();
     game_.engine.scenes.LoadScene("Menu");
     game_.engine.scenes.CarryOutLoad();
     game_.engine.scenes.LoadScene("Game");
@@ -425,7 +443,7 @@ bool Bot::CheckRunFile() {
     driver_.SceneChanged();
     logSeen_ = 0;
     auto again = game_.engine.files.Read(kFiles[1]);
-    runFileSeen_ = again ? Fnv(14695981039346656037ull, *again) | 1 : 0;
+    runFileSeen_ = again ? std::optional<std::string>(*again) : std::nullopt;
     // A card game saved lost, before its Next, ends the run as it comes back: nothing to compare.
     if (!again && driver_.Shown("DPanel")) return true;
     const std::vector<std::string> restored = again ? SavedMembers(*again) : std::vector<std::string>{};
@@ -462,7 +480,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     choices_ = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
     triedWear_.clear();
     triedDrop_.clear();
-    runFileSeen_ = 0;
+    runFileSeen_.reset();
     triedGrow_.clear();
 
     platform::UiObject* play = driver_.Shown("PlayButton");
@@ -510,7 +528,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
             break;
         }
 
-        const uint64_t before = Fingerprint();
+        before_.reset();
         bool pressed = true;
         std::vector<platform::UiObject*> ways;
         for (const char* name : {"Button1", "Button2", "Button3"})
@@ -518,13 +536,13 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
 
         if (platform::UiObject* next = driver_.Shown("TutorialNext")) {
             // The guide's panel takes every press until its chapter is read.
-            driver_.Press(*next);
+            Press(*next);
         } else if (PlayCards()) {
         } else if (TendInventory() || Grow() || Shop()) {
         } else if (platform::UiObject* fight = driver_.Shown("FightButton")) {
             // A guardian's beating is no lost fight.
             const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;
-            driver_.Press(*fight);
+            Press(*fight);
             for (const std::string& line : NewLogLines()) {
                 if (guardian) continue;
                 if (line == victory) ++result_.fightsWon;
@@ -533,9 +551,9 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         } else if (!ways.empty()) {
             platform::UiObject& way = *ways[choices_.Range(0, static_cast<int32_t>(ways.size()))];
             if (way.children().empty() || way.children()[0]->text.rfind(chest, 0) != 0) ++result_.rounds;
-            driver_.Press(way);
+            Press(way);
         } else if (platform::UiObject* resume = driver_.Shown("Resume")) {
-            driver_.Press(*resume);
+            Press(*resume);
         } else {
             pressed = false;
             Frame();
@@ -543,7 +561,8 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         }
         if (pressed) {
             idleFrames = 0;
-            noChange = Fingerprint() == before ? noChange + 1 : 0;
+            // Nothing pressed changed nothing either.
+            noChange = !before_ || Fingerprint() == *before_ ? noChange + 1 : 0;
         }
     }
     return result_;

@@ -22,7 +22,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Random.h"
@@ -87,6 +91,10 @@ private:
     bool PlayCards();
     // Opens a panel by its button, presses `what` in it, closes it again.
     bool PressIn(const char* open, const std::string& what, const char* close);
+    // The screen's fingerprint is taken before the first press of a step: a step that
+    // presses nothing changes nothing, and most steps only let time pass.
+    void Press(platform::UiObject& object);
+    void Drag(platform::UiObject& item, platform::UiObject& target);
     uint64_t Fingerprint();
     int32_t LivesShown();
     // What the hero is now: its node, grades, levels and power, into the result.
@@ -98,6 +106,8 @@ private:
     // The current scene's component of that type; null when it has none.
     template <class T>
     T* Find();
+    // The current scene's items.
+    const std::vector<UIItem*>& Items();
 
     Game& game_;
     Driver& driver_;
@@ -111,10 +121,15 @@ private:
         std::vector<std::string> members;
     };
     SeenFile files_[2];
-    std::vector<std::pair<int, int>> triedWear_;
-    std::vector<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
+    std::set<std::pair<int, int>> triedWear_;
+    std::set<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
     bool cardGameSettled_ = false;
-    uint64_t runFileSeen_ =
-        0;  // the hash of the run file at the last look    // the shown game's result is in the result already
-    std::vector<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
+    std::optional<uint64_t> before_;          // the screen before this step's first press
+    std::optional<std::string> runFileSeen_;  // the run file at the last look
+    // What Find and Items found in the scene, until it is left: a scene's components are
+    // all made as it is built.
+    std::unordered_map<std::type_index, void*> found_;
+    std::vector<UIItem*> items_;
+    uint64_t foundAt_ = UINT64_MAX;
+    std::set<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
 };

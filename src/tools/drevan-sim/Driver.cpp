@@ -2,6 +2,23 @@
 
 #include "platform/Engine.h"
 
+namespace {
+void Index(platform::UiObject& o, std::unordered_map<std::string, platform::UiObject*>& index) {
+    auto [it, added] = index.emplace(o.name, &o);
+    if (!added) it->second = nullptr;
+    for (const auto& c : o.children()) Index(*c, index);
+}
+}  // namespace
+
+Driver::Driver(platform::Engine& engine) : engine_(engine), engineLeft_(engine.scenes.onSceneLeft) {
+    engine_.scenes.onSceneLeft = [this] {
+        if (engineLeft_) engineLeft_();
+        ++scenesLeft_;
+    };
+}
+
+Driver::~Driver() { engine_.scenes.onSceneLeft = engineLeft_; }
+
 platform::UiObject& Driver::Root() { return engine_.scenes.Current()->root; }
 
 void Driver::Press(platform::UiObject& object) {
@@ -22,8 +39,42 @@ void Driver::Drag(platform::UiObject& item, platform::UiObject& target) {
     pointer_.Up(Root(), tx, ty);
 }
 
-platform::UiObject* Driver::Shown(const char* name) {
+void Driver::Refresh(platform::Scene& scene) {
+    if (indexedAt_ == scenesLeft_) return;
+    index_.clear();
+    literals_.clear();
+    Index(scene.root, index_);
+    indexedAt_ = scenesLeft_;
+}
+
+platform::UiObject* Driver::Named(const std::string& name) {
     platform::Scene* scene = engine_.scenes.Current();
-    platform::UiObject* o = scene ? scene->Find(name) : nullptr;
+    if (!scene) return nullptr;
+    Refresh(*scene);
+    auto it = index_.find(name);
+    if (it == index_.end()) return nullptr;
+    return it->second ? it->second : scene->Find(name);
+}
+
+platform::UiObject* Driver::Shown(const std::string& name) {
+    platform::UiObject* o = Named(name);
+    return o && o->ActiveInHierarchy() ? o : nullptr;
+}
+
+platform::UiObject* Driver::Named(const char* literal) {
+    platform::Scene* scene = engine_.scenes.Current();
+    if (!scene) return nullptr;
+    Refresh(*scene);
+    auto it = literals_.find(literal);
+    if (it == literals_.end()) {
+        auto named = index_.find(literal);
+        if (named != index_.end() && !named->second) return scene->Find(literal);
+        it = literals_.emplace(literal, named == index_.end() ? nullptr : named->second).first;
+    }
+    return it->second;
+}
+
+platform::UiObject* Driver::Shown(const char* literal) {
+    platform::UiObject* o = Named(literal);
     return o && o->ActiveInHierarchy() ? o : nullptr;
 }

@@ -2,29 +2,56 @@
 // The player's hands for the simulator: presses and drags at the places where objects are
 // drawn, through the same pointer input the window uses. What covers an object takes the
 // press, as on the screen.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 #include "platform/PointerInput.h"
 #include "platform/UiObject.h"
 
 namespace platform {
 class Engine;
-}
+class Scene;
+}  // namespace platform
 
 class Driver {
 public:
-    explicit Driver(platform::Engine& engine) : engine_(engine) {}
+    explicit Driver(platform::Engine& engine);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     // Presses at the centre of `object`; whatever is drawn over it there takes the press.
     void Press(platform::UiObject& object);
     // Drags `item` from its centre onto the centre of `target`.
     void Drag(platform::UiObject& item, platform::UiObject& target);
     // The scene's object named `name` when it is shown in the hierarchy; null otherwise.
-    platform::UiObject* Shown(const char* name);
+    platform::UiObject* Shown(const std::string& name);
+    // The same for a string literal, remembered by its address for the scene.
+    platform::UiObject* Shown(const char* literal);
+    // The scene's object named `name`, shown or not; null when the scene has none.
+    platform::UiObject* Named(const std::string& name);
+    // The same for a string literal, remembered by its address for the scene.
+    platform::UiObject* Named(const char* literal);
+    // Counts the scenes left: what was found in a scene is stale once this moves on.
+    uint64_t ScenesLeft() const { return scenesLeft_; }
     // Must follow every change of scene.
     void SceneChanged() { pointer_.Reset(); }
 
 private:
     platform::UiObject& Root();
+    // Indexes the scene anew once it has been left.
+    void Refresh(platform::Scene& scene);
 
     platform::Engine& engine_;
     platform::PointerInput pointer_;
+    std::function<void()> engineLeft_;  // the engine's own step when a scene is left
+    uint64_t scenesLeft_ = 0;
+    // Each name in the scene's tree to its object, built at the first look in a scene:
+    // objects change parents within a scene but are neither made nor destroyed. A name
+    // used twice maps to null and is searched for in the tree, first in tree order.
+    std::unordered_map<std::string, platform::UiObject*> index_;
+    std::unordered_map<const char*, platform::UiObject*> literals_;  // names used once
+    uint64_t indexedAt_ = UINT64_MAX;
 };

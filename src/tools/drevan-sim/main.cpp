@@ -196,9 +196,10 @@ int main(int argc, char** argv) {
         eo.memoryPrefs = true;
         eo.seed = o.seed;
         eo.skipVideoCountdown = true;
+        eo.flushOnSceneLeft = false;
         auto lock = platform::DataLock::Take(platform::DataFolder(o.dataDir));
         if (!lock && lock.code() == EWOULDBLOCK) {
-            std::fprintf(stderr, "drevan: another Drevan is using the data folder %s\n", o.dataDir.c_str());
+            std::fprintf(stderr, "drevan-sim: another Drevan is using the data folder %s\n", o.dataDir.c_str());
             return 1;
         }
         if (!lock) std::fprintf(stderr, "drevan-sim: %s\n", lock.error().c_str());
