@@ -134,6 +134,8 @@ void APlayer::YourData() {
         platform::Result<StoredProfile> stored = LoadProfile(engine.files, kFileName, notes);
         for (const std::string& note : notes) engine.log.Log(note);
         if (stored) {
+            // What was left out or reset is gone at the next write: the original stays beside it.
+            if (!notes.empty()) KeepOriginal(engine, kFileName);
             TakeProfile(*this, p, *stored);
             engine.log.Log("Player data loaded!");
             return;
@@ -185,6 +187,12 @@ void APlayer::SaveYourData(Game& game) {
     // Handed to the background writer: the line is logged once the bytes are on disk; a
     // failed write keeps the old file and logs why.
     game.engine.files.Write(kFileName, nrbf::Write(record.Build()), "Player data saved!");
+}
+
+void APlayer::KeepOriginal(platform::Engine& engine, const std::string& name) {
+    auto kept = engine.files.KeepCopy(name, "repaired");
+    if (kept) engine.log.Log(name + " repaired; the original is kept as " + *kept);
+    else engine.log.Log(name + " repaired, and the original could not be kept: " + kept.error());
 }
 
 void APlayer::NewStages() {

@@ -3,11 +3,16 @@
 // and writes it straight back; rolls the dungeon's layout. The profile's fields themselves
 // live in the application context (Game::profile), one set per process.
 #include <cstdint>
+#include <string>
 
 #include "game/ProfileState.h"
 #include "platform/Component.h"
 
 struct Game;
+
+namespace platform {
+class Engine;
+}
 
 class APlayer : public platform::Component {
 public:
@@ -20,6 +25,9 @@ public:
     void YourData();
     // Copies the profile into its record and writes the file; needs no component.
     static void SaveYourData(Game& game);
+    // Keeps a copy of a game file that was read only in part (members left out or reset),
+    // before the repaired one replaces it; both game files use it.
+    static void KeepOriginal(platform::Engine& engine, const std::string& name);
     // Rolls a new layout: a stage type for every floor, none reached but the first.
     void NewStages();
     // A layout stamped before the current version is rolled again.

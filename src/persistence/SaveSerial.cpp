@@ -175,6 +175,8 @@ bool SaveSerial::ReadRun() {
         };
         const platform::Status status = parse();
         for (const std::string& note : notes) engine.log.Log(note);
+        // What was left out is gone at the next write: the original stays beside it.
+        if (status && !notes.empty() && name == kFileName) APlayer::KeepOriginal(engine, name);
         return status;
     };
     const platform::Status status = read(kFileName);

@@ -1,6 +1,7 @@
 #pragma once
-// The save notice over both scenes: a banner that tells the player when a game file came
-// back from its last good copy.
+// The save notice over both scenes: a banner that stays while the game's files cannot be
+// written, and tells the player for a few seconds when a file came back from its last
+// good copy.
 #include "platform/Component.h"
 
 struct Game;
@@ -18,9 +19,9 @@ public:
     platform::UiObject* Text = nullptr;
 
     // How long the restored-from-backup message stays, in seconds of game time.
-    static constexpr double kRestoredShownFor = 8;
+    static constexpr float kRestoredShownFor = 8;
 
 private:
     Game& game_;
-    double restoredUntil_ = -1;
+    bool showRestored_ = false;
 };

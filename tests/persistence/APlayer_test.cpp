@@ -269,6 +269,14 @@ TEST(APlayerFile, OutOfRangeIndicesAreSetBackToTheirDefault) {
     EXPECT_TRUE(Logged(h, "PlayerData.dat: CStage 500 out of range; set to 0"));
     EXPECT_TRUE(Logged(h, "PlayerData.dat: StageType[7] 42 out of range; set to 0"));
     EXPECT_TRUE(Logged(h, "PlayerData.dat: MyDrevanNotes[1] 11 out of range; set to 0"));
+    h.Engine().files.Flush();
+    EXPECT_EQ(FileBytes(dir.Path() + "/PlayerData.dat.repaired-1"), nrbf::Write(good)) << "the original is kept";
+    EXPECT_TRUE(Logged(h, "PlayerData.dat repaired; the original is kept as PlayerData.dat.repaired-1"));
+    // Once written repaired, the file loads as it is.
+    Harness again(In(dir.Path()));
+    StartMenu(again);
+    again.Engine().files.Flush();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/PlayerData.dat.repaired-2"));
 }
 
 TEST(APlayerFile, AnArrayOfAnotherLengthIsLeftOut) {
@@ -288,6 +296,8 @@ TEST(APlayerFile, AnArrayOfAnotherLengthIsLeftOut) {
     EXPECT_EQ(p.BossDied, (std::array<bool, 10>{}));
     EXPECT_TRUE(Logged(h, "PlayerData.dat: StageType has 5 entries, not 100; left out"));
     EXPECT_TRUE(Logged(h, "PlayerData.dat: BossDied has 11 entries, not 10; left out"));
+    h.Engine().files.Flush();
+    EXPECT_EQ(FileBytes(dir.Path() + "/PlayerData.dat.repaired-1"), nrbf::Write(doc)) << "the original is kept";
 }
 
 TEST(APlayerFile, AnUnreadableProfileIsKeptAsideAndANewOneMade) {

@@ -263,6 +263,26 @@ TEST_F(SaveSerialTest, ADamagedRunComesBackFromItsLastGoodCopy) {
     EXPECT_EQ(*h.Engine().files.Read("MySaveData.dat.unreadable-1"), "damaged on purpose");
 }
 
+TEST_F(SaveSerialTest, ARunReadInPartKeepsItsOriginalBeside) {
+    StartRun();
+    SS->SaveGame();
+    SaveData d = Stored();
+    nrbf::ClassBuilder b("SaveData", "L");
+    for (const auto& m : records::RunSave().members) {
+        if (m.name == "DSteps") b.Int32("DSteps", 3);  // of another type: left out
+        else records::Put(b, m.name, m.value.at(d));
+    }
+    const std::string bytes = nrbf::Write(b.Build());
+    h.Engine().files.Write(SaveSerial::kFileName, bytes);
+    h.Engine().files.Flush();
+    h.LoadGameScene("Game");
+    FindComponents();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    h.Engine().files.Flush();
+    EXPECT_EQ(*h.Engine().files.Read("MySaveData.dat.repaired-1"), bytes);
+    EXPECT_TRUE(h.Engine().log.Contains("MySaveData.dat repaired; the original is kept as MySaveData.dat.repaired-1"));
+}
+
 TEST_F(SaveSerialTest, ARestoredRunSavesTheSameRecordAgain) {
     StartRun();
     PP->Gens = 1234.5f;

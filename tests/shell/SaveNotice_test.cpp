@@ -45,7 +45,7 @@ TEST(SaveNotice, AProfileBackFromItsLastCopyIsToldOnce) {
     h.Advance(0.1f);
     EXPECT_TRUE(h.Object("SaveNotice").activeSelf);
     EXPECT_EQ(h.Object("SaveNoticeText").text, h.GameContext().texts.UiText[text::kRestoredFromBackup]);
-    h.Advance(SaveNotice::kRestoredShownFor);
+    h.Advance(SaveNotice::kRestoredShownFor + 0.1f);
     EXPECT_FALSE(h.Object("SaveNotice").activeSelf);
     // The next menu start has nothing to tell.
     h.LoadGameScene("Menu");

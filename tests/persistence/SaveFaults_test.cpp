@@ -1,0 +1,124 @@
+// Saves that fail: whatever step of a save fails, the old file stays, the profile in play
+// is kept (a menu start does not read the older file back), the banner says why, and the
+// next save moment that works writes everything.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "game/TextIds.h"
+#include "persistence/APlayer.h"
+#include "platform/DataFolder.h"
+#include "support/Harness.h"
+
+namespace {
+
+using platform::FileStep;
+using testing_support::Harness;
+
+Harness::Options In(const std::string& dataDir) {
+    Harness::Options o;
+    o.dataDir = dataDir;
+    return o;
+}
+
+void StartMenu(Harness& h) {
+    h.Engine().prefs.SetString("Language", "en_US");
+    h.LoadGameScene("Menu");
+    h.Engine().files.Flush();
+    h.Advance(0.1f);
+}
+
+std::string Bytes(const std::string& path) {
+    auto bytes = platform::ReadWholeFile(path);
+    return bytes ? *bytes : "<" + bytes.error() + ">";
+}
+
+bool TemporaryLeft(const std::string& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(SaveFaults, EveryStepOfASaveThatFailsLosesNothing) {
+    const struct {
+        FileStep step;
+        int error;
+        int reason;
+        bool renamed;  // the new file was already in place when the step failed
+    } cases[] = {
+        {FileStep::kOpen, EACCES, text::kFolderNotWritable, false},
+        {FileStep::kOpen, EROFS, text::kFolderNotWritable, false},
+        {FileStep::kWrite, ENOSPC, text::kDiskFull, false},
+        {FileStep::kShortWrite, ENOSPC, text::kDiskFull, false},
+        {FileStep::kSync, EIO, text::kWriteFailed, false},
+        {FileStep::kBackup, EIO, text::kWriteFailed, false},
+        {FileStep::kRename, EIO, text::kWriteFailed, false},
+        {FileStep::kSyncFolder, EIO, text::kWriteFailed, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        SCOPED_TRACE(c.error);
+        testing_support::TempDir dir;
+        const std::string path = dir.Path() + "/" + APlayer::kFileName;
+        Harness h(In(dir.Path()));
+        StartMenu(h);
+        const std::string before = Bytes(path);
+        ASSERT_EQ(h.GameContext().profile.DCount, 0);
+
+        // A death while the disk fails (a folder's sync names the folder).
+        h.Engine().data.fault = [&](FileStep step, const std::string& file) {
+            const bool ours = step == FileStep::kSyncFolder || file.find(APlayer::kFileName) != std::string::npos;
+            return step == c.step && ours ? c.error : 0;
+        };
+        h.GameContext().profile.DCount = 1;
+        APlayer::SaveYourData(h.GameContext());
+        h.Engine().files.Flush();
+        if (!c.renamed) {
+            EXPECT_EQ(Bytes(path), before) << "the old file stays";
+        }
+        EXPECT_FALSE(TemporaryLeft(dir.Path()));
+
+        // The menu starts again over the file that could not be written: the death counts,
+        // the save is tried again, and the banner says why it fails.
+        StartMenu(h);
+        EXPECT_EQ(h.GameContext().profile.DCount, 1);
+        EXPECT_EQ(h.Object("DeathCount").text, "1");
+        const auto& t = h.GameContext().texts.UiText;
+        EXPECT_TRUE(h.Object("SaveNotice").activeSelf);
+        EXPECT_EQ(h.Object("SaveNoticeText").text, t[text::kCannotSave] + t[c.reason]);
+
+        // Space again: the next save moment writes it all, and the banner goes.
+        h.Engine().data.fault = nullptr;
+        StartMenu(h);
+        EXPECT_FALSE(h.Object("SaveNotice").activeSelf);
+        Harness later(In(dir.Path()));
+        StartMenu(later);
+        EXPECT_EQ(later.GameContext().profile.DCount, 1) << "written once the disk took it";
+        EXPECT_EQ(Bytes(path + ".bak"), Bytes(path)) << "the last good copy follows";
+    }
+}
+
+TEST(SaveFaults, AProfileThatCannotBeReadComesBackFromItsLastCopy) {
+    testing_support::TempDir dir;
+    {
+        Harness h(In(dir.Path()));
+        StartMenu(h);
+        h.GameContext().profile.DCount = 4;
+        APlayer::SaveYourData(h.GameContext());
+        APlayer::SaveYourData(h.GameContext());
+        h.Engine().files.Flush();
+    }
+    Harness h(In(dir.Path()));
+    const std::string main = dir.Path() + "/" + APlayer::kFileName;
+    h.Engine().data.fault = [&](FileStep step, const std::string& file) {
+        return step == FileStep::kRead && file == main ? EIO : 0;
+    };
+    StartMenu(h);
+    EXPECT_EQ(h.GameContext().profile.DCount, 4);
+    EXPECT_EQ(h.Object("SaveNoticeText").text, h.GameContext().texts.UiText[text::kRestoredFromBackup]);
+    EXPECT_TRUE(std::filesystem::exists(main + ".unreadable-1")) << "the file that could not be read is kept";
+}
