@@ -141,16 +141,38 @@ void SaveWriter::Finished(const Change& change, const Status& done) {
                       ", the old file stays: " + done.error());
 }
 
+void SaveWriter::QueueRetries() {
+    for (const auto& [name, file] : files_) {
+        if (!file.problem || !file.bytes) continue;
+        const bool queued =
+            std::any_of(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == name; });
+        if (!queued) pending_.push_back(Change{name, file.bytes, nextSerial_++, file.handedOver});
+    }
+}
+
 void SaveWriter::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
+    bool retriedAtStop = false;
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        // A write that failed gets one last try before the process goes.
+        if (pending_.empty() && !retriedAtStop) {
+            retriedAtStop = true;
+            QueueRetries();
+        }
         if (pending_.empty()) return;  // stopping, and everything is written
         const Change change = pending_.front();
         lock.unlock();
-        const Status done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
+        Status done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
+        // On a full disk the player's progress outweighs the copy of the save before it.
+        const std::string backup = change.name + ".bak";
+        if (change.bytes && !done.ok() && KindOf(done.code()) == WriteProblem::Kind::kDiskFull &&
+            folder_.Exists(backup) && folder_.Delete(backup).ok())
+            done = folder_.Replace(change.name, *change.bytes);
         lock.lock();
         Finished(change, done);
+        // A file deleted may have freed the space a failed write lacked.
+        if (!change.bytes && done.ok()) QueueRetries();
         // A newer snapshot of the file arrived meanwhile: it goes to the back, so a file
         // saved on every frame cannot hold up the others.
         auto it =

@@ -79,6 +79,8 @@ private:
     };
     void Queue(const std::string& name, std::optional<std::string> bytes, std::string savedLine);
     void Finished(const Change& change, const Status& done);
+    // Queues again the last bytes of every file whose latest write failed.
+    void QueueRetries();
     void Run();
 
     const DataFolder& folder_;

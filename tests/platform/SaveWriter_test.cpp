@@ -93,12 +93,12 @@ TEST(SaveWriterFaults, AFailedStepKeepsTheOldFilesAndTheNextSaveCompletes) {
         int error;
         Kind kind;
         const char* fileAfter;  // what the failed save leaves on disk
-        const char* bakAfter;
+        const char* bakAfter;   // null: given up to make room on a full disk
     } cases[] = {
-        {FileStep::kOpen, ENOSPC, Kind::kDiskFull, "two", "one"},
+        {FileStep::kOpen, ENOSPC, Kind::kDiskFull, "two", nullptr},
         {FileStep::kOpen, EPERM, Kind::kNotWritable, "two", "one"},
-        {FileStep::kWrite, EDQUOT, Kind::kDiskFull, "two", "one"},
-        {FileStep::kShortWrite, ENOSPC, Kind::kDiskFull, "two", "one"},
+        {FileStep::kWrite, EDQUOT, Kind::kDiskFull, "two", nullptr},
+        {FileStep::kShortWrite, ENOSPC, Kind::kDiskFull, "two", nullptr},
         {FileStep::kSync, EIO, Kind::kOther, "two", "one"},
         {FileStep::kBackup, EROFS, Kind::kNotWritable, "two", "one"},
         // Past the backup the old file is already NAME.bak as well.
@@ -122,7 +122,11 @@ TEST(SaveWriterFaults, AFailedStepKeepsTheOldFilesAndTheNextSaveCompletes) {
         files.Write("p.dat", "three", "saved");
         files.Flush();
         EXPECT_EQ(*folder.Read("p.dat"), c.fileAfter);
-        EXPECT_EQ(*folder.Read("p.dat.bak"), c.bakAfter);
+        if (c.bakAfter) {
+            EXPECT_EQ(*folder.Read("p.dat.bak"), c.bakAfter);
+        } else {
+            EXPECT_FALSE(folder.Exists("p.dat.bak"));
+        }
         EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
         const auto problem = files.Problem();
         ASSERT_TRUE(problem.has_value());
@@ -248,4 +252,57 @@ TEST(SaveWriterKill, AKilledWriterLeavesAWholeFile) {
         ASSERT_TRUE(bytes.ok());
         EXPECT_TRUE(*bytes == a || *bytes == b) << "round " << round << ": " << bytes->size() << " bytes";
     }
+}
+
+// A disk that is full while the run file is there: the profile's write fails until the run
+// file goes, then again at the very end.
+TEST(SaveWriterRetries, AFailedWriteIsTriedAgainWhenSpaceIsFreedAndBeforeTheWriterGoes) {
+    TempDir dir;
+    DataFolder folder{dir.Path()};
+    DebugLog log;
+    bool full = true;
+    folder.fault = [&](FileStep step, const std::string& path) {
+        const bool runThere = std::filesystem::exists(dir.Path() + "/run.dat");
+        return step == FileStep::kWrite && path.find("profile.dat") != std::string::npos && (runThere || full) ? ENOSPC
+                                                                                                               : 0;
+    };
+    {
+        SaveWriter files{folder, log};
+        files.Write("run.dat", "run");
+        files.Flush();
+        files.Write("profile.dat", "one death");
+        files.Flush();
+        ASSERT_TRUE(files.Problem());
+        full = false;
+        files.Delete("run.dat");
+        files.Flush();
+        EXPECT_FALSE(files.Problem()) << "written once the run file made room";
+        EXPECT_EQ(*folder.Read("profile.dat"), "one death");
+
+        files.Write("run.dat", "run");
+        files.Write("profile.dat", "two deaths");
+        files.Flush();
+        ASSERT_TRUE(files.Problem());
+        // The run file goes outside the game (the player frees space): the last try at the end takes it.
+        std::filesystem::remove(dir.Path() + "/run.dat");
+    }
+    EXPECT_EQ(*folder.Read("profile.dat"), "two deaths");
+}
+
+TEST_F(WriterFixture, OnAFullDiskTheBackupMakesRoomForTheSave) {
+    files.Write("a.dat", "one");
+    files.Flush();
+    files.Write("a.dat", "two");
+    files.Flush();
+    ASSERT_TRUE(folder.Exists("a.dat.bak"));
+    // Full for as long as the backup is there.
+    folder.fault = [&](FileStep step, const std::string& path) {
+        return step == FileStep::kWrite && path.find("a.dat") != std::string::npos && folder.Exists("a.dat.bak")
+                   ? ENOSPC
+                   : 0;
+    };
+    files.Write("a.dat", "three");
+    files.Flush();
+    EXPECT_FALSE(files.Problem());
+    EXPECT_EQ(*folder.Read("a.dat"), "three");
 }
