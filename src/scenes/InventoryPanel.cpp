@@ -30,7 +30,7 @@ std::string ItemSprite(int id) { return "item-" + std::to_string(id); }
 constexpr Color kSlotColor{50, 50, 62, 255};
 constexpr Color kEquipmentSlotColor{70, 45, 45, 255};
 // Over a drop target under a dragged item: a warm glow where it would go, red where it would not.
-constexpr Color kTakesColor{255, 225, 120, 90};
+constexpr Color kTakesColor{255, 235, 130, 120};
 constexpr Color kRefusesColor{200, 40, 40, 170};
 constexpr Color kRefusesMarkColor{255, 200, 200, 255};
 
@@ -250,7 +250,6 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
         UiObject& o = object("Item" + std::to_string(k));
         UIItem& item = scene.Add<UIItem>(game, o, k);
         o.onBeginDrag = [&item, &hints] {
-            hints.HideTooltip();
             hints.Select(item);
             item.OnBeginDrag();
         };
