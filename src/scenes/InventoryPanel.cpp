@@ -105,7 +105,7 @@ const scenes::Row kLayout[] = {
     // Shown while an item is held still: what the hero knows of it.
     {.name = "ItemTooltip", .parent = "InventoryPanel", .rect = {0, -312, 1000, 450},
         .background = {44, 40, 66, 255}, .shown = false},
-    {.name = "ItemTooltipName", .parent = "ItemTooltip", .kind = Label, .rect = {0, 195, 960, 50}, .fontSize = 30},
+    {.name = "ItemTooltipName", .parent = "ItemTooltip", .kind = Label, .rect = {0, 195, 960, 50}, .fontSize = 28},
     {.name = "ItemTooltipText", .parent = "ItemTooltip", .kind = Label, .rect = {0, -25, 960, 390}, .fontSize = 26,
         .align = platform::TextAlign::Left},
 };
