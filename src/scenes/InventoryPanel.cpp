@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/AppraisalButton.h"
 #include "items/EatButton.h"
@@ -61,7 +63,7 @@ const scenes::Row kLayout[] = {
         .shown = false},
     {.name = "AppraisalButtonTakes", .parent = "AppraisalButton", .rect = {0, 0, 280, 180},
         .background = kTakesColor, .shown = false},
-    // The name of the item last held or dragged, as far as the hero knows it.
+    // The name of the item last held or dragged, as far as the hero knows it; a hint before.
     {.name = "InventoryItemName", .parent = "InventoryPanel", .kind = Label, .rect = {0, -45, 1000, 70},
         .fontSize = 28},
     {.name = "ItemDescriptionPanel", .parent = "InventoryPanel", .rect = {0, -312, 1000, 450},
@@ -122,11 +124,12 @@ public:
         std::function<bool(const UIItem&)> accepts;
     };
 
-    ItemHints(UiObject& name, UiObject& tooltip, const AppraisalButton& appraisal)
-        : name_(name), tooltip_(tooltip), appraisal_(appraisal) {}
+    ItemHints(UiObject& name, UiObject& tooltip, const AppraisalButton& appraisal, std::string hint)
+        : name_(name), tooltip_(tooltip), appraisal_(appraisal), hint_(std::move(hint)) {}
 
     void Select(const UIItem& item) { name_.text = appraisal_.KnownName(item); }
-    void Deselect() { name_.text.clear(); }
+    // With no item in hand the strip tells how to handle one.
+    void Deselect() { name_.text = hint_; }
 
     void ShowTooltip(const UIItem& item) {
         Select(item);
@@ -167,6 +170,7 @@ private:
     UiObject& name_;
     UiObject& tooltip_;
     const AppraisalButton& appraisal_;
+    std::string hint_;
 };
 
 }  // namespace
@@ -232,7 +236,9 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
     parts.Remove = &removeButton;
     parts.Appraisal = &appraisalButton;
 
-    ItemHints& hints = scene.Add<ItemHints>(object("InventoryItemName"), object("ItemTooltip"), appraisalButton);
+    ItemHints& hints = scene.Add<ItemHints>(object("InventoryItemName"), object("ItemTooltip"), appraisalButton,
+                                            texts.UiText[text::kInventoryHint]);
+    hints.Deselect();
     for (int k = 0; k < Inventory::kSlots; ++k) {
         const std::string name = "Slot" + std::to_string(k);
         UISlot& slot = *inventory.ISlots[k];

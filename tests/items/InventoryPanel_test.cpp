@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/TextIds.h"
 #include "items/Inventory.h"
 #include "items/ItemList.h"
 #include "items/UIItem.h"
@@ -69,6 +70,7 @@ TEST_F(InventoryLayout, LabelsHoldTheirLongestTextInBothLanguages) {
         ExpectFits("InventoryTitle", t.DText[6]);
         ExpectFits("AppraisalText", t.DText[7]);
         ExpectFits("ItemDescription", t.DText[40]);
+        ExpectFits("InventoryItemName", t.UiText[text::kInventoryHint]);
         // Every item at the highest grade, with the largest powers a deep floor gives.
         PS->Appraisal = 5;
         Tech->Abilities[technique::kSwordMastery] = 5;

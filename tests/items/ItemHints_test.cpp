@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/DropFixture.h"
 #include "items/Inventory.h"
@@ -146,7 +147,7 @@ TEST_F(ItemHints, TheNameOfADraggedItemGoesWithIt) {
     h.Script().Real(0).Int(1);  // genes, then no poison
     Release();
     EXPECT_EQ(larva.CurrentSlot, -1);
-    EXPECT_EQ(h.Object("InventoryItemName").text, "");
+    EXPECT_EQ(h.Object("InventoryItemName").text, G().texts.UiText[text::kInventoryHint]);
 }
 
 }  // namespace
