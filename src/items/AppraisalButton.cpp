@@ -26,6 +26,7 @@ void AppraisalButton::OnDrop(platform::UiObject& dragged) {
     const UIItem* item = Inventory->FindItem(dragged);
     if (!item) return;
     DPanel->activeSelf = true;
+    DColor = kTypeColors[item->ItemType];
     ItemDescription->text = Describe(*item);
 }
 
@@ -34,16 +35,21 @@ void AppraisalButton::OnClick() {
     ItemDescription->text = game_.texts.DText[40];
 }
 
-std::string AppraisalButton::Describe(const UIItem& item) {
+std::string AppraisalButton::Describe(const UIItem& item) const {
     const std::string& a = game_.texts.SkillsText[0];
     const Item& entry = IList->items[item.IId];
     const int grade = PS->Appraisal;
-    DColor = kTypeColors[item.ItemType];
-    std::string d = a + " I:\n" + DColor + item.ItemTypeName + "</color>";
-    if (grade >= 2) d += "\n\n" + a + " II:\n" + DColor + entry.name + "</color>";
-    if (grade >= 3) d += "\n\n" + a + " III:\n" + DColor + entry.description + "</color>";
-    if (grade >= 4) d += "\n\n" + a + " IV:\n" + DColor + entry.description2 + "</color>" + PowerLine(item);
+    const std::string c = kTypeColors[item.ItemType];
+    std::string d = a + " I:\n" + c + item.ItemTypeName + "</color>";
+    if (grade >= 2) d += "\n\n" + a + " II:\n" + c + entry.name + "</color>";
+    if (grade >= 3) d += "\n\n" + a + " III:\n" + c + entry.description + "</color>";
+    if (grade >= 4) d += "\n\n" + a + " IV:\n" + c + entry.description2 + "</color>" + PowerLine(item);
     return d;
+}
+
+std::string AppraisalButton::KnownName(const UIItem& item) const {
+    // The second grade of Appraisal is the first to tell an item's own name.
+    return PS->Appraisal >= 2 ? IList->items[item.IId].name : item.ItemTypeName;
 }
 
 std::string AppraisalButton::PowerLine(const UIItem& item) const {

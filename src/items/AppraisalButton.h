@@ -26,6 +26,11 @@ public:
     // Click handler: opens or closes the description panel with the hint.
     void OnClick();
 
+    // The description of an item, by the Appraisal grade.
+    std::string Describe(const UIItem& item) const;
+    // What the hero calls the item: its name once Appraisal tells it, its type's before.
+    std::string KnownName(const UIItem& item) const;
+
     // References, supplied by the scene.
     ItemList* IList = nullptr;
     PlayerSkills* PS = nullptr;
@@ -38,8 +43,6 @@ public:
     std::string DColor;
 
 private:
-    // The description of an item, by the Appraisal grade.
-    std::string Describe(const UIItem& item);
     // The item power line; empty for what has no power worth telling.
     std::string PowerLine(const UIItem& item) const;
 

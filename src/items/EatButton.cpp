@@ -20,37 +20,48 @@ EatButton::EatButton(Game& game) : game_(game) {}
 void EatButton::OnDrop(platform::UiObject& dragged) {
     UIItem* item = Inventory->FindItem(dragged);
     // What cannot be eaten goes back to its slot at the end of the drag.
-    if (!item || !Eat(*item)) return;
+    if (!item || !Eats(*item)) return;
+    Eat(*item);
     Inventory->RemoveItem(*item);
     PP->MyLifes();
 }
 
-bool EatButton::Eat(const UIItem& item) {
-    const auto& eat = game_.texts.EatText;
-    const bool omnivorous = PP->TreeEvo[evo::kOmnivorous] == 1;
+bool EatButton::Eats(const UIItem& item) const {
     switch (item.ItemType) {
-        case itemtype::kBook: EatBook(item.IId); return true;
-        case itemtype::kFood: EatFood(item.IId); return true;
+        case itemtype::kBook:
+        case itemtype::kFood:
+        case itemtype::kNote:
+        case itemtype::kAbilityTablet: return true;
+        case itemtype::kTrash:
+        case itemtype::kNiceStuff: return PP->TreeEvo[evo::kOmnivorous] == 1;
+        default: return false;
+    }
+}
+
+void EatButton::Eat(const UIItem& item) {
+    const auto& eat = game_.texts.EatText;
+    switch (item.ItemType) {
+        case itemtype::kBook: EatBook(item.IId); return;
+        case itemtype::kFood: EatFood(item.IId); return;
         case itemtype::kTrash:
         case itemtype::kNiceStuff: {
-            if (!omnivorous) return false;
             const bool trash = item.ItemType == itemtype::kTrash;
             PA->UpdatePlayerLog(eat[trash ? 21 : 22]);
             AddGain(Gain::Power, trash ? 15 : 30);
             AddGain(Gain::Wickedness, trash ? 150 : 300);
             AddGain(Gain::Knowledge, trash ? 50 : 100);
             AddGain(Gain::Genes, trash ? 50 : 100);
-            return true;
+            return;
         }
         case itemtype::kNote:
             ReadKnowledge(70, false);
             NS->OpenNewNote();
-            return true;
+            return;
         case itemtype::kAbilityTablet:
             Tech->ReadAbilityBook();
             ReadKnowledge(70, false);
-            return true;
-        default: return false;
+            return;
+        default: return;
     }
 }
 

@@ -25,6 +25,8 @@ public:
 
     // Drop handler: `dragged` is the object being dragged.
     void OnDrop(platform::UiObject& dragged);
+    // Whether the hero can eat this item now; what he cannot goes back to its slot.
+    bool Eats(const UIItem& item) const;
 
     // References, supplied by the scene.
     NotesScript* NS = nullptr;
@@ -43,8 +45,8 @@ private:
     // The kinds of gain food and the rest can bring.
     enum class Gain { Power, Genes, Wickedness, Knowledge };
 
-    // Eats what the item is; false when it cannot be eaten.
-    bool Eat(const UIItem& item);
+    // Eats what the item is.
+    void Eat(const UIItem& item);
     void EatBook(int id);
     void EatFood(int id);
     // A gain of up to `max`, scaled, doubled by Gourmet, boosted on its floor, then logged.

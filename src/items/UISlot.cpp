@@ -23,19 +23,33 @@ void UISlot::Place(UIItem& item) {
     ItemInSlot = item.ItemNumber;
 }
 
+bool UISlot::Accepts(const UIItem& N) const {
+    // Only an item lying in another slot can be moved here.
+    const int T = SlotId;
+    const int S = N.CurrentSlot;
+    if (S < 0 || S >= Inventory::kSlots || S == T) return false;
+    if (ItemInSlot < 0) return Takes(N.IId);
+    if (ItemInSlot >= Inventory::kContainers) return false;
+    const UIItem& O = *Inventory->ItemContainer[ItemInSlot];
+    const bool E = Ingenious();
+    const int ordinary = Inventory::kOrdinarySlots;
+    const bool allowed = (T < ordinary && S < ordinary) || (T >= ordinary && N.IId == Inventory::OwnKind(T)) ||
+                         (E && T >= ordinary && item::IsTrash(N.IId)) ||
+                         (E && S >= ordinary && (item::IsTrash(O.IId) || O.IId == Inventory::OwnKind(S)));
+    // Both items must end where they may lie: otherwise a sword could be worn in another
+    // slot and the sword's power would no longer follow the sword slot.
+    return allowed && Takes(N.IId) && Inventory->ISlots[S]->Takes(O.IId);
+}
+
 void UISlot::OnDrop(platform::UiObject& dragged) {
     UIItem* N = Inventory->FindItem(dragged);
-    // Only an item lying in a slot can be moved; anything else dropped here is ignored.
-    if (!N || N->CurrentSlot < 0 || N->CurrentSlot >= Inventory::kSlots) return;
+    if (!N || !Accepts(*N)) return;
     const int T = SlotId;
     const int S = N->CurrentSlot;
-    if (S == T) return;
     UISlot& source = *Inventory->ISlots[S];
-    const bool E = Ingenious();
     NewItem = N;
 
     if (ItemInSlot < 0) {
-        if (!Takes(N->IId)) return;
         // Whatever lies in the sword slot, a sword or worn trash, is the hero's sword.
         if (S >= Inventory::kOrdinarySlots) {
             PP->EquipPower -= N->EquipPower;
@@ -52,17 +66,9 @@ void UISlot::OnDrop(platform::UiObject& dragged) {
         return;
     }
 
-    if (ItemInSlot >= Inventory::kContainers) return;
     UIItem* O = Inventory->ItemContainer[ItemInSlot];
-    const int ordinary = Inventory::kOrdinarySlots;
-    const bool allowed = (T < ordinary && S < ordinary) || (T >= ordinary && N->IId == Inventory::OwnKind(T)) ||
-                         (E && T >= ordinary && item::IsTrash(N->IId)) ||
-                         (E && S >= ordinary && (item::IsTrash(O->IId) || O->IId == Inventory::OwnKind(S)));
-    // Both items must end where they may lie: otherwise a sword could be worn in another
-    // slot and the sword's power would no longer follow the sword slot.
-    if (!allowed || !Takes(N->IId) || !source.Takes(O->IId)) return;
     OldItem = O;
-
+    const int ordinary = Inventory::kOrdinarySlots;
     if (S >= ordinary && T < ordinary) {
         PP->EquipPower += O->EquipPower - N->EquipPower;
     } else if (S < ordinary && T >= ordinary) {

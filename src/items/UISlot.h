@@ -21,6 +21,10 @@ public:
     // Drop handler: `dragged` is the object being dragged.
     void OnDrop(platform::UiObject& dragged);
 
+    // Whether a drop of `item` here would move it (and whatever it swaps with); the drop
+    // and the highlight under a dragged item both ask this.
+    bool Accepts(const UIItem& item) const;
+
     // Whether an item of this id may lie in this slot.
     bool Takes(int itemId) const;
 

@@ -46,22 +46,32 @@ UiObject* HitTest(UiObject& o, float x, float y, const UiObject* skip) {
     return nullptr;
 }
 
+UiObject* DropTarget(UiObject& root, float x, float y, const UiObject& dragged) {
+    UiObject* target =
+        NearestUp(HitTest(root, x, y, &dragged), [](const UiObject& o) { return static_cast<bool>(o.onDrop); });
+    return target && target->ActiveInHierarchy() ? target : nullptr;
+}
+
 void PointerInput::Reset() {
-    pressed_ = dragItem_ = focused_ = nullptr;
-    dragging_ = false;
+    pressed_ = dragItem_ = focused_ = holdItem_ = nullptr;
+    dragging_ = held_ = false;
 }
 
 void PointerInput::Down(UiObject& root, float x, float y) {
+    EndHold();
     UiObject* hit = HitTest(root, x, y);
     if (focused_ && hit != focused_) EndEdit();
     pressed_ = NearestUp(hit, [](const UiObject& o) { return o.IsButton() || o.isInputField; });
     dragItem_ = NearestUp(hit, [](const UiObject& o) { return o.IsDraggable(); });
     dragging_ = false;
+    holdItem_ = NearestUp(hit, [](const UiObject& o) { return static_cast<bool>(o.onHold); });
+    heldFor_ = 0;
+    held_ = false;
     downX_ = lastX_ = x;
     downY_ = lastY_ = y;
 }
 
-void PointerInput::Move(UiObject&, float x, float y) {
+void PointerInput::Move(UiObject& root, float x, float y) {
     if (!dragItem_) return;
     if (!dragging_) {
         if (std::hypot(x - downX_, y - downY_) < kDragThreshold) return;
@@ -71,21 +81,22 @@ void PointerInput::Move(UiObject&, float x, float y) {
         }
         dragging_ = true;
         pressed_ = nullptr;
+        EndHold();
         dragItem_->onBeginDrag();
     }
     if (dragItem_->onDrag) dragItem_->onDrag(x - lastX_, y - lastY_);
+    if (dragItem_->onDragOver) dragItem_->onDragOver(DropTarget(root, x, y, *dragItem_));
     lastX_ = x;
     lastY_ = y;
 }
 
 void PointerInput::Up(UiObject& root, float x, float y) {
+    EndHold();
     if (dragging_ && dragItem_) {
         UiObject* item = dragItem_;
         dragItem_ = nullptr;
         dragging_ = false;
-        UiObject* hit = HitTest(root, x, y, item);
-        UiObject* target = NearestUp(hit, [](const UiObject& o) { return static_cast<bool>(o.onDrop); });
-        if (target && target->ActiveInHierarchy()) target->onDrop(*item);
+        if (UiObject* target = DropTarget(root, x, y, *item)) target->onDrop(*item);
         if (item->onEndDrag) item->onEndDrag();
         return;
     }
@@ -98,6 +109,29 @@ void PointerInput::Up(UiObject& root, float x, float y) {
         return;
     }
     pressed->Press();
+}
+
+void PointerInput::Advance(float seconds) {
+    if (!holdItem_ || held_) return;
+    heldFor_ += seconds;
+    if (heldFor_ < kHoldSeconds) return;
+    // An object hidden while pressed is not held.
+    if (!holdItem_->ActiveInHierarchy()) {
+        holdItem_ = nullptr;
+        return;
+    }
+    held_ = true;
+    holdItem_->onHold();
+}
+
+float PointerInput::SecondsToHold() const { return holdItem_ && !held_ ? kHoldSeconds - heldFor_ : -1; }
+
+void PointerInput::EndHold() {
+    UiObject* item = holdItem_;
+    const bool held = held_;
+    holdItem_ = nullptr;
+    held_ = false;
+    if (held && item->onHoldEnd) item->onHoldEnd();
 }
 
 void PointerInput::Text(const std::string& utf8) {

@@ -12,10 +12,15 @@ namespace platform {
 // passed over (the object being dragged).
 UiObject* HitTest(UiObject& root, float x, float y, const UiObject* skip = nullptr);
 
+// The shown drop target under (x, y) that would receive `dragged` if it were let go there.
+UiObject* DropTarget(UiObject& root, float x, float y, const UiObject& dragged);
+
 class PointerInput {
 public:
     // Distance in canvas units the pointer must move before a press becomes a drag.
     static constexpr float kDragThreshold = 12;
+    // Seconds a press must stay on an object that takes holds before it is held.
+    static constexpr float kHoldSeconds = 0.5f;
 
     void Down(UiObject& root, float x, float y);
     void Move(UiObject& root, float x, float y);
@@ -27,16 +32,26 @@ public:
     // Ends an edit, or presses the topmost shown button named "...Close".
     void Escape(UiObject& root);
 
+    // Frame time passes for a press waiting to be held; the hold begins once it is long enough.
+    void Advance(float seconds);
+    // Seconds until the waiting press is held; negative when none waits.
+    float SecondsToHold() const;
+
     UiObject* Focused() const { return focused_; }
     // Must be called when the tree is replaced (a scene change).
     void Reset();
 
 private:
     void EndEdit();
+    void EndHold();
     UiObject* pressed_ = nullptr;
     UiObject* dragItem_ = nullptr;
     UiObject* focused_ = nullptr;
     bool dragging_ = false;
+    // The pressed object that takes holds, how long it has been pressed, and whether it is held.
+    UiObject* holdItem_ = nullptr;
+    float heldFor_ = 0;
+    bool held_ = false;
     float downX_ = 0, downY_ = 0, lastX_ = 0, lastY_ = 0;
 };
 

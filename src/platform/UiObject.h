@@ -73,6 +73,13 @@ public:
     std::function<void()> onEndDrag;
     // Drop target: receives the object being dragged.
     std::function<void(UiObject& dragged)> onDrop;
+    // On the dragged object, after each movement: the drop target under the pointer, null
+    // when there is none.
+    std::function<void(UiObject* target)> onDragOver;
+    // A press held still on the object for PointerInput::kHoldSeconds, and its end (release
+    // or the press turning into a drag).
+    std::function<void()> onHold;
+    std::function<void()> onHoldEnd;
     bool IsDraggable() const { return static_cast<bool>(onBeginDrag); }
 
     // Text input field.

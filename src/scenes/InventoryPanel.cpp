@@ -1,8 +1,12 @@
 #include "scenes/InventoryPanel.h"
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/AppraisalButton.h"
 #include "items/EatButton.h"
@@ -11,6 +15,7 @@
 #include "items/RemoveButton.h"
 #include "items/UIItem.h"
 #include "items/UISlot.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
@@ -26,6 +31,10 @@ std::string ItemSprite(int id) { return "item-" + std::to_string(id); }
 
 constexpr Color kSlotColor{50, 50, 62, 255};
 constexpr Color kEquipmentSlotColor{70, 45, 45, 255};
+// Over a drop target under a dragged item: a warm glow where it would go, red where it would not.
+constexpr Color kTakesColor{255, 235, 130, 120};
+constexpr Color kRefusesColor{200, 40, 40, 170};
+constexpr Color kRefusesMarkColor{255, 200, 200, 255};
 
 // clang-format off
 const scenes::Row kLayout[] = {
@@ -46,11 +55,22 @@ const scenes::Row kLayout[] = {
     {.name = "AppraisalButton", .parent = "InventoryPanel", .rect = {330, -630, 280, 180},
         .background = {50, 78, 150, 255}},
     {.name = "AppraisalText", .parent = "AppraisalButton", .kind = Label, .rect = {0, 0, 280, 180}, .fontSize = 36},
-    {.name = "ItemDescriptionPanel", .parent = "InventoryPanel", .rect = {0, -265, 1000, 520},
+    {.name = "EatButtonTakes", .parent = "EatButton", .rect = {0, 0, 280, 180}, .background = kTakesColor,
+        .shown = false},
+    {.name = "EatButtonRefuses", .parent = "EatButton", .rect = {0, 0, 280, 180}, .background = kRefusesColor,
+        .text = "X", .fontSize = 120, .textColor = kRefusesMarkColor, .shown = false},
+    {.name = "RemoveButtonTakes", .parent = "RemoveButton", .rect = {0, 0, 280, 180}, .background = kTakesColor,
+        .shown = false},
+    {.name = "AppraisalButtonTakes", .parent = "AppraisalButton", .rect = {0, 0, 280, 180},
+        .background = kTakesColor, .shown = false},
+    // The name of the item last held or dragged, as far as the hero knows it; a hint before.
+    {.name = "InventoryItemName", .parent = "InventoryPanel", .kind = Label, .rect = {0, -45, 1000, 70},
+        .fontSize = 28},
+    {.name = "ItemDescriptionPanel", .parent = "InventoryPanel", .rect = {0, -312, 1000, 450},
         .background = {36, 32, 52, 255}, .shown = false},
-    {.name = "ItemDescription", .parent = "ItemDescriptionPanel", .kind = Label, .rect = {-45, 0, 890, 500},
+    {.name = "ItemDescription", .parent = "ItemDescriptionPanel", .kind = Label, .rect = {-45, 0, 890, 430},
         .fontSize = 28, .align = platform::TextAlign::Left},
-    {.name = "ItemDescriptionClose", .parent = "ItemDescriptionPanel", .rect = {455, 205, 70, 70},
+    {.name = "ItemDescriptionClose", .parent = "ItemDescriptionPanel", .rect = {455, 170, 70, 70},
         .background = {90, 30, 40, 255}, .text = "X", .fontSize = 40},
 
     // Two rows of five ordinary slots, then the equipment slots 10..14 in the top row, hidden
@@ -75,11 +95,83 @@ const scenes::Row kLayout[] = {
     {.name = "Slot14Hint", .parent = "Slot14", .kind = Picture, .rect = {0, 0, 130, 130},
         .sprite = ItemSprite(item::kSlippers), .groupAlpha = 0.25f},
 
+    {.name = "Slot#Takes", .parent = "Slot#", .rect = {0, 0, 170, 170}, .count = 15, .background = kTakesColor,
+        .shown = false},
+    {.name = "Slot#Refuses", .parent = "Slot#", .rect = {0, 0, 170, 170}, .count = 15,
+        .background = kRefusesColor, .text = "X", .fontSize = 120, .textColor = kRefusesMarkColor, .shown = false},
+
     {.name = "ItemContainer", .parent = "InventoryPanel", .shown = false},
     {.name = "Item#", .parent = "ItemContainer", .rect = {0, 0, 150, 150}, .count = 15},
     {.name = "Item#Picture", .parent = "Item#", .kind = Picture, .rect = {0, 0, 130, 130}, .count = 15},
+
+    // Shown while an item is held still: what the hero knows of it.
+    {.name = "ItemTooltip", .parent = "InventoryPanel", .rect = {0, -312, 1000, 450},
+        .background = {44, 40, 66, 255}, .shown = false},
+    {.name = "ItemTooltipName", .parent = "ItemTooltip", .kind = Label, .rect = {0, 195, 960, 50}, .fontSize = 28},
+    {.name = "ItemTooltipText", .parent = "ItemTooltip", .kind = Label, .rect = {0, -25, 960, 390}, .fontSize = 26,
+        .align = platform::TextAlign::Left},
 };
 // clang-format on
+
+// What the panel tells about the item in the player's hand: its name, the tooltip of a held
+// item, and which drop target under a dragged item would take it.
+class ItemHints : public platform::Component {
+public:
+    struct Target {
+        UiObject* object;
+        UiObject* takes;
+        UiObject* refuses;  // null for a target that takes every item
+        std::function<bool(const UIItem&)> accepts;
+    };
+
+    ItemHints(UiObject& name, UiObject& tooltip, const AppraisalButton& appraisal, std::string hint)
+        : name_(name), tooltip_(tooltip), appraisal_(appraisal), hint_(std::move(hint)) {}
+
+    void Select(const UIItem& item) { name_.text = appraisal_.KnownName(item); }
+    // With no item in hand the strip tells how to handle one.
+    void Deselect() { name_.text = hint_; }
+
+    void ShowTooltip(const UIItem& item) {
+        Select(item);
+        scenes::Object(tooltip_, "ItemTooltipName").text = appraisal_.KnownName(item);
+        scenes::Object(tooltip_, "ItemTooltipText").text = appraisal_.Describe(item);
+        tooltip_.activeSelf = true;
+    }
+    void HideTooltip() { tooltip_.activeSelf = false; }
+
+    // Marks the target under the dragged item; its own slot, where it goes back anyway, stays plain.
+    void DragOver(const UIItem& item, const UiObject* over) {
+        ClearMarks();
+        for (const Target& t : targets) {
+            if (t.object != over || IsOwnSlot(item, over)) continue;
+            UiObject* mark = !t.refuses || t.accepts(item) ? t.takes : t.refuses;
+            mark->activeSelf = true;
+            // Over an item lying in the target as well.
+            mark->SetAsLastSibling();
+        }
+    }
+
+    void EndDrag(const UIItem& item) {
+        ClearMarks();
+        if (item.CurrentSlot < 0) Deselect();  // eaten or thrown away
+    }
+
+    std::vector<Target> targets;
+
+private:
+    void ClearMarks() {
+        for (const Target& t : targets) {
+            t.takes->activeSelf = false;
+            if (t.refuses) t.refuses->activeSelf = false;
+        }
+    }
+    static bool IsOwnSlot(const UIItem& item, const UiObject* over) { return item.Object().parent() == over; }
+
+    UiObject& name_;
+    UiObject& tooltip_;
+    const AppraisalButton& appraisal_;
+    std::string hint_;
+};
 
 }  // namespace
 
@@ -123,23 +215,17 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
         inventory.ISlots[k] = &slot;
     }
 
-    inventory.Holder = &object("ItemContainer");
-    for (int k = 0; k < Inventory::kContainers; ++k) {
-        UiObject& o = object("Item" + std::to_string(k));
-        UIItem& item = scene.Add<UIItem>(game, o, k);
-        o.onBeginDrag = [&item] { item.OnBeginDrag(); };
-        o.onDrag = [&item](float dx, float dy) { item.OnDrag(dx, dy); };
-        o.onEndDrag = [&item] { item.OnEndDrag(); };
-        inventory.ItemContainer[k] = &item;
-    }
-    inventory.LastNewItem = inventory.ItemContainer[0];
-
     EatButton& eatButton = scene.Add<EatButton>(game);
     object("EatButton").onDrop = [&eatButton](UiObject& dragged) { eatButton.OnDrop(dragged); };
     RemoveButton& removeButton = scene.Add<RemoveButton>(game);
     object("RemoveButton").onDrop = [&removeButton](UiObject& dragged) { removeButton.OnDrop(dragged); };
     AppraisalButton& appraisalButton = scene.Add<AppraisalButton>(game);
     object("AppraisalButton").onDrop = [&appraisalButton](UiObject& dragged) { appraisalButton.OnDrop(dragged); };
+    // The item names shown in the panel tell what the appraisal does.
+    appraisalButton.IList = &list;
+    appraisalButton.PS = &PS;
+    appraisalButton.PP = &PP;
+    appraisalButton.Inventory = &inventory;
     appraisalButton.DPanel = &object("ItemDescriptionPanel");
     appraisalButton.ItemDescription = &object("ItemDescription");
     object("AppraisalButton").onClick.push_back([&appraisalButton] { appraisalButton.OnClick(); });
@@ -150,9 +236,45 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
     parts.Remove = &removeButton;
     parts.Appraisal = &appraisalButton;
 
+    ItemHints& hints = scene.Add<ItemHints>(object("InventoryItemName"), object("ItemTooltip"), appraisalButton,
+                                            texts.UiText[text::kInventoryHint]);
+    hints.Deselect();
+    for (int k = 0; k < Inventory::kSlots; ++k) {
+        const std::string name = "Slot" + std::to_string(k);
+        UISlot& slot = *inventory.ISlots[k];
+        hints.targets.push_back({&object(name), &object(name + "Takes"), &object(name + "Refuses"),
+                                 [&slot](const UIItem& item) { return slot.Accepts(item); }});
+    }
+    hints.targets.push_back({&object("EatButton"), &object("EatButtonTakes"), &object("EatButtonRefuses"),
+                             [&eatButton](const UIItem& item) { return eatButton.Eats(item); }});
+    // The discard and appraisal buttons take every item.
+    hints.targets.push_back({&object("RemoveButton"), &object("RemoveButtonTakes"), nullptr, nullptr});
+    hints.targets.push_back({&object("AppraisalButton"), &object("AppraisalButtonTakes"), nullptr, nullptr});
+
+    inventory.Holder = &object("ItemContainer");
+    for (int k = 0; k < Inventory::kContainers; ++k) {
+        UiObject& o = object("Item" + std::to_string(k));
+        UIItem& item = scene.Add<UIItem>(game, o, k);
+        o.onBeginDrag = [&item, &hints] {
+            hints.Select(item);
+            item.OnBeginDrag();
+        };
+        o.onDrag = [&item](float dx, float dy) { item.OnDrag(dx, dy); };
+        o.onDragOver = [&item, &hints](UiObject* over) { hints.DragOver(item, over); };
+        o.onEndDrag = [&item, &hints] {
+            item.OnEndDrag();
+            hints.EndDrag(item);
+        };
+        o.onHold = [&item, &hints] { hints.ShowTooltip(item); };
+        o.onHoldEnd = [&hints] { hints.HideTooltip(); };
+        inventory.ItemContainer[k] = &item;
+    }
+    inventory.LastNewItem = inventory.ItemContainer[0];
+
     // Opening shows one equipment slot per Intelligence grade; a slot once shown stays.
-    openButton.onClick.push_back([&panel, &PS] {
+    openButton.onClick.push_back([&panel, &PS, &hints] {
         panel.activeSelf = true;
+        hints.Deselect();
         for (int k = 0; k < 5; ++k)
             if (PS.Intelligence > k) PS.SEquip[k]->activeSelf = true;
     });

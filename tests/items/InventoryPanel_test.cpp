@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/TextIds.h"
 #include "items/Inventory.h"
+#include "items/ItemList.h"
 #include "items/UIItem.h"
 #include "platform/PointerInput.h"
 #include "platform/Scene.h"
@@ -68,6 +70,7 @@ TEST_F(InventoryLayout, LabelsHoldTheirLongestTextInBothLanguages) {
         ExpectFits("InventoryTitle", t.DText[6]);
         ExpectFits("AppraisalText", t.DText[7]);
         ExpectFits("ItemDescription", t.DText[40]);
+        ExpectFits("InventoryItemName", t.UiText[text::kInventoryHint]);
         // Every item at the highest grade, with the largest powers a deep floor gives.
         PS->Appraisal = 5;
         Tech->Abilities[technique::kSwordMastery] = 5;
@@ -80,7 +83,12 @@ TEST_F(InventoryLayout, LabelsHoldTheirLongestTextInBothLanguages) {
             if (item::IsEquipment(id)) h.Script().Real(150);
             ASSERT_TRUE(inventory.NewItem(id));
             h.Drag(inventory.LastNewItem->Object(), h.Object("AppraisalButton"));
-            ExpectFits("ItemDescription", h.Object("ItemDescription").text);
+            const std::string& described = h.Object("ItemDescription").text;
+            ExpectFits("ItemDescription", described);
+            // The tooltip of a held item tells the same, under the name the strip shows.
+            ExpectFits("ItemTooltipText", described);
+            ExpectFits("InventoryItemName", Get<ItemList>().items[id].name);
+            ExpectFits("ItemTooltipName", Get<ItemList>().items[id].name);
         }
     }
 }
@@ -96,8 +104,14 @@ TEST_F(InventoryLayout, DescriptionKeepsClearOfTheSlotsAndTheDropTargets) {
     EXPECT_TRUE(inside(WorldBox(h.Object("ItemDescription")), description));
     EXPECT_TRUE(inside(WorldBox(h.Object("ItemDescriptionClose")), description));
     EXPECT_FALSE(Overlap(WorldBox(h.Object("ItemDescription")), WorldBox(h.Object("ItemDescriptionClose"))));
-    std::vector<std::string> others = {"InventoryTitle", "InventoryClose", "EatButton", "RemoveButton",
-                                       "AppraisalButton"};
+    // The tooltip lies where the description does, its name above its text.
+    const Box tooltip = WorldBox(h.Object("ItemTooltip"));
+    EXPECT_TRUE(inside(tooltip, description) && inside(description, tooltip));
+    EXPECT_TRUE(inside(WorldBox(h.Object("ItemTooltipName")), tooltip));
+    EXPECT_TRUE(inside(WorldBox(h.Object("ItemTooltipText")), tooltip));
+    EXPECT_FALSE(Overlap(WorldBox(h.Object("ItemTooltipName")), WorldBox(h.Object("ItemTooltipText"))));
+    std::vector<std::string> others = {"InventoryTitle", "InventoryClose",  "EatButton",
+                                       "RemoveButton",   "AppraisalButton", "InventoryItemName"};
     for (int k = 0; k < Inventory::kSlots; ++k) others.push_back("Slot" + std::to_string(k));
     for (const std::string& name : others) {
         const Box box = WorldBox(h.Object(name));

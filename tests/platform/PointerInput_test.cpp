@@ -108,3 +108,101 @@ TEST(PointerInput, EscapePressesTheTopmostShownCloseButton) {
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 0);
 }
+
+namespace {
+// An item that can be held and dragged, a drop target beside it and a hidden one.
+struct HoldBoard {
+    UiObject root{"root"};
+    UiObject& item;
+    UiObject& slot;
+    UiObject& hidden;
+    std::vector<std::string> events;
+    std::vector<const UiObject*> over;
+    HoldBoard() : item(root.AddChild("Item")), slot(root.AddChild("Slot")), hidden(root.AddChild("Hidden")) {
+        root.rect = {0, 0, 1080, 1920};
+        item.rect = {-300, 500, 100, 100};
+        item.onBeginDrag = [this] { events.push_back("begin"); };
+        item.onEndDrag = [this] { events.push_back("end"); };
+        item.onHold = [this] { events.push_back("hold"); };
+        item.onHoldEnd = [this] { events.push_back("hold end"); };
+        item.onDragOver = [this](UiObject* target) { over.push_back(target); };
+        slot.rect = {300, 500, 120, 120};
+        slot.onDrop = [this](UiObject&) { events.push_back("drop"); };
+        hidden.rect = {0, -500, 120, 120};
+        hidden.onDrop = [this](UiObject&) { events.push_back("drop hidden"); };
+        hidden.activeSelf = false;
+    }
+};
+}  // namespace
+
+TEST(PointerHold, APressHeldStillOnAnItemIsHeldOnceAndEndsWhenLetGoOrDragged) {
+    constexpr float kHold = PointerInput::kHoldSeconds;
+    struct Case {
+        const char* name;
+        std::vector<float> frames;  // frame times while the press waits
+        bool dragAfter;             // the pointer then moves far, instead of being let go
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"too short", {kHold / 2, kHold / 4}, false, {}},
+        {"held over frames", {kHold / 2, kHold / 2, kHold}, false, {"hold", "hold end"}},
+        {"held in one long frame", {2 * kHold}, false, {"hold", "hold end"}},
+        {"held, then dragged", {kHold}, true, {"hold", "hold end", "begin", "end"}},
+        {"dragged before the hold", {kHold / 2}, true, {"begin", "end"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoldBoard b;
+        PointerInput in;
+        in.Down(b.root, -300, 500);
+        in.Move(b.root, -296, 503);  // a finger's tremble keeps the hold waiting
+        for (float seconds : c.frames) in.Advance(seconds);
+        if (c.dragAfter) {
+            in.Move(b.root, 0, 500);
+            in.Advance(kHold);  // a drag is never held
+        }
+        in.Up(b.root, 0, 0);
+        in.Advance(kHold);  // nor is a released press
+        EXPECT_EQ(b.events, c.events);
+    }
+}
+
+TEST(PointerHold, TheWindowIsToldWhenTheWaitingPressWillBeHeld) {
+    HoldBoard b;
+    PointerInput in;
+    EXPECT_LT(in.SecondsToHold(), 0);
+    in.Down(b.root, 300, 500);  // the slot takes no holds
+    EXPECT_LT(in.SecondsToHold(), 0);
+    in.Up(b.root, 300, 500);
+    in.Down(b.root, -300, 500);
+    EXPECT_FLOAT_EQ(in.SecondsToHold(), PointerInput::kHoldSeconds);
+    in.Advance(0.2f);
+    EXPECT_FLOAT_EQ(in.SecondsToHold(), PointerInput::kHoldSeconds - 0.2f);
+    in.Advance(PointerInput::kHoldSeconds);
+    EXPECT_LT(in.SecondsToHold(), 0);  // held: nothing more to wait for
+}
+
+TEST(PointerHold, AnItemHiddenWhilePressedIsNotHeld) {
+    HoldBoard b;
+    PointerInput in;
+    in.Down(b.root, -300, 500);
+    b.item.activeSelf = false;
+    in.Advance(PointerInput::kHoldSeconds);
+    in.Up(b.root, -300, 500);
+    EXPECT_TRUE(b.events.empty());
+}
+
+TEST(PointerDragOver, TheDraggedItemIsToldTheTargetTheDropWouldReach) {
+    HoldBoard b;
+    PointerInput in;
+    in.Down(b.root, -300, 500);
+    in.Move(b.root, -300, 0);    // over nothing
+    in.Move(b.root, 0, -500);    // over a hidden target: no drop reaches it
+    in.Move(b.root, 330, 530);   // over the slot
+    in.Move(b.root, -300, 500);  // over the item's own place: nothing there takes drops
+    in.Move(b.root, 300, 500);
+    EXPECT_EQ(b.over, (std::vector<const UiObject*>{nullptr, nullptr, &b.slot, nullptr, &b.slot}));
+    EXPECT_EQ(platform::DropTarget(b.root, 300, 500, b.item), &b.slot);
+    in.Up(b.root, 300, 500);
+    EXPECT_EQ(b.events, (std::vector<std::string>{"begin", "drop", "end"}));
+}

@@ -204,6 +204,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                 shownScene = engine.scenes.Current();
             }
             if (!shownScene) continue;
+            input.Advance(dt);
             platform::UiObject& root = engine.scenes.Current()->root;
             renderer.Animate(root, dt);
             const bool walking = sdlfront::Walking(root);
@@ -219,8 +220,10 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                 exposed = false;
             }
             const bool caret = input.Focused() && input.Focused()->isInputField;
-            const double toCall =
-                engine.delayed.Pending() ? std::max(0.0, engine.delayed.NextDue() - engine.clock.time) : -1;
+            double toCall = engine.delayed.Pending() ? std::max(0.0, engine.delayed.NextDue() - engine.clock.time) : -1;
+            // A press waiting to be held wakes the window when the hold begins.
+            if (const double hold = input.SecondsToHold(); hold >= 0)
+                toCall = toCall < 0 ? hold : std::min(toCall, hold);
             waitMs = sdlfront::WaitMs(changed || walking, toCall, caret, SDL_GetTicks());
         }
         SDL_StopTextInput();
