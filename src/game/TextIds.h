@@ -27,4 +27,6 @@ inline constexpr int kSound = 11;
 inline constexpr int kSoundOn = 12;
 inline constexpr int kSoundOff = 13;
 inline constexpr int kVolume = 14;
+// UiText: the interface scale's setting.
+inline constexpr int kUiScale = 80;
 }  // namespace text
