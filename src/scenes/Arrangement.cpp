@@ -13,7 +13,7 @@ namespace scenes {
 namespace {
 
 constexpr const char* kScaleKey = "uiScale";
-constexpr float kUnitsPerPoint = 1.6f;
+constexpr float kUnitsPerPoint = 1.5f;
 
 int Snapped(int percent) {
     const int clamped = std::clamp(percent, UiScale::kLowest, UiScale::kHighest);
@@ -52,8 +52,8 @@ Canvas CanvasFor(float windowW, float windowH, int scalePercent) {
     const float units = kUnitsPerPoint * 100.0f / static_cast<float>(Snapped(scalePercent));
     const float w = windowW * units, h = windowH * units;
     const float grow = std::max({1.0f, needW / w, needH / h});
-    c.w = std::max(needW, std::ceil(w * grow));
-    c.h = std::max(needH, std::ceil(h * grow));
+    c.w = std::max(needW, std::round(w * grow));
+    c.h = std::max(needH, std::round(h * grow));
     return c;
 }
 

@@ -34,9 +34,10 @@ struct UiScale {
     void Write(platform::Preferences& prefs) const;
 };
 
-// The canvas for a window of that size in points. At 100 % a point shows 1.6 canvas units; a
-// larger scale shows fewer, so everything looks bigger, but never fewer than the arrangement
-// needs: the canvas then grows, in the window's shape, until the screen fits.
+// The canvas for a window of that size in points. At 100 % a point shows 1.5 canvas units, so
+// that a window of about 1040 points' height holds the landscape screen; a larger scale shows
+// fewer, so everything looks bigger, but never fewer than the arrangement needs: the canvas
+// then grows, in the window's shape, until the screen fits.
 Canvas CanvasFor(float windowW, float windowH, int scalePercent);
 
 // Lays a built scene out on a canvas, and back: the portrait places are taken from the

@@ -22,7 +22,7 @@ const Place kGame[] = {
     {"PanelButtons", {540, -420, 1080, 120}},
     {"DevButton", {-1010, 545, 130, 90}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
-    {"TutorialBox", {-540, -425, 1040, 700}},
+    {"TutorialBox", {-540, -250, 1040, 700}},
     {"SaveNotice", {0, 720, 1080, 120}},
     {"InventoryPanel", kPanel},
     {"ShopPanel", kPanel},
