@@ -49,17 +49,17 @@ float CanvasY(const platform::UiObject& root, float py) { return root.rect.h / 2
 
 // The current scene laid out on the canvas the window asks for; again whenever the scene,
 // the window's size or the interface scale changes.
-class Layout {
+class WindowLayout {
 public:
-    explicit Layout(platform::Engine& engine) : engine_(engine), engineLeft_(engine.scenes.onSceneLeft) {
+    explicit WindowLayout(platform::Engine& engine) : engine_(engine), engineLeft_(engine.scenes.onSceneLeft) {
         engine_.scenes.onSceneLeft = [this] {
             if (engineLeft_) engineLeft_();
             arrangement_.reset();
         };
     }
-    ~Layout() { engine_.scenes.onSceneLeft = engineLeft_; }
-    Layout(const Layout&) = delete;
-    Layout& operator=(const Layout&) = delete;
+    ~WindowLayout() { engine_.scenes.onSceneLeft = engineLeft_; }
+    WindowLayout(const WindowLayout&) = delete;
+    WindowLayout& operator=(const WindowLayout&) = delete;
 
     // True when the scene was laid out again: the renderer then takes the new logical size.
     bool Update(const scenes::Canvas& canvas) {
@@ -98,7 +98,7 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
     int status = 0;
     {
         sdlfront::Renderer renderer(sdl, font);
-        Layout layout(engine);
+        WindowLayout layout(engine);
         auto arrange = [&] {
             const scenes::Canvas canvas =
                 window ? scenes::CanvasFor(static_cast<float>(c.windowW), static_cast<float>(c.windowH),
@@ -198,7 +198,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
     {
         sdlfront::Renderer renderer(sdl, font);
         platform::PointerInput input;
-        Layout layout(engine);
+        WindowLayout layout(engine);
         bool exposed = true;  // the window's picture is lost and must be drawn again
         // The canvas follows the window's size in points and the player's scale.
         auto arrange = [&] {
