@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "platform/Engine.h"
 #include "run/PlayerActions.h"
+#include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
 #include "shell/LManager.h"
 #include "shell/Tutorial.h"
@@ -48,7 +49,7 @@ public:
         TTF_Init();
         surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
-        SDL_RenderSetLogicalSize(sdl, sdlfront::kCanvasW, sdlfront::kCanvasH);
+        SDL_RenderSetLogicalSize(sdl, static_cast<int>(scenes::kPortraitW), static_cast<int>(scenes::kPortraitH));
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         renderer = std::make_unique<sdlfront::Renderer>(sdl, sdlfront::FindDefaultFont());
     }

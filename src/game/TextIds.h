@@ -29,4 +29,6 @@ inline constexpr int kSoundOff = 13;
 inline constexpr int kVolume = 14;
 // UiText: the inventory's hint while no item is in hand.
 inline constexpr int kInventoryHint = 45;
+// UiText: the interface scale's setting.
+inline constexpr int kUiScale = 80;
 }  // namespace text

@@ -7,6 +7,7 @@
 #include "game/TextIds.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
+#include "scenes/Arrangement.h"
 
 namespace {
 
@@ -37,6 +38,14 @@ const scenes::Row kLayout[] = {
     {.name = "VolumeLevel", .parent = "SettingsPanel", .kind = Label, .rect = {250, 260, 150, 110}, .fontSize = 56},
     {.name = "VolumeUp", .parent = "SettingsPanel", .rect = {390, 260, 110, 110}, .background = kButtonColor,
         .text = "+", .fontSize = 64},
+
+    {.name = "ScaleLabel", .parent = "SettingsPanel", .kind = Label, .rect = {-230, 80, 480, 110}, .fontSize = 48,
+        .align = Left},
+    {.name = "ScaleDown", .parent = "SettingsPanel", .rect = {110, 80, 110, 110}, .background = kButtonColor,
+        .text = "-", .fontSize = 64},
+    {.name = "ScaleLevel", .parent = "SettingsPanel", .kind = Label, .rect = {250, 80, 150, 110}, .fontSize = 48},
+    {.name = "ScaleUp", .parent = "SettingsPanel", .rect = {390, 80, 110, 110}, .background = kButtonColor,
+        .text = "+", .fontSize = 64},
 };
 // clang-format on
 
@@ -58,6 +67,8 @@ void WireSettingsPanel(Game& game, UiObject& root, UiObject& openButton) {
         object("MuteText").text = ui[s.muted ? text::kSoundOff : text::kSoundOn];
         object("VolumeLabel").text = ui[text::kVolume];
         object("VolumeLevel").text = std::to_string(s.level);
+        object("ScaleLabel").text = ui[text::kUiScale];
+        object("ScaleLevel").text = std::to_string(scenes::UiScale::Read(engine.prefs).percent) + "%";
     };
     auto change = [&engine, show](auto edit) {
         platform::SoundSettings s = platform::SoundSettings::Read(engine.prefs);
@@ -77,4 +88,13 @@ void WireSettingsPanel(Game& game, UiObject& root, UiObject& openButton) {
     object("VolumeUp").onClick.push_back([change] {
         change([](auto& s) { s.level = std::min(platform::SoundSettings::kLevels, s.level + 1); });
     });
+    // The front end reads the scale each frame and lays the screen out again at once.
+    auto scale = [&engine, show](int steps) {
+        scenes::UiScale s = scenes::UiScale::Read(engine.prefs);
+        s.percent += steps * scenes::UiScale::kStep;
+        s.Write(engine.prefs);
+        show();
+    };
+    object("ScaleDown").onClick.push_back([scale] { scale(-1); });
+    object("ScaleUp").onClick.push_back([scale] { scale(1); });
 }

@@ -33,7 +33,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--data-dir") value(c.dataDir);
         else if (a == "--font") value(c.font);
         else if (a == "--print-texts") value(c.printTexts);
-        else if (a == "--press") {
+        else if (a == "--window") {
+            const std::size_t x = value(v) ? v.find('x') : 0;
+            if (!c.error.empty()) return c;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), c.windowW) ||
+                !ParseNumber(v.substr(x + 1), c.windowH) || c.windowW < 1 || c.windowH < 1 || c.windowW > 8192 ||
+                c.windowH > 8192)
+                c.error = "--window takes a size such as 1920x1080";
+        } else if (a == "--press") {
             if (value(v)) c.presses.push_back({v, frames});
         } else if (a == "--frames") {
             if (value(v) && (!ParseNumber(v, frames) || frames < 1))
@@ -52,6 +59,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (p.frames == 0) p.frames = c.frames;
     if (!c.screenshot.empty() && !c.headless) c.error = "--screenshot needs --headless";
     if (!c.presses.empty() && !c.headless) c.error = "--press needs --headless";
+    if (c.windowW > 0 && !c.headless) c.error = "--window needs --headless";
     return c;
 }
 
@@ -59,6 +67,8 @@ const char* CommandLineUsage() {
     return "usage: drevan [options]\n"
            "  --headless            run without a window (software rendering)\n"
            "  --screenshot FILE     with --headless: write the screen to FILE (PNG) and quit\n"
+           "  --window WxH          with --headless: lay the screen out for a window of that\n"
+           "                        size and write a picture of it (default: the portrait screen)\n"
            "  --frames N            frames to run at the start and after each --press that\n"
            "                        follows, until the next --frames (default 5)\n"
            "  --press NAME          with --headless: press the button NAME, then run the frames\n"

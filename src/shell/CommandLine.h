@@ -8,7 +8,10 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     std::string screenshot;  // PNG to write (with --headless)
-    int frames = 5;          // frames run at the start: the first --frames given
+    // With --headless: the window's size in points, 0 for none: the screen is then the
+    // portrait canvas itself.
+    int windowW = 0, windowH = 0;
+    int frames = 5;  // frames run at the start: the first --frames given
     bool hasSeed = false;
     uint64_t seed = 0;
     std::string dataDir;  // empty: DREVAN_DATA_DIR, then the default folder

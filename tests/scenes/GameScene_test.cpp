@@ -126,6 +126,24 @@ TEST_F(GameScene, SectionsRunTopToBottomWithoutOverlapping) {
     EXPECT_FLOAT_EQ(WorldBox(*PA->PlayerLog[14]).bottom, log.bottom);
 }
 
+// Beside or below one another, the blocks of the screen stay apart and on the canvas; so do
+// the panels, hidden or not, in whatever window the game is laid out for.
+TEST_F(GameScene, BlocksAndPanelsLieOnTheCanvasApartInEveryWindow) {
+    StartRun();
+    const char* blocks[] = {"TopBar", "DungeonView", "TimerBar",  "Text1",       "Text2",
+                            "Text3",  "ChoiceArea",  "PlayerLog", "PanelButtons"};
+    platform::UiObject& root = h.Scene().root;
+    testing_support::ForEachWindow(h.Scene(), [&] {
+        const Box canvas = testing_support::CanvasBox(root);
+        for (const auto& child : root.children())
+            EXPECT_TRUE(testing_support::Inside(WorldBox(*child), canvas)) << child->name;
+        for (size_t i = 0; i < std::size(blocks); ++i)
+            for (size_t j = i + 1; j < std::size(blocks); ++j)
+                EXPECT_FALSE(testing_support::Overlap(WorldBox(h.Object(blocks[i])), WorldBox(h.Object(blocks[j]))))
+                    << blocks[i] << " and " << blocks[j];
+    });
+}
+
 TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
     StartRun();
     struct Need {
@@ -177,8 +195,10 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
             all.push_back({&h.Object(place + "Value"), {"???", "x3.9"}});
             all.push_back({&h.Object(place + "Price"), {"7501"}});
         }
-        for (const Need& n : all)
-            for (const std::string& text : n.texts)
-                EXPECT_LE(TextWidth(text, n.label->fontSize), n.label->rect.w) << n.label->name << ": " << text;
+        testing_support::ForEachWindow(h.Scene(), [&] {
+            for (const Need& n : all)
+                for (const std::string& text : n.texts)
+                    EXPECT_LE(TextWidth(text, n.label->fontSize), n.label->rect.w) << n.label->name << ": " << text;
+        });
     }
 }

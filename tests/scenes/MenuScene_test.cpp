@@ -47,18 +47,18 @@ TEST(MenuScene, TextsAndProfileStartBeforeTheMenu) {
 TEST(MenuScene, SectionsLieOnTheCanvasWithoutOverlapping) {
     Harness h;
     StartMenu(h, "en_US");
-    const Box canvas{-540, 540, -960, 960};
     std::vector<const platform::UiObject*> shown;
     for (const auto& child : h.Scene().root.children())
         if (child->activeSelf) shown.push_back(child.get());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const Box a = WorldBox(*shown[i]);
-        EXPECT_TRUE(a.left >= canvas.left && a.right <= canvas.right && a.bottom >= canvas.bottom &&
-                    a.top <= canvas.top)
-            << shown[i]->name;
-        for (size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(Overlap(a, WorldBox(*shown[j]))) << shown[i]->name << " and " << shown[j]->name;
-    }
+    testing_support::ForEachWindow(h.Scene(), [&] {
+        const Box canvas = testing_support::CanvasBox(h.Scene().root);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Box a = WorldBox(*shown[i]);
+            EXPECT_TRUE(testing_support::Inside(a, canvas)) << shown[i]->name;
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(a, WorldBox(*shown[j]))) << shown[i]->name << " and " << shown[j]->name;
+        }
+    });
 }
 
 TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
@@ -83,12 +83,14 @@ TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
             {"RussianText", "Русский"},
             {"NameField", std::string(32, 'W')},
         };
-        for (const auto& l : labels) {
-            SCOPED_TRACE(l.object);
-            const platform::UiObject& o = h.Object(l.object);
-            EXPECT_FALSE(l.longest.empty());
-            EXPECT_LE(TextWidth(l.longest, o.fontSize), o.rect.w) << l.longest;
-            EXPECT_LE(o.fontSize * 1.2f, o.rect.h);
-        }
+        testing_support::ForEachWindow(h.Scene(), [&] {
+            for (const auto& l : labels) {
+                SCOPED_TRACE(l.object);
+                const platform::UiObject& o = h.Object(l.object);
+                EXPECT_FALSE(l.longest.empty());
+                EXPECT_LE(TextWidth(l.longest, o.fontSize), o.rect.w) << l.longest;
+                EXPECT_LE(o.fontSize * 1.2f, o.rect.h);
+            }
+        });
     }
 }

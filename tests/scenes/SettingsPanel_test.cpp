@@ -9,6 +9,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Sound.h"
 #include "run/RunFixture.h"
+#include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
 #include "shell/LManager.h"
 #include "support/Harness.h"
@@ -135,15 +136,7 @@ TEST_F(SettingsInTheGame, TheTopBarButtonLeavesTheCountersFree) {
 TEST_F(SettingsInTheGame, RowsLieApartInThePanelAndLabelsFitBothLanguages) {
     StartRun();
     ASSERT_TRUE(h.Press("SettingsButton"));
-    const Box panel = WorldBox(h.Object("SettingsPanel"));
     const auto& rows = h.Object("SettingsPanel").children();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Box a = WorldBox(*rows[i]);
-        EXPECT_TRUE(a.left >= panel.left && a.right <= panel.right && a.bottom >= panel.bottom && a.top <= panel.top)
-            << rows[i]->name;
-        for (size_t j = i + 1; j < rows.size(); ++j)
-            EXPECT_FALSE(Overlap(a, WorldBox(*rows[j]))) << rows[i]->name << " and " << rows[j]->name;
-    }
     for (const char* language : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(language);
         LManager lm(G());
@@ -156,15 +149,47 @@ TEST_F(SettingsInTheGame, RowsLieApartInThePanelAndLabelsFitBothLanguages) {
             {"MuteText", {ui[text::kSoundOn], ui[text::kSoundOff]}},
             {"VolumeLabel", {ui[text::kVolume]}},
             {"VolumeLevel", {"10"}},
+            {"ScaleLabel", {ui[text::kUiScale]}},
+            {"ScaleLevel", {"200%"}},
         };
-        for (const auto& [name, texts] : needs) {
-            const platform::UiObject& label = h.Object(name);
-            for (const std::string& t : texts) {
-                EXPECT_FALSE(t.empty()) << name;
-                EXPECT_LE(TextWidth(t, label.fontSize), label.rect.w) << name << ": " << t;
+        testing_support::ForEachWindow(h.Scene(), [&] {
+            const Box panel = WorldBox(h.Object("SettingsPanel"));
+            EXPECT_TRUE(testing_support::Inside(panel, testing_support::CanvasBox(h.Scene().root)));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const Box a = WorldBox(*rows[i]);
+                EXPECT_TRUE(testing_support::Inside(a, panel)) << rows[i]->name;
+                for (size_t j = i + 1; j < rows.size(); ++j)
+                    EXPECT_FALSE(Overlap(a, WorldBox(*rows[j]))) << rows[i]->name << " and " << rows[j]->name;
             }
-        }
+            for (const auto& [name, texts] : needs) {
+                const platform::UiObject& label = h.Object(name);
+                for (const std::string& t : texts) {
+                    EXPECT_FALSE(t.empty()) << name;
+                    EXPECT_LE(TextWidth(t, label.fontSize), label.rect.w) << name << ": " << t;
+                }
+            }
+        });
     }
+}
+
+// The scale goes by its steps between its ends, is shown at once and kept for the next start.
+TEST(SettingsPanel, TheScaleStepsBetweenItsEndsAndIsKept) {
+    TempDir dir;
+    {
+        Process first(dir);
+        ASSERT_TRUE(first.Press("SettingsButton"));
+        EXPECT_EQ(first.Text("ScaleLevel"), "100%");
+        ASSERT_TRUE(first.Press("ScaleDown"));
+        ASSERT_TRUE(first.Press("ScaleDown"));
+        EXPECT_EQ(first.Text("ScaleLevel"), "75%");
+        EXPECT_EQ(scenes::UiScale::Read(first.engine.prefs).percent, 75);
+        for (int i = 0; i < 6; ++i) first.Press("ScaleUp");
+        EXPECT_EQ(first.Text("ScaleLevel"), "200%");
+        ASSERT_TRUE(first.Press("ScaleDown"));
+    }
+    Process second(dir);
+    ASSERT_TRUE(second.Press("SettingsButton"));
+    EXPECT_EQ(second.Text("ScaleLevel"), "175%");
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include "shell/CommandLine.h"
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto c = ParseCommandLine({"--headless", "--screenshot", "m.png", "--frames", "3", "--seed", "42", "--data-dir",
-                               "/tmp/d", "--verbose", "--dev", "--font", "f.ttf", "--press", "PlayButton", "--press",
-                               "Resume", "--print-texts", "ru_RU"});
+    auto c = ParseCommandLine({"--headless", "--screenshot", "m.png",      "--frames",  "3",      "--seed",
+                               "42",         "--data-dir",   "/tmp/d",     "--verbose", "--dev",  "--font",
+                               "f.ttf",      "--press",      "PlayButton", "--press",   "Resume", "--print-texts",
+                               "ru_RU",      "--window",     "1920x1080"});
     EXPECT_TRUE(c.error.empty()) << c.error;
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.screenshot, "m.png");
@@ -19,6 +20,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c.presses[0].name, "PlayButton");
     EXPECT_EQ(c.presses[1].name, "Resume");
     EXPECT_EQ(c.printTexts, "ru_RU");
+    EXPECT_EQ(c.windowW, 1920);
+    EXPECT_EQ(c.windowH, 1080);
 }
 
 // Each press is followed by the frames of the last --frames before it; the start, and presses
@@ -55,6 +58,14 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {"--data-dir"},
         {"--press", "PlayButton"},
         {"--headless", "--press"},
+        {"--window", "800x600"},
+        {"--headless", "--window"},
+        {"--headless", "--window", "800"},
+        {"--headless", "--window", "800x"},
+        {"--headless", "--window", "0x600"},
+        {"--headless", "--window", "800x-600"},
+        {"--headless", "--window", "99999x600"},
+        {"--headless", "--window", "800X600"},
     };
     for (const auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args[0];
 }

@@ -1,12 +1,15 @@
 #pragma once
-// Where objects lie on the canvas, for the layout tests of both scenes.
+// Where objects lie on the canvas, for the layout tests of both scenes, in every window they
+// are laid out for.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "platform/RichText.h"
+#include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "scenes/Arrangement.h"
 
 namespace testing_support {
 
@@ -18,6 +21,40 @@ inline Box WorldBox(const platform::UiObject& o) {
     float x, y;
     o.WorldCenter(x, y);
     return {x - o.rect.w / 2, x + o.rect.w / 2, y - o.rect.h / 2, y + o.rect.h / 2};
+}
+
+// The canvas the root is laid out on.
+inline Box CanvasBox(const platform::UiObject& root) {
+    return {-root.rect.w / 2, root.rect.w / 2, -root.rect.h / 2, root.rect.h / 2};
+}
+
+inline bool Inside(const Box& inner, const Box& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom &&
+           inner.top <= outer.top;
+}
+
+// Windows in points at an interface scale: portrait and landscape, nearly square and very
+// wide, at the smallest and the largest scale.
+struct Window {
+    float w, h;
+    int scale;
+};
+inline constexpr Window kWindows[] = {
+    {540, 960, 75}, {540, 960, 200}, {1920, 1080, 75}, {1920, 1080, 200}, {1100, 1000, 100}, {3840, 1600, 200},
+};
+
+// Lays the freshly built scene out for each window in turn and runs `check` there; the scene
+// is left in its portrait places.
+template <class Check>
+void ForEachWindow(platform::Scene& scene, Check check) {
+    scenes::Arrangement arrangement(scene);
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w.w)) + "x" + std::to_string(static_cast<int>(w.h)) + " at " +
+                     std::to_string(w.scale) + "%");
+        arrangement.Apply(scenes::CanvasFor(w.w, w.h, w.scale));
+        check();
+    }
+    arrangement.Apply(scenes::Canvas{});
 }
 
 inline bool Overlap(const Box& a, const Box& b) {

@@ -82,7 +82,7 @@ const Renderer::SpriteTexture* Renderer::Sprite(const std::string& id) {
 Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& box) {
     // The output's size of the box, as the renderer works it out.
     const int w = static_cast<int>(box.w * scale_), h = static_cast<int>(box.h * scale_);
-    if (w <= 0 || h <= 0 || w > 2 * kCanvasW || h > 2 * kCanvasH) return nullptr;
+    if (w <= 0 || h <= 0 || w > 2 * canvasW_ || h > 2 * canvasH_) return nullptr;
     std::string key = id + '@' + std::to_string(w) + 'x' + std::to_string(h);
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
@@ -135,11 +135,11 @@ namespace {
 
 // Whether the first thing drawn is an opaque fill over the whole canvas, so nothing of an
 // earlier frame can show through and the canvas need not be cleared first.
-bool CoversCanvas(const UiObject& o) {
+bool CoversCanvas(const UiObject& o, float w, float h) {
     if (!o.activeSelf || o.groupAlpha < 1 || o.rect.x != 0 || o.rect.y != 0) return false;
-    if (o.background.a == 255) return o.rect.w >= kCanvasW && o.rect.h >= kCanvasH;
+    if (o.background.a == 255) return o.rect.w >= w && o.rect.h >= h;
     if (o.background.a != 0 || !o.sprite.empty() || !o.text.empty() || o.isInputField) return false;
-    return !o.children().empty() && CoversCanvas(*o.children().front());
+    return !o.children().empty() && CoversCanvas(*o.children().front(), w, h);
 }
 
 }  // namespace
@@ -171,9 +171,11 @@ void Renderer::Draw(UiObject& root, const UiObject* focused) {
     if (scale_ <= 0) scale_ = 1;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(sdl_, &outW, &outH);
-    const bool bordered = kCanvasW * scale_ < outW - 1 || kCanvasH * scaleY < outH - 1;
+    canvasW_ = root.rect.w;
+    canvasH_ = root.rect.h;
+    const bool bordered = canvasW_ * scale_ < outW - 1 || canvasH_ * scaleY < outH - 1;
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    if (bordered || !CoversCanvas(root)) SDL_RenderClear(sdl_);
+    if (bordered || !CoversCanvas(root, canvasW_, canvasH_)) SDL_RenderClear(sdl_);
     DrawObject(root, 0, 0, 1, focused);
     if (frame_ % 60 == 0) Evict();
 }
@@ -183,8 +185,7 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
     alpha *= o.groupAlpha;
     const float cx = parentX + o.rect.x, cy = parentY + o.rect.y;
     if (alpha > 0.001f) {
-        const SDL_FRect box{kCanvasW / 2.0f + cx - o.rect.w / 2, kCanvasH / 2.0f - cy - o.rect.h / 2, o.rect.w,
-                            o.rect.h};
+        const SDL_FRect box{canvasW_ / 2 + cx - o.rect.w / 2, canvasH_ / 2 - cy - o.rect.h / 2, o.rect.w, o.rect.h};
         auto fill = [&](Color c, float widthShare) {
             const float a = c.a * alpha;
             if (a < 1) return;

@@ -1,5 +1,5 @@
 #pragma once
-// Draws an interface tree onto an SDL renderer with a logical canvas of 1080 x 1920.
+// Draws an interface tree onto an SDL renderer whose logical size is the root's rectangle.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -11,9 +11,6 @@
 #include "platform/UiObject.h"
 
 namespace sdlfront {
-
-constexpr int kCanvasW = 1080;
-constexpr int kCanvasH = 1920;
 
 // Finds the default font (DejaVu Sans) through fontconfig; empty when there is none.
 std::string FindDefaultFont();
@@ -73,7 +70,8 @@ private:
     // Scroll positions of walking pictures; a stale entry only shifts a picture.
     std::unordered_map<const platform::UiObject*, float> scroll_;
     bool caretOn_ = true;
-    float scale_ = 1;  // output pixels per canvas unit
+    float scale_ = 1;                  // output pixels per canvas unit
+    float canvasW_ = 0, canvasH_ = 0;  // the root's size
 };
 
 }  // namespace sdlfront

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "frontend/sdl/Pacing.h"
@@ -21,14 +23,12 @@
 #include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/Sprite.h"
+#include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
 #include "shell/CommandLine.h"
 #include "shell/LManager.h"
 
 namespace {
-
-using sdlfront::kCanvasH;
-using sdlfront::kCanvasW;
 
 platform::EngineOptions EngineOptionsFrom(const CommandLine& c) {
     platform::EngineOptions o;
@@ -44,13 +44,52 @@ platform::EngineOptions EngineOptionsFrom(const CommandLine& c) {
 }
 
 // Canvas coordinates (origin at the centre, y up) from logical pixels.
-float CanvasX(float px) { return px - kCanvasW / 2.0f; }
-float CanvasY(float py) { return kCanvasH / 2.0f - py; }
+float CanvasX(const platform::UiObject& root, float px) { return px - root.rect.w / 2; }
+float CanvasY(const platform::UiObject& root, float py) { return root.rect.h / 2 - py; }
+
+// The current scene laid out on the canvas the window asks for; again whenever the scene,
+// the window's size or the interface scale changes.
+class WindowLayout {
+public:
+    explicit WindowLayout(platform::Engine& engine) : engine_(engine), engineLeft_(engine.scenes.onSceneLeft) {
+        engine_.scenes.onSceneLeft = [this] {
+            if (engineLeft_) engineLeft_();
+            arrangement_.reset();
+        };
+    }
+    ~WindowLayout() { engine_.scenes.onSceneLeft = engineLeft_; }
+    WindowLayout(const WindowLayout&) = delete;
+    WindowLayout& operator=(const WindowLayout&) = delete;
+
+    // True when the scene was laid out again: the renderer then takes the new logical size.
+    bool Update(const scenes::Canvas& canvas) {
+        platform::Scene* scene = engine_.scenes.Current();
+        if (!scene) return false;
+        if (!arrangement_) arrangement_.emplace(*scene);
+        else if (canvas == applied_) return false;
+        arrangement_->Apply(canvas);
+        applied_ = canvas;
+        return true;
+    }
+
+private:
+    platform::Engine& engine_;
+    std::function<void()> engineLeft_;
+    std::optional<scenes::Arrangement> arrangement_;
+    scenes::Canvas applied_;
+};
+
+void SetLogicalSize(SDL_Renderer* sdl, const scenes::Canvas& canvas) {
+    SDL_RenderSetLogicalSize(sdl, static_cast<int>(canvas.w), static_cast<int>(canvas.h));
+}
 
 // Game time runs frame by frame as in a window at 60 frames a second; only the frame that
-// is kept is drawn.
+// is kept is drawn. Without a window size the picture is the portrait canvas itself.
 int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::string& font) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool window = c.windowW > 0;
+    const int pixelsW = window ? c.windowW : static_cast<int>(scenes::kPortraitW);
+    const int pixelsH = window ? c.windowH : static_cast<int>(scenes::kPortraitH);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixelsW, pixelsH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!sdl) {
         std::fprintf(stderr, "drevan: cannot create the software renderer: %s\n", SDL_GetError());
@@ -59,9 +98,19 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
     int status = 0;
     {
         sdlfront::Renderer renderer(sdl, font);
+        WindowLayout layout(engine);
+        auto arrange = [&] {
+            const scenes::Canvas canvas =
+                window ? scenes::CanvasFor(static_cast<float>(c.windowW), static_cast<float>(c.windowH),
+                                           scenes::UiScale::Read(engine.prefs).percent)
+                       : scenes::Canvas{};
+            if (layout.Update(canvas)) SetLogicalSize(sdl, canvas);
+        };
+        arrange();
         auto run = [&](int frames) {
             for (int i = 0; i < frames && !engine.quitRequested; ++i) {
                 engine.Frame(1.0f / 60);
+                arrange();
                 if (engine.scenes.Current()) renderer.Animate(engine.scenes.Current()->root, 1.0f / 60);
             }
         };
@@ -145,14 +194,25 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
         SDL_DestroyWindow(window);
         return 1;
     }
-    SDL_RenderSetLogicalSize(sdl, kCanvasW, kCanvasH);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     {
         sdlfront::Renderer renderer(sdl, font);
         platform::PointerInput input;
+        WindowLayout layout(engine);
+        bool exposed = true;  // the window's picture is lost and must be drawn again
+        // The canvas follows the window's size in points and the player's scale.
+        auto arrange = [&] {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            const scenes::Canvas canvas = scenes::CanvasFor(static_cast<float>(w), static_cast<float>(h),
+                                                            scenes::UiScale::Read(engine.prefs).percent);
+            if (!layout.Update(canvas)) return;
+            SetLogicalSize(sdl, canvas);
+            exposed = true;
+        };
+        arrange();
         const platform::Scene* shownScene = engine.scenes.Current();
         bool paused = false;
-        bool exposed = true;  // the window's picture is lost and must be drawn again
         uint64_t shownPrint = 0;
         bool shownOnce = false;
         int waitMs = 0;
@@ -175,15 +235,16 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                             last = SDL_GetPerformanceCounter();
                         }
                         exposed = true;
+                        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) arrange();
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT)
-                            input.Down(root, CanvasX(e.button.x), CanvasY(e.button.y));
+                            input.Down(root, CanvasX(root, e.button.x), CanvasY(root, e.button.y));
                         break;
-                    case SDL_MOUSEMOTION: input.Move(root, CanvasX(e.motion.x), CanvasY(e.motion.y)); break;
+                    case SDL_MOUSEMOTION: input.Move(root, CanvasX(root, e.motion.x), CanvasY(root, e.motion.y)); break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT)
-                            input.Up(root, CanvasX(e.button.x), CanvasY(e.button.y));
+                            input.Up(root, CanvasX(root, e.button.x), CanvasY(root, e.button.y));
                         break;
                     case SDL_TEXTINPUT: input.Text(e.text.text); break;
                     case SDL_KEYDOWN:
@@ -199,6 +260,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
             engine.Frame(dt);
+            arrange();
             if (engine.scenes.Current() != shownScene) {
                 input.Reset();
                 shownScene = engine.scenes.Current();

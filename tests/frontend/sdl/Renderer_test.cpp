@@ -11,8 +11,9 @@
 namespace {
 
 using platform::UiObject;
-using sdlfront::kCanvasH;
-using sdlfront::kCanvasW;
+// The renderer lays the tree out on its root's rectangle: the portrait canvas here.
+constexpr int kCanvasW = 1080;
+constexpr int kCanvasH = 1920;
 
 // A software canvas of the given output size showing the whole logical canvas.
 struct Output {
@@ -40,6 +41,7 @@ UiObject& Box(UiObject& parent, const char* name, float x, float y, float w, flo
 TEST(Renderer, BlendsOnlyWhatShowsThrough) {
     Output out(kCanvasW, kCanvasH);
     UiObject root;
+    root.rect = {0, 0, kCanvasW, kCanvasH};
     Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH).background = {200, 0, 0, 255};
     Box(root, "Veil", 0, 0, 100, 100).background = {0, 0, 200, 128};
     Box(root, "Solid", 300, 0, 100, 100).background = {0, 200, 0, 255};
@@ -55,6 +57,7 @@ TEST(Renderer, BlendsOnlyWhatShowsThrough) {
 TEST(Renderer, AnEarlierFrameNeverShowsThroughAPartialBackdrop) {
     Output out(kCanvasW, kCanvasH);
     UiObject root;
+    root.rect = {0, 0, kCanvasW, kCanvasH};
     UiObject& backdrop = Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH);
     backdrop.background = {200, 0, 0, 255};
     sdlfront::Renderer renderer(out.sdl, "");
@@ -78,6 +81,8 @@ TEST(Renderer, PicturesLookAsTheScaledCopyWould) {
     for (const Case& c : cases) {
         Output mine(c.outW, c.outH), plain(c.outW, c.outH);
         UiObject root;
+        root.rect = {0, 0, kCanvasW, kCanvasH};
+        root.rect = {0, 0, kCanvasW, kCanvasH};
         Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH).background = {20, 30, 40, 255};
         UiObject& hero = Box(root, "Hero", c.box.x + c.box.w / 2 - kCanvasW / 2.0f,
                              kCanvasH / 2.0f - c.box.y - c.box.h / 2, c.box.w, c.box.h);

@@ -1,0 +1,58 @@
+#pragma once
+// The canvas a window shows and the scene laid out on it: portrait in a window taller than
+// wide, landscape in one wider than tall, at the player's interface scale. The canvas keeps
+// the window's shape, so no bars are left beside it; the screen stays in its middle.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/UiObject.h"
+
+namespace platform {
+class Preferences;
+class Scene;
+}  // namespace platform
+
+namespace scenes {
+
+// The least canvas each arrangement needs, in canvas units.
+constexpr float kPortraitW = 1080, kPortraitH = 1920;
+constexpr float kLandscapeW = 2160, kLandscapeH = 1560;
+
+struct Canvas {
+    float w = kPortraitW, h = kPortraitH;
+    bool landscape = false;
+    bool operator==(const Canvas&) const = default;
+};
+
+// The player's interface scale in percent, kept in the preferences.
+struct UiScale {
+    static constexpr int kLowest = 75, kHighest = 200, kStep = 25;
+    int percent = 100;
+
+    static UiScale Read(const platform::Preferences& prefs);
+    void Write(platform::Preferences& prefs) const;
+};
+
+// The canvas for a window of that size in points. At 100 % a point shows 1.5 canvas units, so
+// that a window of about 1040 points' height holds the landscape screen; a larger scale shows
+// fewer, so everything looks bigger, but never fewer than the arrangement needs: the canvas
+// then grows, in the window's shape, until the screen fits.
+Canvas CanvasFor(float windowW, float windowH, int scalePercent);
+
+// Lays a built scene out on a canvas, and back: the portrait places are taken from the
+// tree as built, the landscape ones from LandscapeLayout().
+class Arrangement {
+public:
+    explicit Arrangement(platform::Scene& scene);
+    void Apply(const Canvas& canvas);
+
+private:
+    platform::UiObject& root_;
+    std::vector<std::pair<platform::UiObject*, platform::Rect>> portrait_;
+    std::vector<std::pair<platform::UiObject*, platform::Rect>> landscape_;
+    // Laid over the whole portrait canvas: they cover whatever canvas the window gives.
+    std::vector<platform::UiObject*> covers_;
+};
+
+}  // namespace scenes

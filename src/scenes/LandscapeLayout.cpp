@@ -1,0 +1,72 @@
+#include "scenes/LandscapeLayout.h"
+
+namespace scenes {
+
+namespace {
+
+// The portrait panels' box, centred: it fits the landscape canvas's height.
+constexpr platform::Rect kPanel{0, 0, 1040, 1500};
+
+// clang-format off
+// Left: the dungeon view over the log. Right: the top bar, the timer, the fight information,
+// the choice area and the panel buttons. Both columns 1080 wide, as in portrait.
+const Place kGame[] = {
+    {"DungeonView", {-540, 290, 1080, 380}},
+    {"PlayerLog", {-540, -195, 1080, 570}},
+    {"TopBar", {540, 425, 1080, 110}},
+    {"TimerBar", {540, 330, 900, 50}},
+    {"Text1", {270, 225, 520, 130}},
+    {"Text2", {810, 225, 520, 130}},
+    {"Text3", {540, 137, 1040, 36}},
+    {"ChoiceArea", {540, -115, 1080, 440}},
+    {"PanelButtons", {540, -420, 1080, 120}},
+    {"DevButton", {-1010, 545, 130, 90}},
+    // The guide's box lies over the log, so that the ways and the fight stay to be seen.
+    {"TutorialBox", {-540, -250, 1040, 700}},
+    {"SaveNotice", {0, 720, 1080, 120}},
+    {"InventoryPanel", kPanel},
+    {"ShopPanel", kPanel},
+    {"CharacterPanel", kPanel},
+    {"InfoPanel", kPanel},
+    {"EvolutionPanel", kPanel},
+    {"NotesPanel", kPanel},
+    {"SettingsPanel", kPanel},
+    {"CardGamePanel", kPanel},
+    {"DevPanel", kPanel},
+};
+
+// Left: the title, the name and the counters. Right: the floors' overview, Play, the
+// languages and the bottom row.
+const Place kMenu[] = {
+    {"Title", {-540, 420, 1000, 180}},
+    {"NameCaption", {-540, 250, 900, 70}},
+    {"NameField", {-540, 150, 960, 100}},
+    {"SetNameButton", {-540, 20, 640, 100}},
+    {"ZloPointsIcon", {-980, -120, 72, 72}},
+    {"ZloPoints", {-815, -120, 250, 80}},
+    {"DeathCountIcon", {-650, -120, 72, 72}},
+    {"DeathCount", {-485, -120, 250, 80}},
+    {"NotesCountIcon", {-320, -120, 72, 72}},
+    {"NotesCount", {-155, -120, 250, 80}},
+    {"StageTypePanel", {540, 272, 1040, 480}},
+    {"PlayButton", {540, -108, 560, 150}},
+    {"EnglishButton", {340, -278, 340, 100}},
+    {"RussianButton", {740, -278, 340, 100}},
+    {"SettingsButton", {990, -278, 100, 100}},
+    {"MessageButton", {130, -448, 130, 130}},
+    {"ExitButton", {540, -448, 400, 120}},
+    {"ChatButton", {950, -448, 130, 130}},
+    {"SaveNotice", {0, 720, 1080, 120}},
+    {"SettingsPanel", kPanel},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Place> LandscapeLayout(const std::string& sceneName) {
+    if (sceneName == "Game") return kGame;
+    if (sceneName == "Menu") return kMenu;
+    return {};
+}
+
+}  // namespace scenes

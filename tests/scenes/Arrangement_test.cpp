@@ -1,0 +1,122 @@
+// The canvas a window gets, the interface scale kept for it, and both scenes laid out on it
+// in both orientations and back.
+#include "scenes/Arrangement.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/Preferences.h"
+#include "run/RunFixture.h"
+#include "scenes/LandscapeLayout.h"
+#include "support/Harness.h"
+#include "support/Layout.h"
+
+namespace {
+
+using scenes::Canvas;
+using scenes::CanvasFor;
+using testing_support::Harness;
+
+TEST(CanvasFor, TakesTheWindowsShapeAndNeverLessThanTheScreenNeeds) {
+    const struct Case {
+        float w, h;
+        int scale;
+        Canvas canvas;
+    } cases[] = {
+        // The opening window is too small at every scale: the portrait screen just fits.
+        {540, 960, 100, {1080, 1920, false}},
+        {540, 960, 75, {1080, 1920, false}},
+        // A large portrait window: more room around the screen at 100 %, less at 150 %.
+        {1200, 2000, 100, {1800, 3000, false}},
+        {1200, 2000, 150, {1200, 2000, false}},
+        // A square window is not wider than tall.
+        {1000, 1000, 100, {1920, 1920, false}},
+        // Landscape: at 100 % a window of 1080 points has room above and below; a larger
+        // scale stops where the screen's height is used up.
+        {1920, 1080, 100, {2880, 1620, true}},
+        {1920, 1080, 200, {2773, 1560, true}},
+        {1920, 1080, 75, {3840, 2160, true}},
+        {2560, 1440, 125, {3072, 1728, true}},
+        // Nearly square: the width binds.
+        {1100, 1000, 200, {2160, 1964, true}},
+        // Scales between the steps or beyond the ends count as the step below or the end.
+        {1920, 1080, 110, {2880, 1620, true}},
+        {1920, 1080, 1000, {2773, 1560, true}},
+        {1920, 1080, 10, {3840, 2160, true}},
+        // No window to speak of: the portrait canvas.
+        {0, 0, 100, {1080, 1920, false}},
+        {-5, 900, 100, {1080, 1920, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.scale));
+        const Canvas got = CanvasFor(c.w, c.h, c.scale);
+        EXPECT_EQ(got.w, c.canvas.w);
+        EXPECT_EQ(got.h, c.canvas.h);
+        EXPECT_EQ(got.landscape, c.canvas.landscape);
+    }
+}
+
+TEST(UiScale, KeepsOnlyItsStepsAndReadsNonsenseAsTheUsualScale) {
+    platform::Preferences prefs("", nullptr);
+    EXPECT_EQ(scenes::UiScale::Read(prefs).percent, 100);
+    const std::map<std::string, int> stored = {{"150", 150}, {"75", 75},   {"200", 200}, {"130", 125}, {"500", 200},
+                                               {"-3", 75},   {"big", 100}, {"", 100},    {"125%", 100}};
+    for (const auto& [text, percent] : stored) {
+        prefs.SetString("uiScale", text);
+        EXPECT_EQ(scenes::UiScale::Read(prefs).percent, percent) << text;
+    }
+    scenes::UiScale{.percent = 260}.Write(prefs);
+    EXPECT_EQ(prefs.GetString("uiScale"), "200");
+}
+
+std::map<std::string, platform::Rect> Rects(platform::UiObject& o, std::map<std::string, platform::Rect> rects = {}) {
+    for (const auto& child : o.children()) {
+        rects[child->name] = child->rect;
+        rects = Rects(*child, std::move(rects));
+    }
+    return rects;
+}
+
+// Every place names an object of the scene, and the scene comes back to its portrait places.
+void ExpectRoundTrip(platform::Scene& scene) {
+    for (const scenes::Place& place : scenes::LandscapeLayout(scene.Name()))
+        EXPECT_NE(scene.root.Find(place.name), nullptr) << place.name;
+    const auto portrait = Rects(scene.root);
+    scenes::Arrangement arrangement(scene);
+    arrangement.Apply(CanvasFor(1920, 1080, 100));
+    EXPECT_EQ(scene.root.rect.w, 2880);
+    for (const scenes::Place& place : scenes::LandscapeLayout(scene.Name()))
+        EXPECT_EQ(scene.root.Find(place.name)->rect.x, place.rect.x) << place.name;
+    arrangement.Apply(Canvas{});
+    const auto back = Rects(scene.root);
+    ASSERT_EQ(back.size(), portrait.size());
+    for (const auto& [name, r] : portrait) {
+        const platform::Rect& b = back.at(name);
+        EXPECT_TRUE(r.x == b.x && r.y == b.y && r.w == b.w && r.h == b.h) << name;
+    }
+}
+
+class Arrangement : public RunFixture {};
+
+TEST_F(Arrangement, TheDevGameComesBackToItsPortraitPlaces) {
+    G().dev = true;
+    StartRun();
+    ExpectRoundTrip(h.Scene());
+    // Covers of the whole screen cover any canvas.
+    scenes::Arrangement arrangement(h.Scene());
+    arrangement.Apply(CanvasFor(3840, 1600, 100));
+    for (const char* cover : {"DPanel", "TutorialPanel"}) {
+        EXPECT_EQ(h.Object(cover).rect.w, h.Scene().root.rect.w) << cover;
+        EXPECT_EQ(h.Object(cover).rect.h, h.Scene().root.rect.h) << cover;
+    }
+}
+
+TEST(MenuArrangement, TheMenuComesBackToItsPortraitPlaces) {
+    Harness h;
+    h.LoadGameScene("Menu");
+    ExpectRoundTrip(h.Scene());
+}
+
+}  // namespace
