@@ -27,4 +27,8 @@ inline constexpr int kSound = 11;
 inline constexpr int kSoundOn = 12;
 inline constexpr int kSoundOff = 13;
 inline constexpr int kVolume = 14;
+// UiText: the pause panel and the notice that the game stands still.
+inline constexpr int kPaused = 70;
+inline constexpr int kPauseResume = 71;
+inline constexpr int kPauseToMenu = 72;
 }  // namespace text

@@ -116,14 +116,14 @@ void PointerInput::EndEdit() {
     if (field && field->onEndEdit) field->onEndEdit(field->text);
 }
 
-void PointerInput::Escape(UiObject& root) {
+bool PointerInput::Escape(UiObject& root) {
     if (focused_) {
         EndEdit();
-        return;
+        return true;
     }
     UiObject* close = nullptr;
     CollectCloseButton(root, close);
-    if (close) close->Press();
+    return close && close->Press();
 }
 
 }  // namespace platform

@@ -24,8 +24,9 @@ public:
     void Text(const std::string& utf8);
     void Backspace();
     void Enter();
-    // Ends an edit, or presses the topmost shown button named "...Close".
-    void Escape(UiObject& root);
+    // Ends an edit, or presses the topmost shown button named "...Close". Gives whether it
+    // did either.
+    bool Escape(UiObject& root);
 
     UiObject* Focused() const { return focused_; }
     // Must be called when the tree is replaced (a scene change).

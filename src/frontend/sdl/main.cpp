@@ -62,7 +62,7 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
         auto run = [&](int frames) {
             for (int i = 0; i < frames && !engine.quitRequested; ++i) {
                 engine.Frame(1.0f / 60);
-                if (engine.scenes.Current()) renderer.Animate(engine.scenes.Current()->root, 1.0f / 60);
+                if (engine.scenes.Current()) renderer.Animate(engine.scenes.Current()->root, engine.clock.deltaTime);
             }
         };
         run(c.frames);
@@ -89,6 +89,20 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     return status;
+}
+
+// A key that stands for a button presses it only where a click could: shown and not
+// covered by a panel.
+void PressWhereShown(platform::UiObject& root, const std::string& name) {
+    platform::UiObject* button = root.Find(name);
+    if (!button || !button->ActiveInHierarchy()) return;
+    float x, y;
+    button->WorldCenter(x, y);
+    for (platform::UiObject* hit = platform::HitTest(root, x, y); hit; hit = hit->parent())
+        if (hit == button) {
+            button->Press();
+            return;
+        }
 }
 
 // The hero's picture as the window's icon.
@@ -151,7 +165,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
         sdlfront::Renderer renderer(sdl, font);
         platform::PointerInput input;
         const platform::Scene* shownScene = engine.scenes.Current();
-        bool paused = false;
+        bool minimised = false;
         bool exposed = true;  // the window's picture is lost and must be drawn again
         uint64_t shownPrint = 0;
         bool shownOnce = false;
@@ -160,7 +174,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
         SDL_StartTextInput();
         while (!engine.quitRequested) {
             SDL_Event e;
-            const bool got = paused ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, waitMs);
+            const bool got = minimised ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, waitMs);
             for (bool more = got; more; more = SDL_PollEvent(&e)) {
                 platform::Scene* scene = engine.scenes.Current();
                 if (!scene) break;
@@ -168,10 +182,16 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                 switch (e.type) {
                     case SDL_QUIT: engine.Quit(); break;
                     case SDL_WINDOWEVENT:
-                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused = true;
+                        // The game stands still while the player is away from it.
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                            engine.away = true;
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                            e.window.event == SDL_WINDOWEVENT_RESTORED)
+                            engine.away = false;
+                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
                         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                             e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                            paused = false;
+                            minimised = false;
                             last = SDL_GetPerformanceCounter();
                         }
                         exposed = true;
@@ -187,14 +207,17 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         break;
                     case SDL_TEXTINPUT: input.Text(e.text.text); break;
                     case SDL_KEYDOWN:
-                        if (e.key.keysym.sym == SDLK_ESCAPE) input.Escape(root);
-                        else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
+                        if (e.key.keysym.sym == SDLK_ESCAPE) {
+                            if (!input.Escape(root)) PressWhereShown(root, "PauseButton");
+                        } else if (e.key.keysym.sym == SDLK_p && !input.Focused()) {
+                            PressWhereShown(root, "PauseButton");
+                        } else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
                         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
                         break;
                     default: break;
                 }
             }
-            if (paused) continue;
+            if (minimised) continue;
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
@@ -205,8 +228,10 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             }
             if (!shownScene) continue;
             platform::UiObject& root = engine.scenes.Current()->root;
-            renderer.Animate(root, dt);
-            const bool walking = sdlfront::Walking(root);
+            // The background walks in game time, so it stands still while the game is paused.
+            renderer.Animate(root, engine.clock.deltaTime);
+            const bool paused = engine.Paused();
+            const bool walking = !paused && sdlfront::Walking(root);
             const uint64_t print = sdlfront::Fingerprint(root, input.Focused(), sdlfront::CaretOn());
             const bool changed = print != shownPrint;
             if (changed || walking || exposed) {
@@ -220,7 +245,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             }
             const bool caret = input.Focused() && input.Focused()->isInputField;
             const double toCall =
-                engine.delayed.Pending() ? std::max(0.0, engine.delayed.NextDue() - engine.clock.time) : -1;
+                engine.delayed.Pending() && !paused ? std::max(0.0, engine.delayed.NextDue() - engine.clock.time) : -1;
             waitMs = sdlfront::WaitMs(changed || walking, toCall, caret, SDL_GetTicks());
         }
         SDL_StopTextInput();
