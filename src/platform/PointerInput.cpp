@@ -46,6 +46,14 @@ UiObject* HitTest(UiObject& o, float x, float y, const UiObject* skip) {
     return nullptr;
 }
 
+bool PressWhereShown(UiObject& root, const std::string& buttonName) {
+    UiObject* button = root.Find(buttonName);
+    if (!button || !button->ActiveInHierarchy()) return false;
+    float x, y;
+    button->WorldCenter(x, y);
+    return IsWithin(HitTest(root, x, y), button) && button->Press();
+}
+
 void PointerInput::Reset() {
     pressed_ = dragItem_ = focused_ = nullptr;
     dragging_ = false;

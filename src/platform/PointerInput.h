@@ -12,6 +12,10 @@ namespace platform {
 // passed over (the object being dragged).
 UiObject* HitTest(UiObject& root, float x, float y, const UiObject* skip = nullptr);
 
+// A key that stands for a button presses it only where a click could: shown and not
+// covered by anything that takes hits. Gives whether it pressed.
+bool PressWhereShown(UiObject& root, const std::string& buttonName);
+
 class PointerInput {
 public:
     // Distance in canvas units the pointer must move before a press becomes a drag.

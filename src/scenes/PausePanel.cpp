@@ -26,15 +26,15 @@ const scenes::Row kButton[] = {
 const scenes::Row kPanel[] = {
     {.name = "PausePanel", .rect = {0, 0, 1080, 1920}, .background = {0, 0, 0, 170}, .shown = false,
         .raycastTarget = true},
-    {.name = "PauseBox", .parent = "PausePanel", .rect = {0, 60, 800, 860}, .background = {24, 20, 30, 255}},
-    {.name = "PauseTitle", .parent = "PauseBox", .kind = Label, .rect = {0, 340, 560, 90}, .fontSize = 56},
-    {.name = "PauseClose", .parent = "PauseBox", .rect = {330, 360, 100, 100}, .background = {90, 30, 40, 255},
+    {.name = "PauseBox", .parent = "PausePanel", .rect = {0, 120, 800, 700}, .background = {24, 20, 30, 255}},
+    {.name = "PauseTitle", .parent = "PauseBox", .kind = Label, .rect = {0, 280, 560, 90}, .fontSize = 56},
+    {.name = "PauseClose", .parent = "PauseBox", .rect = {330, 280, 100, 100}, .background = {90, 30, 40, 255},
         .text = "X", .fontSize = 56},
-    {.name = "PauseResume", .parent = "PauseBox", .kind = Button, .rect = {0, 150, 680, 130},
+    {.name = "PauseResume", .parent = "PauseBox", .kind = Button, .rect = {0, 120, 680, 130},
         .background = kButtonColor, .fontSize = 48, .caption = "PauseResumeText"},
-    {.name = "PauseSettings", .parent = "PauseBox", .kind = Button, .rect = {0, -20, 680, 130},
+    {.name = "PauseSettings", .parent = "PauseBox", .kind = Button, .rect = {0, -50, 680, 130},
         .background = kButtonColor, .fontSize = 48, .caption = "PauseSettingsText"},
-    {.name = "PauseMenu", .parent = "PauseBox", .kind = Button, .rect = {0, -190, 680, 130},
+    {.name = "PauseMenu", .parent = "PauseBox", .kind = Button, .rect = {0, -220, 680, 130},
         .background = kButtonColor, .fontSize = 40, .caption = "PauseMenuText"},
 };
 

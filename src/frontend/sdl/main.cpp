@@ -91,20 +91,6 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
     return status;
 }
 
-// A key that stands for a button presses it only where a click could: shown and not
-// covered by a panel.
-void PressWhereShown(platform::UiObject& root, const std::string& name) {
-    platform::UiObject* button = root.Find(name);
-    if (!button || !button->ActiveInHierarchy()) return;
-    float x, y;
-    button->WorldCenter(x, y);
-    for (platform::UiObject* hit = platform::HitTest(root, x, y); hit; hit = hit->parent())
-        if (hit == button) {
-            button->Press();
-            return;
-        }
-}
-
 // The hero's picture as the window's icon.
 void SetWindowIcon(SDL_Window* window) {
     auto image = platform::ParseSprite(platform::SpriteText("hero"));
@@ -208,9 +194,9 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                     case SDL_TEXTINPUT: input.Text(e.text.text); break;
                     case SDL_KEYDOWN:
                         if (e.key.keysym.sym == SDLK_ESCAPE) {
-                            if (!input.Escape(root)) PressWhereShown(root, "PauseButton");
+                            if (!input.Escape(root)) platform::PressWhereShown(root, "PauseButton");
                         } else if (e.key.keysym.sym == SDLK_p && !input.Focused()) {
-                            PressWhereShown(root, "PauseButton");
+                            platform::PressWhereShown(root, "PauseButton");
                         } else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
                         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
                         break;
