@@ -16,7 +16,7 @@ public:
     explicit PauseMenu(Game& game);
     // Shows the notice while the game stands still, unless the pause panel says so itself.
     void Update() override;
-    // Saves the run while lives remain and goes back to the menu.
+    // Takes the steps still waiting, saves the run while lives remain and goes back to the menu.
     void BackToMenu();
 
     PlayerPoints* PP = nullptr;

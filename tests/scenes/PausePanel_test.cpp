@@ -187,3 +187,30 @@ TEST_F(PausePanel, ButtonLiesFreeAndLabelsFitBothLanguages) {
         ExpectFits(h.Object("PausedNoticeText"), ui[text::kPaused]);
     }
 }
+
+// The insanity that follows an offer waits on the paused clock; going to the menu takes it
+// first, so the kept run cannot shed it.
+TEST_F(PausePanel, MenuTakesTheWaitingInsanityIntoTheKeptRun) {
+    Start();
+    PS->Insanity = 2;
+    PA->Resume->activeSelf = true;
+    // A two-way offer, madness struck (9.9 below 10), the factor 0.
+    h.Script().Int(4).Int(0).Int(3).Real(9.9f).Real(0);
+    ASSERT_TRUE(h.Press(*PA->Resume));
+    ASSERT_EQ(h.Engine().delayed.Pending(), 1u);
+    ASSERT_TRUE(h.Press("PauseButton"));
+    h.Advance(2);
+    EXPECT_TRUE(ResumeS->Button1->activeSelf && ResumeS->Button2->activeSelf) << "the insanity struck while paused";
+
+    h.Script().Int(1).Int(2);  // the first button goes, then the line of the log
+    G().profile.LastVersion = APlayer::kVersion;
+    ASSERT_TRUE(h.Press("PauseMenu"));
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    h.Frame(0);
+    ASSERT_TRUE(h.Press("PlayButton"));
+    h.Frame(0);
+    ASSERT_EQ(h.Scene().Name(), "Game");
+    FindComponents();
+    EXPECT_FALSE(ResumeS->Button1->activeSelf);
+    EXPECT_TRUE(ResumeS->Button2->activeSelf);
+}

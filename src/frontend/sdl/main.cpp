@@ -159,6 +159,8 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
         Uint64 last = SDL_GetPerformanceCounter();
         SDL_StartTextInput();
         while (!engine.quitRequested) {
+            // The wait of a paused game is no game time, also in the frame that goes on.
+            const bool pausedBefore = engine.Paused();
             SDL_Event e;
             const bool got = minimised ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, waitMs);
             for (bool more = got; more; more = SDL_PollEvent(&e)) {
@@ -207,7 +209,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
-            engine.Frame(dt);
+            engine.Frame(pausedBefore && !engine.Paused() ? 0 : dt);
             if (engine.scenes.Current() != shownScene) {
                 input.Reset();
                 shownScene = engine.scenes.Current();
