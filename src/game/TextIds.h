@@ -31,4 +31,8 @@ inline constexpr int kVolume = 14;
 inline constexpr int kInventoryHint = 45;
 // UiText: the interface scale's setting.
 inline constexpr int kUiScale = 80;
+// UiText: the pause panel and the notice that the game stands still.
+inline constexpr int kPaused = 70;
+inline constexpr int kPauseResume = 71;
+inline constexpr int kPauseToMenu = 72;
 }  // namespace text

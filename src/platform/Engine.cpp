@@ -38,11 +38,21 @@ void Engine::UseSound(std::unique_ptr<Sound> heard) {
 }
 
 void Engine::Frame(float seconds) {
-    clock.Advance(seconds);
+    const bool paused = Paused();
+    clock.Advance(seconds, paused);
     scenes.UpdateCurrent();
-    delayed.RunDue(clock.time);
+    if (!paused) delayed.RunDue(clock.time);
     scenes.CarryOutLoad();
     files.ReportWrites();
+}
+
+bool Engine::Paused() {
+    if (away) return true;
+    const Scene* scene = scenes.Current();
+    if (!scene) return false;
+    for (const UiObject* panel : scene->pausingPanels)
+        if (panel->activeSelf) return true;
+    return false;
 }
 
 void Engine::Invoke(float seconds, std::function<void()> call) {

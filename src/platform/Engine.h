@@ -59,6 +59,13 @@ public:
     // One frame: time advances, the scene's frame steps run, then the delayed calls that
     // are due, then a requested scene load.
     void Frame(float seconds);
+
+    // The player is away from the window (it lost focus or was minimised); the front end says so.
+    bool away = false;
+    // The game stands still while the player is away or the scene shows one of its pausing
+    // panels: a frame then passes no game time and runs no delayed call, while the scene
+    // still takes presses, runs its frame steps and is drawn.
+    bool Paused();
     // Runs `call` once, between frames, after `seconds` of game time.
     void Invoke(float seconds, std::function<void()> call);
 

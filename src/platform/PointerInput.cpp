@@ -52,6 +52,14 @@ UiObject* DropTarget(UiObject& root, float x, float y, const UiObject& dragged) 
     return target && target->ActiveInHierarchy() ? target : nullptr;
 }
 
+bool PressWhereShown(UiObject& root, const std::string& buttonName) {
+    UiObject* button = root.Find(buttonName);
+    if (!button || !button->ActiveInHierarchy()) return false;
+    float x, y;
+    button->WorldCenter(x, y);
+    return IsWithin(HitTest(root, x, y), button) && button->Press();
+}
+
 void PointerInput::Reset() {
     pressed_ = dragItem_ = focused_ = holdItem_ = nullptr;
     dragging_ = held_ = false;
@@ -150,14 +158,14 @@ void PointerInput::EndEdit() {
     if (field && field->onEndEdit) field->onEndEdit(field->text);
 }
 
-void PointerInput::Escape(UiObject& root) {
+bool PointerInput::Escape(UiObject& root) {
     if (focused_) {
         EndEdit();
-        return;
+        return true;
     }
     UiObject* close = nullptr;
     CollectCloseButton(root, close);
-    if (close) close->Press();
+    return close && close->Press();
 }
 
 }  // namespace platform

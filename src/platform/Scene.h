@@ -20,6 +20,8 @@ public:
     const std::string& Name() const { return name_; }
 
     UiObject root;
+    // While one of these is shown the game stands still (Engine::Paused).
+    std::vector<const UiObject*> pausingPanels;
 
     template <class T, class... Args>
     T& Add(Args&&... args) {

@@ -29,6 +29,7 @@
 #include "scenes/Layout.h"
 #include "scenes/Motions.h"
 #include "scenes/NotesPanel.h"
+#include "scenes/PausePanel.h"
 #include "scenes/SaveNoticePanel.h"
 #include "scenes/Scenes.h"
 #include "scenes/SettingsPanel.h"
@@ -163,6 +164,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     root.background = kBackdrop;
     // The inventory panel opens over the screen, under the death panel.
     scenes::Build(root, kScreen);
+    scenes::Build(root, PauseButtonLayout());
     // The card game covers the screen; every other panel opens over it.
     scenes::Build(root, CardGameLayout());
     scenes::Build(root, InventoryLayout());
@@ -171,11 +173,13 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, CharacterLayout());
     scenes::Build(root, EvolutionLayout());
     scenes::Build(root, NotesLayout());
+    scenes::Build(root, PauseLayout());
     scenes::Build(root, SettingsLayout());
     // The guide talks over every panel.
     scenes::Build(root, TutorialLayout());
     scenes::Build(root, kDeathPanel);
     scenes::Build(root, SaveNoticeLayout());
+    scenes::Build(root, PausedNoticeLayout());
 
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
     // The walk starts still; the captions come from the tables, in the menu's language.
@@ -207,6 +211,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& ifDied = scene.Add<IfDied>(game);
     auto& isDemo = scene.Add<ISDemo>(game);
     WireSaveNotice(scene, game, root);
+    WirePausePanel(scene, game, root, object("SettingsButton"), PP, SS);
 
     // Button bindings.
     UiObject* ways[3];

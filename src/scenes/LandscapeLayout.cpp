@@ -21,6 +21,8 @@ const Place kGame[] = {
     {"ChoiceArea", {540, -115, 1080, 440}},
     {"PanelButtons", {540, -420, 1080, 120}},
     {"DevButton", {-1010, 545, 130, 90}},
+    // The pause button keeps its corner of the dungeon view.
+    {"PauseButton", {-1030, 425, 80, 80}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
     {"TutorialBox", {-540, -250, 1040, 700}},
     {"SaveNotice", {0, 720, 1080, 120}},

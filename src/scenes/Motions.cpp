@@ -29,7 +29,7 @@ const scenes::Row kDungeonView[] = {
 
 // The panels that fade in as they open.
 const char* const kFadingPanels[] = {"InventoryPanel", "ShopPanel",     "CharacterPanel", "EvolutionPanel",
-                                     "NotesPanel",     "CardGamePanel", "DPanel"};
+                                     "NotesPanel",     "CardGamePanel", "PausePanel",     "DPanel"};
 
 }  // namespace
 

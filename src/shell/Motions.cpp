@@ -20,7 +20,7 @@ constexpr float kSwell = 0.5f;
 constexpr float kDescentShade = 0.85f;
 
 float Tick(platform::Engine& engine, float& left) {
-    left = std::max(0.0f, left - engine.clock.deltaTime);
+    left = std::max(0.0f, left - engine.clock.screenDeltaTime);
     return left;
 }
 

@@ -175,3 +175,44 @@ TEST(UiObject, InputFieldKeepsItsLimitInCharacters) {
     field.BackspaceInput();
     EXPECT_EQ(field.text, "Др");
 }
+
+// Every reason to pause stands the game still alike: no game time, no delayed call, while
+// the scene's frame steps go on with the screen's own time.
+TEST(SceneFlow, APausedGamePassesNoGameTimeAndRunsNoDelayedCall) {
+    for (const bool byPanel : {false, true}) {
+        SCOPED_TRACE(byPanel ? "a pausing panel is shown" : "the player is away");
+        Harness h;
+        std::vector<std::string> log;
+        platform::UiObject* panel = nullptr;
+        h.Load("S", [&](platform::Scene& s, Game&) {
+            panel = &s.root.AddChild("Panel");
+            panel->activeSelf = false;
+            s.pausingPanels.push_back(panel);
+            s.Add<Recorder>(log, "a");
+        });
+        platform::Engine& engine = h.Engine();
+        int calls = 0;
+        engine.Invoke(1.0f, [&] { ++calls; });
+        h.Advance(0.5f);
+        auto pause = [&](bool on) { (byPanel ? panel->activeSelf : engine.away) = on; };
+
+        pause(true);
+        const double stoodAt = engine.clock.time;
+        // Due at once, yet it waits for the game to go on.
+        engine.Invoke(0, [&] { calls += 10; });
+        log.clear();
+        h.Advance(5);
+        EXPECT_TRUE(engine.Paused());
+        EXPECT_DOUBLE_EQ(engine.clock.time, stoodAt);
+        EXPECT_FLOAT_EQ(engine.clock.deltaTime, 0);
+        EXPECT_GT(engine.clock.screenDeltaTime, 0);
+        EXPECT_EQ(calls, 0);
+        EXPECT_FALSE(log.empty()) << "the frame steps stopped";
+
+        pause(false);
+        h.Advance(0.4f);
+        EXPECT_EQ(calls, 10);
+        h.Advance(0.2f);
+        EXPECT_EQ(calls, 11);
+    }
+}

@@ -111,7 +111,7 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
             for (int i = 0; i < frames && !engine.quitRequested; ++i) {
                 engine.Frame(1.0f / 60);
                 arrange();
-                if (engine.scenes.Current()) renderer.Animate(engine.scenes.Current()->root, 1.0f / 60);
+                if (engine.scenes.Current()) renderer.Animate(engine.scenes.Current()->root, engine.clock.deltaTime);
             }
         };
         run(c.frames);
@@ -212,15 +212,17 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
         };
         arrange();
         const platform::Scene* shownScene = engine.scenes.Current();
-        bool paused = false;
+        bool minimised = false;
         uint64_t shownPrint = 0;
         bool shownOnce = false;
         int waitMs = 0;
         Uint64 last = SDL_GetPerformanceCounter();
         SDL_StartTextInput();
         while (!engine.quitRequested) {
+            // The wait of a paused game is no game time, also in the frame that goes on.
+            const bool pausedBefore = engine.Paused();
             SDL_Event e;
-            const bool got = paused ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, waitMs);
+            const bool got = minimised ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, waitMs);
             for (bool more = got; more; more = SDL_PollEvent(&e)) {
                 platform::Scene* scene = engine.scenes.Current();
                 if (!scene) break;
@@ -228,10 +230,16 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                 switch (e.type) {
                     case SDL_QUIT: engine.Quit(); break;
                     case SDL_WINDOWEVENT:
-                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused = true;
+                        // The game stands still while the player is away from it.
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                            engine.away = true;
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                            e.window.event == SDL_WINDOWEVENT_RESTORED)
+                            engine.away = false;
+                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
                         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                             e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                            paused = false;
+                            minimised = false;
                             last = SDL_GetPerformanceCounter();
                         }
                         exposed = true;
@@ -248,18 +256,21 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         break;
                     case SDL_TEXTINPUT: input.Text(e.text.text); break;
                     case SDL_KEYDOWN:
-                        if (e.key.keysym.sym == SDLK_ESCAPE) input.Escape(root);
-                        else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
+                        if (e.key.keysym.sym == SDLK_ESCAPE) {
+                            if (!input.Escape(root)) platform::PressWhereShown(root, "PauseButton");
+                        } else if (e.key.keysym.sym == SDLK_p && !input.Focused()) {
+                            platform::PressWhereShown(root, "PauseButton");
+                        } else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
                         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
                         break;
                     default: break;
                 }
             }
-            if (paused) continue;
+            if (minimised) continue;
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
-            engine.Frame(dt);
+            engine.Frame(pausedBefore && !engine.Paused() ? 0 : dt);
             arrange();
             if (engine.scenes.Current() != shownScene) {
                 input.Reset();
@@ -268,8 +279,10 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             if (!shownScene) continue;
             input.Advance(dt);
             platform::UiObject& root = engine.scenes.Current()->root;
-            renderer.Animate(root, dt);
-            const bool walking = sdlfront::Walking(root);
+            // The background walks in game time, so it stands still while the game is paused.
+            renderer.Animate(root, engine.clock.deltaTime);
+            const bool paused = engine.Paused();
+            const bool walking = !paused && sdlfront::Walking(root);
             const uint64_t print = sdlfront::Fingerprint(root, input.Focused(), sdlfront::CaretOn());
             const bool changed = print != shownPrint;
             if (changed || walking || exposed) {
@@ -282,7 +295,8 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                 exposed = false;
             }
             const bool caret = input.Focused() && input.Focused()->isInputField;
-            double toCall = engine.delayed.Pending() ? std::max(0.0, engine.delayed.NextDue() - engine.clock.time) : -1;
+            double toCall =
+                engine.delayed.Pending() && !paused ? std::max(0.0, engine.delayed.NextDue() - engine.clock.time) : -1;
             // A press waiting to be held wakes the window when the hold begins.
             if (const double hold = input.SecondsToHold(); hold >= 0)
                 toCall = toCall < 0 ? hold : std::min(toCall, hold);
