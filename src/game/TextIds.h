@@ -27,4 +27,8 @@ inline constexpr int kSound = 11;
 inline constexpr int kSoundOn = 12;
 inline constexpr int kSoundOff = 13;
 inline constexpr int kVolume = 14;
+// UiText: the help panel, its title and one line per key.
+inline constexpr int kHelpTitle = 55;
+inline constexpr int kHelpFirstLine = 56;
+inline constexpr int kHelpLines = 11;
 }  // namespace text

@@ -23,6 +23,7 @@
 #include "platform/Sprite.h"
 #include "scenes/Scenes.h"
 #include "shell/CommandLine.h"
+#include "shell/KeyBindings.h"
 #include "shell/LManager.h"
 
 namespace {
@@ -46,6 +47,32 @@ platform::EngineOptions EngineOptionsFrom(const CommandLine& c) {
 // Canvas coordinates (origin at the centre, y up) from logical pixels.
 float CanvasX(float px) { return px - kCanvasW / 2.0f; }
 float CanvasY(float py) { return kCanvasH / 2.0f - py; }
+
+// The game's key for a key pressed in the window; false for keys the game does not use.
+bool GameKey(const SDL_Keysym& k, Key& key) {
+    const bool shift = (k.mod & KMOD_SHIFT) != 0;
+    switch (k.sym) {
+        case SDLK_1:
+        case SDLK_KP_1: key = Key::One; return true;
+        case SDLK_2:
+        case SDLK_KP_2: key = Key::Two; return true;
+        case SDLK_3:
+        case SDLK_KP_3: key = Key::Three; return true;
+        case SDLK_SPACE: key = Key::Space; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = Key::Enter; return true;
+        case SDLK_i: key = Key::I; return true;
+        case SDLK_c: key = Key::C; return true;
+        case SDLK_e: key = Key::E; return true;
+        case SDLK_s: key = Key::S; return true;
+        case SDLK_n: key = Key::N; return true;
+        case SDLK_F1: key = Key::F1; return true;
+        case SDLK_QUESTION: key = Key::Question; return true;
+        case SDLK_SLASH: key = Key::Question; return shift;
+        case SDLK_TAB: key = shift ? Key::BackTab : Key::Tab; return true;
+        default: return false;
+    }
+}
 
 // Game time runs frame by frame as in a window at 60 frames a second; only the frame that
 // is kept is drawn.
@@ -150,6 +177,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
     {
         sdlfront::Renderer renderer(sdl, font);
         platform::PointerInput input;
+        KeyBindings keys;
         const platform::Scene* shownScene = engine.scenes.Current();
         bool paused = false;
         bool exposed = true;  // the window's picture is lost and must be drawn again
@@ -177,8 +205,10 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         exposed = true;
                         break;
                     case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.button == SDL_BUTTON_LEFT)
+                        if (e.button.button == SDL_BUTTON_LEFT) {
+                            keys.Reset();
                             input.Down(root, CanvasX(e.button.x), CanvasY(e.button.y));
+                        }
                         break;
                     case SDL_MOUSEMOTION: input.Move(root, CanvasX(e.motion.x), CanvasY(e.motion.y)); break;
                     case SDL_MOUSEBUTTONUP:
@@ -186,11 +216,17 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                             input.Up(root, CanvasX(e.button.x), CanvasY(e.button.y));
                         break;
                     case SDL_TEXTINPUT: input.Text(e.text.text); break;
-                    case SDL_KEYDOWN:
+                    case SDL_KEYDOWN: {
+                        // While a field is edited, its letters are typed, never shortcuts.
+                        Key key;
                         if (e.key.keysym.sym == SDLK_ESCAPE) input.Escape(root);
-                        else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
-                        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
+                        else if (input.Focused() && e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
+                        else if (input.Focused() &&
+                                 (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                            input.Enter();
+                        else if (!input.Focused() && GameKey(e.key.keysym, key)) keys.Press(root, key);
                         break;
+                    }
                     default: break;
                 }
             }
@@ -201,16 +237,19 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             engine.Frame(dt);
             if (engine.scenes.Current() != shownScene) {
                 input.Reset();
+                keys.Reset();
                 shownScene = engine.scenes.Current();
             }
             if (!shownScene) continue;
             platform::UiObject& root = engine.scenes.Current()->root;
             renderer.Animate(root, dt);
             const bool walking = sdlfront::Walking(root);
-            const uint64_t print = sdlfront::Fingerprint(root, input.Focused(), sdlfront::CaretOn());
+            // An edited field, else the button the keys have chosen.
+            const platform::UiObject* focused = input.Focused() ? input.Focused() : keys.Focused(root);
+            const uint64_t print = sdlfront::Fingerprint(root, focused, sdlfront::CaretOn());
             const bool changed = print != shownPrint;
             if (changed || walking || exposed) {
-                renderer.Draw(root, input.Focused());
+                renderer.Draw(root, focused);
                 SDL_RenderPresent(sdl);
                 if (verbose && !shownOnce)
                     std::fprintf(stderr, "drevan: first frame shown after %u ms\n", SDL_GetTicks());

@@ -1,0 +1,41 @@
+#pragma once
+// The keyboard's way through the game: each key presses the buttons a pointer would, by
+// their names in a table, and Tab walks a visible focus through the buttons that can be
+// pressed now. Knows nothing of the window's own key codes; the front end translates them.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/UiObject.h"
+
+enum class Key { One, Two, Three, Space, Enter, I, C, E, S, N, F1, Question, Tab, BackTab };
+
+struct KeyBinding {
+    Key key;
+    // Tried in order: the first one a pointer could press now is pressed.
+    std::vector<std::string> names;
+};
+
+std::span<const KeyBinding> KeyTable();
+
+// Whether a pointer could press `button` now: shown, accepting presses, and the topmost
+// object at its centre is the button or lies within it.
+bool Pressable(platform::UiObject& root, platform::UiObject& button);
+
+// The buttons a pointer could press now, in drawing order.
+std::vector<platform::UiObject*> PressableButtons(platform::UiObject& root);
+
+class KeyBindings {
+public:
+    // Carries out a key: Tab and Shift+Tab move the focus, Enter presses the focused button
+    // (or, with none, the key's own), every other key presses its own. False when nothing ran.
+    bool Press(platform::UiObject& root, Key key);
+    // The focused button while it can still be pressed; null otherwise.
+    platform::UiObject* Focused(platform::UiObject& root);
+    // Must be called when the tree is replaced (a scene change).
+    void Reset() { focused_ = nullptr; }
+
+private:
+    void MoveFocus(platform::UiObject& root, int step);
+    platform::UiObject* focused_ = nullptr;
+};
