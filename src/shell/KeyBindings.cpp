@@ -14,20 +14,21 @@ const std::vector<std::string> kConfirm = {"TutorialNext", "DeathButton", "CardC
                                            "FightButton",  "PlayButton",  "Msg"};
 
 // clang-format off
-// The card game covers the ways, so the same keys pick its cards.
+// The card game covers the ways, so the same keys pick its cards. A panel's key closes it
+// while it is open and on top.
 const KeyBinding kTable[] = {
     {Key::One, {"Button1", "CardButton0"}},
     {Key::Two, {"Button2", "CardButton1"}},
     {Key::Three, {"Button3", "CardButton2"}},
     {Key::Space, kConfirm},
     {Key::Enter, kConfirm},
-    {Key::I, {"InventoryButton"}},
-    {Key::C, {"CharacterButton"}},
-    {Key::E, {"EvolutionButton"}},
-    {Key::S, {"ShopButton"}},
-    {Key::N, {"NotesButton"}},
-    {Key::F1, {"HelpButton"}},
-    {Key::Question, {"HelpButton"}},
+    {Key::I, {"InventoryClose", "InventoryButton"}},
+    {Key::C, {"CharacterClose", "CharacterButton"}},
+    {Key::E, {"EvolutionClose", "EvolutionButton"}},
+    {Key::S, {"ShopClose", "ShopButton"}},
+    {Key::N, {"NotesClose", "NotesButton"}},
+    {Key::F1, {"HelpClose", "HelpButton"}},
+    {Key::Question, {"HelpClose", "HelpButton"}},
 };
 // clang-format on
 
@@ -82,7 +83,8 @@ void KeyBindings::MoveFocus(UiObject& root, int step) {
     focused_ = shown[static_cast<std::size_t>((from + step + count) % count)];
 }
 
-bool KeyBindings::Press(UiObject& root, Key key) {
+bool KeyBindings::Press(UiObject& root, Key key, const platform::PointerInput& input) {
+    if (input.Focused()) return false;
     if (key == Key::Tab || key == Key::BackTab) {
         MoveFocus(root, key == Key::Tab ? 1 : -1);
         return focused_ != nullptr;

@@ -8,6 +8,10 @@
 
 #include "platform/UiObject.h"
 
+namespace platform {
+class PointerInput;
+}
+
 enum class Key { One, Two, Three, Space, Enter, I, C, E, S, N, F1, Question, Tab, BackTab };
 
 struct KeyBinding {
@@ -28,8 +32,9 @@ std::vector<platform::UiObject*> PressableButtons(platform::UiObject& root);
 class KeyBindings {
 public:
     // Carries out a key: Tab and Shift+Tab move the focus, Enter presses the focused button
-    // (or, with none, the key's own), every other key presses its own. False when nothing ran.
-    bool Press(platform::UiObject& root, Key key);
+    // (or, with none, the key's own), every other key presses its own. A key pressed while
+    // `input` edits a field is typed there, so it does nothing here. False when nothing ran.
+    bool Press(platform::UiObject& root, Key key, const platform::PointerInput& input);
     // The focused button while it can still be pressed; null otherwise.
     platform::UiObject* Focused(platform::UiObject& root);
     // Must be called when the tree is replaced (a scene change).

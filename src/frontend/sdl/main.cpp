@@ -224,7 +224,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         else if (input.Focused() &&
                                  (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
                             input.Enter();
-                        else if (!input.Focused() && GameKey(e.key.keysym, key)) keys.Press(root, key);
+                        else if (GameKey(e.key.keysym, key)) keys.Press(root, key, input);
                         break;
                     }
                     default: break;
