@@ -9,9 +9,9 @@ namespace {
 using platform::UiObject;
 
 // The one main button of whatever shows: the guide's page, the death panel, the card game,
-// the way back after a fight, the fight, the menu's Play and its message.
+// the way back after a fight, the fight, the menu's message (over Play) and Play.
 const std::vector<std::string> kConfirm = {"TutorialNext", "DeathButton", "CardConfirm", "Resume",
-                                           "FightButton",  "PlayButton",  "Msg"};
+                                           "FightButton",  "Msg",         "PlayButton"};
 
 // clang-format off
 // The card game covers the ways, so the same keys pick its cards. A panel's key closes it

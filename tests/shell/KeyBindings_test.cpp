@@ -190,6 +190,19 @@ TEST(KeyFocus, LettersTypedIntoTheNameFieldAreNoShortcuts) {
     EXPECT_EQ(h.Scene().Name(), "Game");
 }
 
+TEST(KeyFocus, OnTheMenuEnterClosesTheMessageBeforeItPlays) {
+    testing_support::Harness h;
+    h.LoadGameScene("Menu");
+    UiObject& root = h.Scene().root;
+    KeyBindings keys;
+    PointerInput input;
+    ASSERT_TRUE(h.Press("MessageButton"));
+    ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+    EXPECT_FALSE(h.Object("Msg").activeSelf);
+    h.Frame(0.02f);
+    EXPECT_EQ(h.Scene().Name(), "Menu");
+}
+
 // From the menu to the death panel and back with the keys alone: the main key, else the
 // first way.
 TEST(KeyFocus, ARunIsPlayedToItsEndByKeysAlone) {
