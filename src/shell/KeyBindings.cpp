@@ -1,12 +1,20 @@
 #include "shell/KeyBindings.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/PointerInput.h"
 
 namespace {
 
 using platform::UiObject;
+
+struct KeyBinding {
+    Key key;
+    // Tried in order: the first one a pointer could press now is pressed.
+    std::vector<std::string> names;
+};
 
 // The one main button of whatever shows: the guide's page, the death panel, the card game,
 // the way back after a fight, the fight, the menu's message (over Play) and Play.
@@ -32,10 +40,28 @@ const KeyBinding kTable[] = {
 };
 // clang-format on
 
+// Whether a pointer could press `button` now: shown, accepting presses, and the topmost
+// object at its centre is the button or lies within it.
+bool Pressable(UiObject& root, UiObject& button) {
+    if (!button.IsButton() || !button.interactable || !button.ActiveInHierarchy()) return false;
+    float x, y;
+    button.WorldCenter(x, y);
+    for (UiObject* o = platform::HitTest(root, x, y); o; o = o->parent())
+        if (o == &button) return true;
+    return false;
+}
+
 void CollectPressable(UiObject& root, UiObject& o, std::vector<UiObject*>& found) {
     if (!o.activeSelf) return;
     if (o.IsButton() && Pressable(root, o)) found.push_back(&o);
     for (auto& child : o.children()) CollectPressable(root, *child, found);
+}
+
+// The buttons a pointer could press now, in drawing order.
+std::vector<UiObject*> PressableButtons(UiObject& root) {
+    std::vector<UiObject*> found;
+    CollectPressable(root, root, found);
+    return found;
 }
 
 bool Within(const UiObject& o, const UiObject* wanted) {
@@ -46,23 +72,6 @@ bool Within(const UiObject& o, const UiObject* wanted) {
 }
 
 }  // namespace
-
-std::span<const KeyBinding> KeyTable() { return kTable; }
-
-bool Pressable(UiObject& root, UiObject& button) {
-    if (!button.IsButton() || !button.interactable || !button.ActiveInHierarchy()) return false;
-    float x, y;
-    button.WorldCenter(x, y);
-    for (UiObject* o = platform::HitTest(root, x, y); o; o = o->parent())
-        if (o == &button) return true;
-    return false;
-}
-
-std::vector<UiObject*> PressableButtons(UiObject& root) {
-    std::vector<UiObject*> found;
-    CollectPressable(root, root, found);
-    return found;
-}
 
 UiObject* KeyBindings::Focused(UiObject& root) {
     // Looked for by address first: the focused button may be gone from the tree.

@@ -2,10 +2,6 @@
 // The keyboard's way through the game: each key presses the buttons a pointer would, by
 // their names in a table, and Tab walks a visible focus through the buttons that can be
 // pressed now. Knows nothing of the window's own key codes; the front end translates them.
-#include <span>
-#include <string>
-#include <vector>
-
 #include "platform/UiObject.h"
 
 namespace platform {
@@ -13,21 +9,6 @@ class PointerInput;
 }
 
 enum class Key { One, Two, Three, Space, Enter, I, C, E, S, N, F1, Question, Tab, BackTab };
-
-struct KeyBinding {
-    Key key;
-    // Tried in order: the first one a pointer could press now is pressed.
-    std::vector<std::string> names;
-};
-
-std::span<const KeyBinding> KeyTable();
-
-// Whether a pointer could press `button` now: shown, accepting presses, and the topmost
-// object at its centre is the button or lies within it.
-bool Pressable(platform::UiObject& root, platform::UiObject& button);
-
-// The buttons a pointer could press now, in drawing order.
-std::vector<platform::UiObject*> PressableButtons(platform::UiObject& root);
 
 class KeyBindings {
 public:
