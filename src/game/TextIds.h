@@ -35,4 +35,8 @@ inline constexpr int kUiScale = 80;
 inline constexpr int kPaused = 70;
 inline constexpr int kPauseResume = 71;
 inline constexpr int kPauseToMenu = 72;
+// UiText: the help panel, its title and one line per key.
+inline constexpr int kHelpTitle = 55;
+inline constexpr int kHelpFirstLine = 56;
+inline constexpr int kHelpLines = 11;
 }  // namespace text

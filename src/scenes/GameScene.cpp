@@ -25,6 +25,7 @@
 #include "scenes/CharacterPanel.h"
 #include "scenes/DevPanel.h"
 #include "scenes/EvolutionPanel.h"
+#include "scenes/HelpPanel.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/Motions.h"
@@ -95,6 +96,9 @@ const scenes::Row kScreen[] = {
         .sprite = "evil-reward", .tint = kEvilColor, .shown = false},
     {.name = "StageTypePanel", .parent = "DungeonView", .kind = Picture, .rect = {0, 0, 1080, 380},
         .sprite = "stage-tint", .tint = {0, 0, 0, 0}, .shown = false},
+    // The keys' help, in the free corner above the hero.
+    {.name = "HelpButton", .parent = "DungeonView", .rect = {-405, 135, 70, 70}, .background = {40, 36, 50, 255},
+        .text = "?", .fontSize = 44},
 
     // Timer bar: the fill picture first, the seconds second.
     {.name = "TimerBar", .rect = {0, 430, 900, 50}, .background = {40, 38, 48, 255}, .shown = false},
@@ -175,6 +179,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, NotesLayout());
     scenes::Build(root, PauseLayout());
     scenes::Build(root, SettingsLayout());
+    scenes::Build(root, HelpLayout());
     // The guide talks over every panel.
     scenes::Build(root, TutorialLayout());
     scenes::Build(root, kDeathPanel);
@@ -206,6 +211,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     WireShopPanel(game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
     WireCardGamePanel(root, cardGame);
     WireSettingsPanel(game, root, object("SettingsButton"));
+    WireHelpPanel(game, root, object("HelpButton"));
     if (game.dev) WireDevPanel(scene, game, root, PA, PP, SS);
     auto& newGame = scene.Add<NewGame>(game);
     auto& ifDied = scene.Add<IfDied>(game);

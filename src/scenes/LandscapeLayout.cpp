@@ -33,6 +33,7 @@ const Place kGame[] = {
     {"EvolutionPanel", kPanel},
     {"NotesPanel", kPanel},
     {"SettingsPanel", kPanel},
+    {"HelpPanel", kPanel},
     {"CardGamePanel", kPanel},
     {"DevPanel", kPanel},
 };
@@ -60,6 +61,8 @@ const Place kMenu[] = {
     {"ChatButton", {950, -448, 130, 130}},
     {"SaveNotice", {0, 720, 1080, 120}},
     {"SettingsPanel", kPanel},
+    {"HelpPanel", kPanel},
+    {"HelpButton", {110, -278, 100, 100}},
 };
 // clang-format on
 

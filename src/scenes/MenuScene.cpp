@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
+#include "scenes/HelpPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/SaveNoticePanel.h"
 #include "scenes/Scenes.h"
@@ -67,6 +68,7 @@ const scenes::Row kLayout[] = {
         .text = "English", .caption = "EnglishText"},
     {.name = "RussianButton", .kind = Button, .rect = {200, -670, 340, 100}, .background = kButtonColor,
         .text = "Русский", .caption = "RussianText"},
+    {.name = "HelpButton", .rect = {-450, -670, 100, 100}, .background = kButtonColor, .text = "?", .fontSize = 64},
     {.name = "SettingsButton", .rect = {450, -670, 100, 100}, .background = kButtonColor},
     {.name = "SettingsButtonIcon", .parent = "SettingsButton", .kind = Picture, .rect = {0, 0, 70, 70},
         .sprite = "icon-settings"},
@@ -98,6 +100,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     root.background = kBackdrop;
     scenes::Build(root, kLayout);
     scenes::Build(root, SettingsLayout());
+    scenes::Build(root, HelpLayout());
     scenes::Build(root, SaveNoticeLayout());
     WireSaveNotice(scene, game, root);
 
@@ -136,6 +139,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     chat.onClick.push_back([&menu] { menu.DiscOpen(); });
     object("Msg").onClick.push_back([&menu] { menu.ImportantMessage(); });
     WireSettingsPanel(game, root, object("SettingsButton"));
+    WireHelpPanel(game, root, object("HelpButton"));
     // No floor is under the menu.
     game.engine.sound->SetAmbient(-1);
 

@@ -77,4 +77,5 @@ void WirePausePanel(platform::Scene& scene, Game& game, UiObject& root, UiObject
 
     scene.pausingPanels.push_back(&panel);
     scene.pausingPanels.push_back(&object("SettingsPanel"));
+    scene.pausingPanels.push_back(&object("HelpPanel"));
 }

@@ -239,6 +239,21 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
         }
     }
     for (auto& child : o.children()) DrawObject(*child, cx, cy, alpha, focused);
+    if (&o == focused && !o.isInputField && alpha > 0.001f) DrawOutline(cx, cy, o.rect);
+}
+
+void Renderer::DrawOutline(float cx, float cy, const platform::Rect& rect) {
+    // A bright frame just outside the button, on top of its caption.
+    constexpr float kWidth = 6;
+    const float left = canvasW_ / 2.0f + cx - rect.w / 2 - kWidth, top = canvasH_ / 2.0f - cy - rect.h / 2 - kWidth;
+    const float w = rect.w + 2 * kWidth, h = rect.h + 2 * kWidth;
+    const SDL_FRect sides[4] = {{left, top, w, kWidth},
+                                {left, top + h - kWidth, w, kWidth},
+                                {left, top, kWidth, h},
+                                {left + w - kWidth, top, kWidth, h}};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 255, 214, 90, 255);
+    SDL_RenderFillRectsF(sdl_, sides, 4);
 }
 
 void Renderer::DrawText(const UiObject& o, const std::string& text, Color color, const SDL_FRect& box, float alpha) {

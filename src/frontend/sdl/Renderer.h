@@ -31,6 +31,8 @@ public:
     bool FontLoaded() const { return !fonts_.empty() || Font(40) != nullptr; }
     // Moves the walking pictures by `seconds` (never the game's time), drawn or not.
     void Animate(platform::UiObject& root, float seconds) { Animate(root, seconds, 1); }
+    // `focused`: the edited field, which shows its caret, or the button the keys have chosen,
+    // drawn with an outline.
     void Draw(platform::UiObject& root, const platform::UiObject* focused);
 
 private:
@@ -53,6 +55,8 @@ private:
     void DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset);
     void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
                     const platform::UiObject* focused);
+    // The keys' focus around a button centred at (cx, cy) in canvas coordinates.
+    void DrawOutline(float cx, float cy, const platform::Rect& rect);
     void DrawText(const platform::UiObject& o, const std::string& text, platform::Color color, const SDL_FRect& box,
                   float alpha);
     CachedText* Text(const std::string& text, int size, int wrapWidth, platform::Color base, platform::TextAlign align);

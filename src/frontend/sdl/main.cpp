@@ -26,6 +26,7 @@
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
 #include "shell/CommandLine.h"
+#include "shell/KeyBindings.h"
 #include "shell/LManager.h"
 
 namespace {
@@ -81,6 +82,32 @@ private:
 
 void SetLogicalSize(SDL_Renderer* sdl, const scenes::Canvas& canvas) {
     SDL_RenderSetLogicalSize(sdl, static_cast<int>(canvas.w), static_cast<int>(canvas.h));
+}
+
+// The game's key for a key pressed in the window; false for keys the game does not use.
+bool GameKey(const SDL_Keysym& k, Key& key) {
+    const bool shift = (k.mod & KMOD_SHIFT) != 0;
+    switch (k.sym) {
+        case SDLK_1:
+        case SDLK_KP_1: key = Key::One; return true;
+        case SDLK_2:
+        case SDLK_KP_2: key = Key::Two; return true;
+        case SDLK_3:
+        case SDLK_KP_3: key = Key::Three; return true;
+        case SDLK_SPACE: key = Key::Space; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = Key::Enter; return true;
+        case SDLK_i: key = Key::I; return true;
+        case SDLK_c: key = Key::C; return true;
+        case SDLK_e: key = Key::E; return true;
+        case SDLK_s: key = Key::S; return true;
+        case SDLK_n: key = Key::N; return true;
+        case SDLK_F1: key = Key::F1; return true;
+        case SDLK_QUESTION: key = Key::Question; return true;
+        case SDLK_SLASH: key = Key::Question; return shift;
+        case SDLK_TAB: key = shift ? Key::BackTab : Key::Tab; return true;
+        default: return false;
+    }
 }
 
 // Game time runs frame by frame as in a window at 60 frames a second; only the frame that
@@ -199,6 +226,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
         sdlfront::Renderer renderer(sdl, font);
         platform::PointerInput input;
         WindowLayout layout(engine);
+        KeyBindings keys;
         bool exposed = true;  // the window's picture is lost and must be drawn again
         // The canvas follows the window's size in points and the player's scale.
         auto arrange = [&] {
@@ -246,8 +274,10 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) arrange();
                         break;
                     case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.button == SDL_BUTTON_LEFT)
+                        if (e.button.button == SDL_BUTTON_LEFT) {
+                            keys.Reset();
                             input.Down(root, CanvasX(root, e.button.x), CanvasY(root, e.button.y));
+                        }
                         break;
                     case SDL_MOUSEMOTION: input.Move(root, CanvasX(root, e.motion.x), CanvasY(root, e.motion.y)); break;
                     case SDL_MOUSEBUTTONUP:
@@ -255,14 +285,23 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                             input.Up(root, CanvasX(root, e.button.x), CanvasY(root, e.button.y));
                         break;
                     case SDL_TEXTINPUT: input.Text(e.text.text); break;
-                    case SDL_KEYDOWN:
+                    case SDL_KEYDOWN: {
+                        // While a field is edited, its letters are typed, never shortcuts.
+                        Key key;
                         if (e.key.keysym.sym == SDLK_ESCAPE) {
                             if (!input.Escape(root)) platform::PressWhereShown(root, "PauseButton");
                         } else if (e.key.keysym.sym == SDLK_p && !input.Focused()) {
                             platform::PressWhereShown(root, "PauseButton");
-                        } else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
-                        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
+                        } else if (input.Focused() && e.key.keysym.sym == SDLK_BACKSPACE) {
+                            input.Backspace();
+                        } else if (input.Focused() &&
+                                   (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) {
+                            input.Enter();
+                        } else if (GameKey(e.key.keysym, key)) {
+                            keys.Press(root, key, input);
+                        }
                         break;
+                    }
                     default: break;
                 }
             }
@@ -274,6 +313,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             arrange();
             if (engine.scenes.Current() != shownScene) {
                 input.Reset();
+                keys.Reset();
                 shownScene = engine.scenes.Current();
             }
             if (!shownScene) continue;
@@ -283,10 +323,12 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             renderer.Animate(root, engine.clock.deltaTime);
             const bool paused = engine.Paused();
             const bool walking = !paused && sdlfront::Walking(root);
-            const uint64_t print = sdlfront::Fingerprint(root, input.Focused(), sdlfront::CaretOn());
+            // An edited field, else the button the keys have chosen.
+            const platform::UiObject* focused = input.Focused() ? input.Focused() : keys.Focused(root);
+            const uint64_t print = sdlfront::Fingerprint(root, focused, sdlfront::CaretOn());
             const bool changed = print != shownPrint;
             if (changed || walking || exposed) {
-                renderer.Draw(root, input.Focused());
+                renderer.Draw(root, focused);
                 SDL_RenderPresent(sdl);
                 if (verbose && !shownOnce)
                     std::fprintf(stderr, "drevan: first frame shown after %u ms\n", SDL_GetTicks());

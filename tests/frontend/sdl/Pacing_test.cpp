@@ -84,6 +84,7 @@ TEST(TreeFingerprint, CaretCountsOnlyWhenSomethingIsFocused) {
     EXPECT_EQ(t.Print(nullptr, false), t.Print(nullptr, true));
     EXPECT_NE(t.Print(t.label, true), t.Print(t.label, false));
     EXPECT_NE(t.Print(t.label, false), t.Print()) << "focus moved";
+    EXPECT_NE(t.Print(t.label, false), t.Print(t.other, false)) << "the keys moved the focus on";
 }
 
 TEST(WalkingPictures, OnlyShownOnesMove) {

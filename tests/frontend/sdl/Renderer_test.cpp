@@ -67,6 +67,27 @@ TEST(Renderer, AnEarlierFrameNeverShowsThroughAPartialBackdrop) {
     EXPECT_EQ(out.At(5, 5), 0xFF000000u);
 }
 
+TEST(Renderer, TheKeysFocusIsFramedJustOutsideTheButton) {
+    Output out(kCanvasW, kCanvasH);
+    UiObject root;
+    root.rect = {0, 0, kCanvasW, kCanvasH};
+    Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH).background = {200, 0, 0, 255};
+    UiObject& button = Box(root, "Button", 0, 0, 200, 100);
+    button.background = {0, 0, 200, 255};
+    button.onClick.push_back([] {});
+    // A caption filling the button stays whole: the frame lies around it.
+    Box(button, "Caption", 0, 0, 200, 100).background = {0, 200, 0, 255};
+    sdlfront::Renderer renderer(out.sdl, "");
+    const int justOutside = kCanvasW / 2 + 103, inside = kCanvasW / 2 + 50;
+    renderer.Draw(root, nullptr);
+    EXPECT_EQ(out.At(justOutside, kCanvasH / 2), 0xFFC80000u);
+    renderer.Draw(root, &button);
+    EXPECT_EQ(out.At(justOutside, kCanvasH / 2), 0xFFFFD65Au);
+    EXPECT_EQ(out.At(kCanvasW / 2 + 101, kCanvasH / 2), 0xFFFFD65Au);
+    EXPECT_EQ(out.At(kCanvasW / 2 + 107, kCanvasH / 2), 0xFFC80000u) << "six units wide";
+    EXPECT_EQ(out.At(inside, kCanvasH / 2), 0xFF00C800u) << "the button itself is drawn as before";
+}
+
 // A picture drawn by the renderer matches SDL's own scaled, blended copy of it, pixel for
 // pixel, at the window's scale and at the headless one.
 TEST(Renderer, PicturesLookAsTheScaledCopyWould) {

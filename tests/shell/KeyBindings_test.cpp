@@ -1,0 +1,228 @@
+// The keys: each presses the button a pointer would, never one hidden or covered; Tab walks
+// an outlined focus through what can be pressed; a field being edited keeps its letters.
+#include "shell/KeyBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/PointerInput.h"
+#include "run/RunFixture.h"
+#include "support/Harness.h"
+
+namespace {
+
+using platform::PointerInput;
+using platform::UiObject;
+
+void ForEachButton(UiObject& o, const std::function<void(UiObject&)>& f) {
+    if (o.IsButton()) f(o);
+    for (auto& child : o.children()) ForEachButton(*child, f);
+}
+
+struct KeyCase {
+    const char* what;
+    std::vector<std::string> shown;  // besides the screen with no round going on
+    Key key;
+    const char* pressed;  // empty: nothing
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
+class GameKeys : public RunFixture, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(GameKeys, PressTheButtonAPointerCouldPress) {
+    const KeyCase& c = GetParam();
+    StartRun();
+    UiObject& root = h.Scene().root;
+    // Only which button ran counts here, not what it does.
+    std::string pressed;
+    ForEachButton(root, [&pressed](UiObject& b) { b.onClick = {[&pressed, &b] { pressed = b.name; }}; });
+    for (const char* name : {"Button1", "Button2", "Button3", "Resume", "FightButton", "TutorialPanel"})
+        h.Object(name).activeSelf = false;
+    // The three ways stand apart, as an offer of three places them.
+    const float places[3][2] = {{-250, 75}, {250, 75}, {0, -165}};
+    for (int i = 0; i < 3; ++i) {
+        UiObject& way = h.Object("Button" + std::to_string(i + 1));
+        way.rect.x = places[i][0];
+        way.rect.y = places[i][1];
+    }
+    for (const std::string& name : c.shown) h.Object(name).activeSelf = true;
+
+    KeyBindings keys;
+    PointerInput input;
+    EXPECT_EQ(keys.Press(root, c.key, input), *c.pressed != '\0');
+    EXPECT_EQ(pressed, c.pressed);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(KeyBindings, GameKeys, testing::Values(
+    KeyCase{"SpaceFights", {"FightButton"}, Key::Space, "FightButton"},
+    KeyCase{"EnterFights", {"FightButton"}, Key::Enter, "FightButton"},
+    KeyCase{"SpaceResumes", {"Resume"}, Key::Space, "Resume"},
+    KeyCase{"TwoTakesTheSecondWay", {"Button1", "Button2", "Button3"}, Key::Two, "Button2"},
+    KeyCase{"AHiddenWayIsNotTaken", {"Button1"}, Key::Three, ""},
+    KeyCase{"AWayUnderAPanelIsNotTaken", {"Button2", "InventoryPanel"}, Key::Two, ""},
+    KeyCase{"TheDeathPanelOutranksTheFight", {"FightButton", "DPanel"}, Key::Space, "DeathButton"},
+    KeyCase{"TheGuideOutranksTheFight", {"FightButton", "TutorialPanel"}, Key::Enter, "TutorialNext"},
+    KeyCase{"TheCardGameTakesTheWayKeys", {"Button1", "CardGamePanel"}, Key::One, "CardButton0"},
+    KeyCase{"TheCardGameConfirms", {"FightButton", "CardGamePanel"}, Key::Space, "CardConfirm"},
+    KeyCase{"IOpensTheInventory", {}, Key::I, "InventoryButton"},
+    KeyCase{"IClosesTheOpenInventory", {"InventoryPanel"}, Key::I, "InventoryClose"},
+    KeyCase{"CharacterKey", {}, Key::C, "CharacterButton"},
+    KeyCase{"EvolutionKey", {}, Key::E, "EvolutionButton"},
+    KeyCase{"NotesKey", {}, Key::N, "NotesButton"},
+    // The notes panel lies over the shop: the shop cannot be closed from under it.
+    KeyCase{"APanelUnderAnotherIsNotClosed", {"ShopPanel", "NotesPanel"}, Key::S, "ShopButton"},
+    KeyCase{"F1OpensTheHelp", {}, Key::F1, "HelpButton"},
+    KeyCase{"QuestionClosesTheOpenHelp", {"HelpPanel"}, Key::Question, "HelpClose"}),
+    [](const auto& info) { return std::string(info.param.what); });
+// clang-format on
+
+// A screen of two buttons and a hidden one, and a panel that covers them with its own two.
+struct Board {
+    UiObject root{"root"};
+    UiObject& a = Button(root, "A", -300);
+    UiObject& hidden = Button(root, "Hidden", 0);
+    UiObject& b = Button(root, "B", 300);
+    UiObject& panel = root.AddChild("Panel");
+    UiObject& p1 = Button(panel, "P1", -200);
+    UiObject& p2 = Button(panel, "P2", 200);
+    std::vector<std::string> presses;
+
+    Board() {
+        root.rect = {0, 0, 1080, 1920};
+        hidden.activeSelf = false;
+        panel.rect = {0, 0, 1080, 1920};
+        panel.raycastTarget = true;
+        panel.activeSelf = false;
+    }
+    UiObject& Button(UiObject& parent, const char* name, float x) {
+        UiObject& o = parent.AddChild(name);
+        o.rect = {x, 0, 200, 100};
+        o.onClick.push_back([this, name] { presses.push_back(name); });
+        return o;
+    }
+    std::vector<std::string> Tabs(KeyBindings& keys, Key key, int count) {
+        PointerInput input;
+        std::vector<std::string> seen;
+        for (int i = 0; i < count; ++i) {
+            keys.Press(root, key, input);
+            seen.push_back(keys.Focused(root) ? keys.Focused(root)->name : "");
+        }
+        return seen;
+    }
+};
+
+TEST(KeyFocus, TabWalksTheShownButtonsAndWrapsBothWays) {
+    Board board;
+    KeyBindings keys;
+    EXPECT_EQ(keys.Focused(board.root), nullptr);
+    EXPECT_EQ(board.Tabs(keys, Key::Tab, 3), (std::vector<std::string>{"A", "B", "A"}));
+    KeyBindings back;
+    EXPECT_EQ(board.Tabs(back, Key::BackTab, 3), (std::vector<std::string>{"B", "A", "B"}));
+}
+
+TEST(KeyFocus, TabStaysOnTheTopmostPanel) {
+    Board board;
+    KeyBindings keys;
+    board.Tabs(keys, Key::Tab, 1);
+    board.panel.activeSelf = true;
+    EXPECT_EQ(keys.Focused(board.root), nullptr) << "the focused button went under the panel";
+    EXPECT_EQ(board.Tabs(keys, Key::Tab, 3), (std::vector<std::string>{"P1", "P2", "P1"}));
+    board.p2.interactable = false;
+    EXPECT_EQ(board.Tabs(keys, Key::Tab, 2), (std::vector<std::string>{"P1", "P1"}));
+}
+
+TEST(KeyFocus, EnterPressesTheFocusedButtonWhileItCanBePressed) {
+    Board board;
+    KeyBindings keys;
+    PointerInput input;
+    board.Tabs(keys, Key::Tab, 2);
+    EXPECT_TRUE(keys.Press(board.root, Key::Enter, input));
+    board.b.activeSelf = false;
+    EXPECT_FALSE(keys.Press(board.root, Key::Enter, input)) << "no main button on this board";
+    EXPECT_EQ(board.presses, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(keys.Focused(board.root), nullptr);
+}
+
+TEST(KeyFocus, OnTheGameScreenWithAPanelOpenTabNeverReachesUnderIt) {
+    testing_support::Harness h;
+    h.LoadGameScene("Game");
+    UiObject& root = h.Scene().root;
+    h.Object("TutorialPanel").activeSelf = false;
+    ASSERT_TRUE(h.Press("SettingsButton"));
+    KeyBindings keys;
+    PointerInput input;
+    std::vector<std::string> cycle;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(keys.Press(root, Key::Tab, input));
+        const std::string name = keys.Focused(root)->name;
+        if (!cycle.empty() && name == cycle.front()) break;
+        cycle.push_back(name);
+    }
+    for (const char* name : {"SettingsClose", "MuteButton", "VolumeDown", "VolumeUp"})
+        EXPECT_NE(std::find(cycle.begin(), cycle.end(), name), cycle.end()) << name;
+    for (const char* name : {"Button1", "HelpButton", "InventoryClose"})
+        EXPECT_EQ(std::find(cycle.begin(), cycle.end(), name), cycle.end()) << name;
+    EXPECT_LT(cycle.size(), 40u) << "the focus came back to the first button";
+}
+
+TEST(KeyFocus, LettersTypedIntoTheNameFieldAreNoShortcuts) {
+    testing_support::Harness h;
+    h.LoadGameScene("Menu");
+    UiObject& root = h.Scene().root;
+    float x, y;
+    h.Object("NameField").WorldCenter(x, y);
+    PointerInput input;
+    input.Down(root, x, y);
+    input.Up(root, x, y);
+    ASSERT_EQ(input.Focused(), &h.Object("NameField"));
+    KeyBindings keys;
+    EXPECT_FALSE(keys.Press(root, Key::Space, input)) << "Space would have pressed Play";
+    EXPECT_FALSE(keys.Press(root, Key::Tab, input));
+    input.Enter();
+    EXPECT_TRUE(keys.Press(root, Key::Space, input));
+    h.Frame(0.02f);
+    EXPECT_EQ(h.Scene().Name(), "Game");
+}
+
+TEST(KeyFocus, OnTheMenuEnterClosesTheMessageBeforeItPlays) {
+    testing_support::Harness h;
+    h.LoadGameScene("Menu");
+    UiObject& root = h.Scene().root;
+    KeyBindings keys;
+    PointerInput input;
+    ASSERT_TRUE(h.Press("MessageButton"));
+    ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+    EXPECT_FALSE(h.Object("Msg").activeSelf);
+    h.Frame(0.02f);
+    EXPECT_EQ(h.Scene().Name(), "Menu");
+}
+
+// From the menu to the death panel and back with the keys alone: the main key, else the
+// first way.
+TEST(KeyFocus, ARunIsPlayedToItsEndByKeysAlone) {
+    testing_support::Harness h({.scripted = false, .seed = 4, .dataDir = {}});
+    h.LoadGameScene("Menu");
+    KeyBindings keys;
+    PointerInput input;
+    auto press = [&](Key key) { return keys.Press(h.Scene().root, key, input); };
+    ASSERT_TRUE(press(Key::Enter));
+    h.Advance(0.1f);
+    ASSERT_EQ(h.Scene().Name(), "Game");
+    int presses = 0;
+    for (; presses < 5000 && !h.Object("DPanel").ActiveInHierarchy(); ++presses) {
+        if (!press(Key::Space)) press(Key::One);
+        h.Advance(0.5f);
+    }
+    ASSERT_TRUE(h.Object("DPanel").ActiveInHierarchy()) << "still alive after " << presses << " presses";
+    ASSERT_TRUE(press(Key::Enter));
+    h.Advance(0.1f);
+    EXPECT_EQ(h.Scene().Name(), "Menu");
+}
+
+}  // namespace
