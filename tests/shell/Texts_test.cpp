@@ -41,7 +41,7 @@ const Filled kTable[] = {
     {"TutorialText", 40, {{0, 34}}},
     {"NotesText", 40, {{0, 9}}},
     {"TechniquesText", 70, {{0, 39}, {41, 51}, {60, 62}}},
-    {"UiText", 100, {{0, 5}, {10, 14}}},
+    {"UiText", 100, {{0, 5}, {10, 14}, {30, 35}}},
 };
 
 std::set<Key> FilledKeys() {
