@@ -11,7 +11,7 @@ using enum scenes::Kind;
 // clang-format off
 const scenes::Row kLayout[] = {
     // A light veil: the presses stop here, the last lines of the log still read.
-    {.name = "DPanel", .rect = {0, 0, 1080, 1920}, .background = {0, 0, 0, 110}, .shown = false,
+    {.name = "DPanel", .rect = {0, 0, 1080, 1920}, .background = {0, 0, 0, 80}, .shown = false,
         .raycastTarget = true},
     {.name = "DeathBox", .parent = "DPanel", .rect = {0, 430, 1000, 860}, .background = {20, 12, 16, 255}},
     {.name = "DPanelText", .parent = "DeathBox", .kind = Label, .rect = {0, 290, 940, 200}, .fontSize = 96,

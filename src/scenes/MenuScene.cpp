@@ -81,7 +81,7 @@ const scenes::Row kLayout[] = {
 
     // The important message, in both languages at once; pressing it or its close button
     // closes it again.
-    {.name = "Msg", .rect = {0, 0, 960, 900}, .background = {12, 10, 16, 255}, .shown = false, .raycastTarget = true},
+    {.name = "Msg", .rect = {0, 0, 960, 900}, .background = {34, 28, 44, 255}, .shown = false, .raycastTarget = true},
     {.name = "MsgClose", .parent = "Msg", .rect = {415, 385, 110, 110}, .background = {90, 30, 40, 255}, .text = "X",
         .fontSize = 56},
     {.name = "MsgText", .parent = "Msg", .kind = Label, .rect = {0, -60, 880, 720}, .fontSize = 36},
