@@ -13,7 +13,7 @@ const scenes::Row kLayout[] = {
     // A light veil: the presses stop here, the last lines of the log still read.
     {.name = "DPanel", .rect = {0, 0, 1080, 1920}, .background = {0, 0, 0, 80}, .shown = false,
         .raycastTarget = true},
-    {.name = "DeathBox", .parent = "DPanel", .rect = {0, 430, 1000, 860}, .background = {20, 12, 16, 255}},
+    {.name = "DeathBox", .parent = "DPanel", .rect = {0, 420, 1000, 840}, .background = {20, 12, 16, 255}},
     {.name = "DPanelText", .parent = "DeathBox", .kind = Label, .rect = {0, 290, 940, 200}, .fontSize = 96,
         .textColor = {220, 50, 50, 255}},
     {.name = "DeathSummaryText", .parent = "DeathBox", .kind = Label, .rect = {0, 20, 920, 320}, .fontSize = 42},

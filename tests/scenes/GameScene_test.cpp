@@ -253,3 +253,16 @@ TEST_F(GameScene, EveryPanelIsOpaqueAndItsCloseButtonClosesIt) {
     EXPECT_EQ(h.Object("CardGamePanel").background.a, 255);
     EXPECT_EQ(h.Object("DeathBox").background.a, 255);
 }
+
+TEST_F(GameScene, TheDeathBoxLeavesTheBarAndTheLogInSight) {
+    StartRun();
+    PA->YouDied();
+    const Box box = WorldBox(h.Object("DeathBox"));
+    EXPECT_LE(box.top, WorldBox(h.Object("TopBar")).bottom);
+    EXPECT_GE(box.bottom, WorldBox(h.Object("PlayerLog")).top);
+    EXPECT_LE(h.Object("DPanel").background.a, 100) << "the log reads through the veil";
+    for (const char* part : {"DPanelText", "DeathSummaryText", "DeathButton"}) {
+        const Box b = WorldBox(h.Object(part));
+        EXPECT_TRUE(b.left >= box.left && b.right <= box.right && b.bottom >= box.bottom && b.top <= box.top) << part;
+    }
+}
