@@ -22,7 +22,7 @@ bool ParseColorValue(const std::string& value, Color& out);
 // The text without mark-up, as a player reads it.
 std::string StripRichText(const std::string& text);
 
-// Contrast of two colours as the web's accessibility guidelines reckon it, 1 to 21; alpha
+// Contrast of two colours from their relative luminances, 1 (none) to 21; alpha
 // is left out.
 float ContrastRatio(Color a, Color b);
 // The colour moved towards white (on a dark backdrop) or black (on a light one) just far

@@ -78,7 +78,7 @@ TEST(RichText, LineBreaksSplitLinesAndKeepColour) {
     EXPECT_EQ(lines[1][0].color, (Color{255, 0, 0, 255}));
 }
 
-TEST(RichText, ContrastAsTheAccessibilityGuidelinesReckonIt) {
+TEST(RichText, ContrastRunsFromOneForEqualColoursToTwentyOne) {
     const Color white{255, 255, 255, 255}, black{0, 0, 0, 255};
     EXPECT_NEAR(ContrastRatio(white, black), 21, 0.01);
     EXPECT_NEAR(ContrastRatio(black, white), 21, 0.01);
