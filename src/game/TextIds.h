@@ -39,4 +39,12 @@ inline constexpr int kPauseToMenu = 72;
 inline constexpr int kHelpTitle = 55;
 inline constexpr int kHelpFirstLine = 56;
 inline constexpr int kHelpLines = 11;
+// UiText: the death summary, each before its value, and the causes that are not monsters.
+inline constexpr int kFloorReached = 30;
+inline constexpr int kSlainBy = 31;
+inline constexpr int kSlainByCardGame = 32;
+inline constexpr int kSlainByDungeon = 33;
+inline constexpr int kEvilEarned = 34;
+// UiText: shown for a moment when the hero's name is set.
+inline constexpr int kNameSaved = 35;
 }  // namespace text

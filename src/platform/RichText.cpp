@@ -1,6 +1,7 @@
 #include "platform/RichText.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -107,6 +108,38 @@ std::vector<RichLine> ParseRichText(const std::string& text, Color base) {
     }
     emit(pending);
     return lines;
+}
+
+namespace {
+float Linear(uint8_t channel) {
+    const float c = channel / 255.0f;
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+
+uint8_t Mix(uint8_t from, uint8_t to, float t) { return static_cast<uint8_t>(std::lround(from + (to - from) * t)); }
+}  // namespace
+
+float ContrastRatio(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::fmax(la, lb) + 0.05f) / (std::fmin(la, lb) + 0.05f);
+}
+
+Color LiftToContrast(Color color, Color backdrop, float ratio) {
+    if (ContrastRatio(color, backdrop) >= ratio) return color;
+    const Color white{255, 255, 255, color.a}, black{0, 0, 0, color.a};
+    const Color target = ContrastRatio(white, backdrop) >= ContrastRatio(black, backdrop) ? white : black;
+    auto mixed = [&](float t) {
+        return Color{Mix(color.r, target.r, t), Mix(color.g, target.g, t), Mix(color.b, target.b, t), color.a};
+    };
+    // The least mix that reaches the ratio keeps the most of the colour's hue.
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 16; ++i) {
+        const float mid = (lo + hi) / 2;
+        (ContrastRatio(mixed(mid), backdrop) >= ratio ? hi : lo) = mid;
+    }
+    return mixed(hi);
 }
 
 std::string StripRichText(const std::string& text) {

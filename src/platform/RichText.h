@@ -22,4 +22,11 @@ bool ParseColorValue(const std::string& value, Color& out);
 // The text without mark-up, as a player reads it.
 std::string StripRichText(const std::string& text);
 
+// Contrast of two colours from their relative luminances, 1 (none) to 21; alpha
+// is left out.
+float ContrastRatio(Color a, Color b);
+// The colour moved towards white (on a dark backdrop) or black (on a light one) just far
+// enough to reach `ratio` against the backdrop; a colour that reaches it already is kept.
+Color LiftToContrast(Color color, Color backdrop, float ratio);
+
 }  // namespace platform

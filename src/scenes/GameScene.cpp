@@ -23,6 +23,7 @@
 #include "run/Resume.h"
 #include "scenes/CardGamePanel.h"
 #include "scenes/CharacterPanel.h"
+#include "scenes/DeathPanel.h"
 #include "scenes/DevPanel.h"
 #include "scenes/EvolutionPanel.h"
 #include "scenes/HelpPanel.h"
@@ -37,7 +38,9 @@
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
 #include "shell/ISDemo.h"
+#include "shell/LogView.h"
 #include "shell/NotesScript.h"
+#include "shell/TimerView.h"
 #include "shell/Tutorial.h"
 
 namespace {
@@ -57,6 +60,8 @@ constexpr Color kWayColor{52, 44, 70, 255};
 constexpr Color kResumeColor{40, 70, 60, 255};
 constexpr Color kFightColor{110, 30, 34, 255};
 constexpr Color kPanelButtonColor{38, 36, 48, 255};
+constexpr Color kLogColor{24, 22, 30, 255};
+constexpr Color kLogNewestColor{50, 46, 62, 255};
 
 // clang-format off
 const scenes::Row kScreen[] = {
@@ -100,11 +105,13 @@ const scenes::Row kScreen[] = {
     {.name = "HelpButton", .parent = "DungeonView", .rect = {-405, 135, 70, 70}, .background = {40, 36, 50, 255},
         .text = "?", .fontSize = 44},
 
-    // Timer bar: the fill picture first, the seconds second.
+    // Timer bar: the fill picture first, the seconds second. The fill (the time gone) is not
+    // seen: the seconds carry the bar of the time left.
     {.name = "TimerBar", .rect = {0, 430, 900, 50}, .background = {40, 38, 48, 255}, .shown = false},
     {.name = "TimerFill", .parent = "TimerBar", .kind = Picture, .rect = {0, 0, 900, 50}, .sprite = "timer-fill",
-        .tint = {255, 0, 0, 255}, .fillAmount = 0},
-    {.name = "TimerSeconds", .parent = "TimerBar", .kind = Label, .rect = {0, 0, 900, 50}, .fontSize = 34},
+        .tint = {255, 0, 0, 255}, .fillAmount = 0, .groupAlpha = 0},
+    {.name = "TimerSeconds", .parent = "TimerBar", .kind = Label, .rect = {0, 0, 900, 50}, .sprite = "timer-fill",
+        .tint = TimerView::kLeftColor, .fontSize = 34},
 
     // Fight information: hero and enemy side by side (name and power, up to three lines),
     // the chance of victory below.
@@ -124,12 +131,11 @@ const scenes::Row kScreen[] = {
     {.name = "FightButton", .parent = "ChoiceArea", .kind = Button, .rect = {0, 0, 440, 120},
         .background = kFightColor, .fontSize = 44, .caption = "FightText", .shown = false},
 
-    // The player log, oldest line at the top. Its lines come in every colour from black to
-    // white, hence the middle grey. A line too long for one row wraps into the free margins
-    // of its neighbours.
-    {.name = "PlayerLog", .rect = {0, -530, 1080, 570}, .background = {118, 112, 124, 255}},
-    {.name = "Log#", .parent = "PlayerLog", .kind = Label, .rect = {0, 266, 1040, 38}, .count = 15, .step = {0, -38},
-        .fontSize = 22, .align = Left},
+    // The player log, oldest line at the top; the places of the newest lines, each room for
+    // two lines of text. The colours of its lines are lifted to read on the dark panel.
+    {.name = "PlayerLog", .rect = {0, -530, 1080, 570}, .background = kLogColor},
+    {.name = "Log#", .parent = "PlayerLog", .kind = Label, .rect = {0, 240, 1040, 80}, .count = 15, .step = {0, -80},
+        .fontSize = 32, .align = Left},
 
     // Panel buttons: inventory first; the character, evolution, shop, notes and
     // information panels take the places to its right.
@@ -148,15 +154,6 @@ const scenes::Row kScreen[] = {
         .background = kPanelButtonColor, .fontSize = 26, .caption = "InfoButtonText"},
 };
 
-// Death panel: covers and blocks the whole screen.
-const scenes::Row kDeathPanel[] = {
-    {.name = "DPanel", .rect = {0, 0, 1080, 1920}, .background = {0, 0, 0, 235}, .shown = false,
-        .raycastTarget = true},
-    {.name = "DPanelText", .parent = "DPanel", .kind = Label, .rect = {0, 200, 1000, 200}, .fontSize = 96,
-        .textColor = {200, 30, 30, 255}},
-    {.name = "DeathButton", .parent = "DPanel", .kind = Button, .rect = {0, -150, 520, 150},
-        .background = {90, 30, 40, 255}, .fontSize = 48, .caption = "DeathButtonText"},
-};
 // clang-format on
 
 }  // namespace
@@ -182,7 +179,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, HelpLayout());
     // The guide talks over every panel.
     scenes::Build(root, TutorialLayout());
-    scenes::Build(root, kDeathPanel);
+    scenes::Build(root, DeathLayout());
     scenes::Build(root, SaveNoticeLayout());
     scenes::Build(root, PausedNoticeLayout());
 
@@ -218,6 +215,10 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     auto& isDemo = scene.Add<ISDemo>(game);
     WireSaveNotice(scene, game, root);
     WirePausePanel(scene, game, root, object("SettingsButton"), PP, SS);
+    // What is shown of the log, the timer and a death follows the run's frame.
+    scene.Add<LogView>(PA).NewestBackground = kLogNewestColor;
+    scene.Add<TimerView>(object("TimerBar"));
+    WireDeathPanel(scene, game, root, PA, PP);
 
     // Button bindings.
     UiObject* ways[3];

@@ -44,6 +44,9 @@ const scenes::Row kLayout[] = {
     {.name = "NameField", .kind = Field, .rect = {0, 490, 960, 100}, .background = kFieldColor, .characterLimit = 32},
     {.name = "SetNameButton", .kind = Button, .rect = {0, 360, 640, 100}, .background = kButtonColor,
         .caption = "SetNameText"},
+    // Shown for a moment once a name is set.
+    {.name = "NameSaved", .kind = Label, .rect = {0, 285, 900, 50}, .fontSize = 34, .textColor = {150, 230, 150, 255},
+        .shown = false},
 
     // Each counter: an icon with its number to the right.
     {.name = "ZloPointsIcon", .kind = Picture, .rect = {-440, 220, 72, 72}, .sprite = "icon-evil", .tint = kEvilColor},
@@ -78,9 +81,12 @@ const scenes::Row kLayout[] = {
         .caption = "ExitText"},
     {.name = "ChatButton", .rect = {410, -840, 130, 130}, .background = kButtonColor, .sprite = "icon-chat"},
 
-    // The important message, in both languages at once; pressing it closes it again.
-    {.name = "Msg", .rect = {0, 0, 960, 760}, .background = {12, 10, 16, 240}, .shown = false, .raycastTarget = true},
-    {.name = "MsgText", .parent = "Msg", .kind = Label, .rect = {0, 0, 880, 680}, .fontSize = 36},
+    // The important message, in both languages at once; pressing it or its close button
+    // closes it again.
+    {.name = "Msg", .rect = {0, 0, 960, 900}, .background = {34, 28, 44, 255}, .shown = false, .raycastTarget = true},
+    {.name = "MsgClose", .parent = "Msg", .rect = {415, 385, 110, 110}, .background = {90, 30, 40, 255}, .text = "X",
+        .fontSize = 56},
+    {.name = "MsgText", .parent = "Msg", .kind = Label, .rect = {0, -60, 880, 720}, .fontSize = 36},
 };
 // clang-format on
 
@@ -118,6 +124,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     menu.StageTypePanel = &object("StageTypePanel");
     menu.ExitText = &object("ExitText");
     menu.Msg = &object("Msg");
+    menu.NameSaved = &object("NameSaved");
     for (int t = 0; t < stage::kTypes; ++t) menu.STSprites[t] = "stage-" + std::to_string(t);
     menu.STSprites[stage::kTypes] = "stage-unreached";
 
@@ -127,10 +134,12 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     object("EnglishButton").onClick.push_back([&texts, &menu] {
         texts.ChangeLang(0);
         menu.SetLanguageUI();
+        menu.SetStageTypes();
     });
     object("RussianButton").onClick.push_back([&texts, &menu] {
         texts.ChangeLang(1);
         menu.SetLanguageUI();
+        menu.SetStageTypes();
     });
     object("MessageButton").onClick.push_back([&menu] { menu.ImportantMessage(); });
     object("ExitButton").onClick.push_back([&menu] { menu.ExitPressed(); });
@@ -138,6 +147,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     chat.activeSelf = std::string(settings::kChatInviteLink) != "";
     chat.onClick.push_back([&menu] { menu.DiscOpen(); });
     object("Msg").onClick.push_back([&menu] { menu.ImportantMessage(); });
+    object("MsgClose").onClick.push_back([&menu] { menu.ImportantMessage(); });
     WireSettingsPanel(game, root, object("SettingsButton"));
     WireHelpPanel(game, root, object("HelpButton"));
     // No floor is under the menu.

@@ -48,6 +48,13 @@ void MenuControls::SetNewName() {
     NameField->placeholder = p.Pname;
     NameField->text = "";
     APlayer::SaveYourData(game_);
+    NameSaved->text = game_.texts.UiText[text::kNameSaved];
+    NameSaved->activeSelf = true;
+    // A later name restarts the moment: only the newest confirmation hides it.
+    const unsigned long confirmation = ++nameConfirmations_;
+    game_.engine.Invoke(kNameSavedSeconds, [this, confirmation] {
+        if (confirmation == nameConfirmations_) NameSaved->activeSelf = false;
+    });
 }
 
 void MenuControls::SetStageTypes() {

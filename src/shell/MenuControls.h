@@ -42,7 +42,11 @@ public:
     platform::UiObject* DeathCount = nullptr;
     platform::UiObject* NotesCount = nullptr;
     platform::UiObject* ExitText = nullptr;
+    // The confirmation of a name set, hidden again after kNameSavedSeconds.
+    platform::UiObject* NameSaved = nullptr;
+    static constexpr float kNameSavedSeconds = 3;
 
 private:
     Game& game_;
+    unsigned long nameConfirmations_ = 0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/RichText.h"
 
 using namespace platform;
@@ -74,4 +76,42 @@ TEST(RichText, LineBreaksSplitLinesAndKeepColour) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1][0].text, "b");
     EXPECT_EQ(lines[1][0].color, (Color{255, 0, 0, 255}));
+}
+
+TEST(RichText, ContrastRunsFromOneForEqualColoursToTwentyOne) {
+    const Color white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    EXPECT_NEAR(ContrastRatio(white, black), 21, 0.01);
+    EXPECT_NEAR(ContrastRatio(black, white), 21, 0.01);
+    EXPECT_NEAR(ContrastRatio({118, 112, 124, 255}, {118, 112, 124, 0}), 1, 1e-6);
+    // Pure red on black: 5.25.
+    EXPECT_NEAR(ContrastRatio({255, 0, 0, 255}, black), 5.25, 0.01);
+}
+
+TEST(RichText, LiftingMovesAColourOnlyAsFarAsItNeeds) {
+    const Color dark{24, 22, 30, 255}, light{230, 230, 230, 255};
+    const struct {
+        Color color, backdrop;
+        bool kept;
+    } cases[] = {
+        {{255, 186, 0, 255}, dark, true},    // evil's gold reads already
+        {{0, 0, 255, 200}, dark, false},     // pure blue: lightened, its alpha kept
+        {{0, 0, 0, 255}, dark, false},       // black text on the dark log
+        {{255, 255, 0, 255}, light, false},  // yellow on a light fill: darkened
+        {{128, 128, 128, 255}, {128, 128, 128, 255}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.color.r) << ',' << int(c.color.g) << ',' << int(c.color.b));
+        const Color lifted = LiftToContrast(c.color, c.backdrop, 4.5f);
+        EXPECT_GE(ContrastRatio(lifted, c.backdrop), 4.5f);
+        EXPECT_EQ(lifted == c.color, c.kept);
+        EXPECT_EQ(lifted.a, c.color.a);
+        if (c.kept) continue;
+        // Only as far as needed: a colour a little nearer the original falls short.
+        const bool darker = lifted.r + lifted.g + lifted.b < c.color.r + c.color.g + c.color.b;
+        const auto back = [&](uint8_t to, uint8_t from) {
+            return static_cast<uint8_t>(darker ? std::min(to + 2, int{from}) : std::max(to - 2, int{from}));
+        };
+        const Color nearer{back(lifted.r, c.color.r), back(lifted.g, c.color.g), back(lifted.b, c.color.b), 255};
+        EXPECT_LT(ContrastRatio(nearer, c.backdrop), 4.5f);
+    }
 }

@@ -1,8 +1,10 @@
 // The "Game" scene: its start, its layout and its bindings.
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/TextIds.h"
+#include "platform/RichText.h"
 #include "run/Codes.h"
 #include "run/RunFixture.h"
 #include "support/Layout.h"
@@ -119,11 +121,6 @@ TEST_F(GameScene, SectionsRunTopToBottomWithoutOverlapping) {
     }
     EXPECT_LE(ways[0].right, ways[1].left);
     EXPECT_LE(ways[2].top, ways[0].bottom);
-
-    // The log rows fill the log, newest at the bottom.
-    const Box log = WorldBox(h.Object("PlayerLog"));
-    EXPECT_FLOAT_EQ(WorldBox(*PA->PlayerLog[0]).top, log.top);
-    EXPECT_FLOAT_EQ(WorldBox(*PA->PlayerLog[14]).bottom, log.bottom);
 }
 
 // Beside or below one another, the blocks of the screen stay apart and on the canvas; so do
@@ -200,5 +197,92 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
                 for (const std::string& text : n.texts)
                     EXPECT_LE(TextWidth(text, n.label->fontSize), n.label->rect.w) << n.label->name << ": " << text;
         });
+    }
+}
+
+TEST_F(GameScene, EveryColourOfTheTextsReadsOnTheLog) {
+    StartRun();
+    PA->UpdatePlayerLog("x");
+    h.Frame(0.016f);
+    const platform::Color backdrops[] = {h.Object("PlayerLog").background,
+                                         PA->PlayerLog[PA->LogLength - 1]->background};
+    std::set<std::string> values;
+    for (const char* language : {"en_US", "ru_RU"}) {
+        const std::string file(LManager::TextFile(language));
+        for (std::size_t at = file.find("color="); at != std::string::npos; at = file.find("color=", at + 1))
+            values.insert(file.substr(at + 6, file.find('>', at) - at - 6));
+    }
+    ASSERT_GT(values.size(), 20u);
+    std::vector<platform::Color> colours{PA->PlayerLog[0]->textColor};
+    for (const std::string& v : values) {
+        platform::Color c;
+        ASSERT_TRUE(platform::ParseColorValue(v, c)) << v;
+        colours.push_back(c);
+    }
+    for (const platform::Color& backdrop : backdrops) {
+        ASSERT_EQ(backdrop.a, 255) << "the lift reckons with an opaque fill";
+        for (const platform::Color& c : colours) {
+            const platform::Color shown = platform::LiftToContrast(c, backdrop, 4.5f);
+            EXPECT_GE(platform::ContrastRatio(shown, backdrop), 4.5f)
+                << int(c.r) << ',' << int(c.g) << ',' << int(c.b) << " on " << int(backdrop.r);
+        }
+    }
+}
+
+TEST_F(GameScene, TheLogAndTheDeathSummaryHoldTheirLongestTexts) {
+    StartRun();
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        LManager lm(G());
+        lm.CLanguage = language;
+        lm.LLText();
+        PP->Start();  // the monsters' names in the language
+        const TextTables& t = G().texts;
+        // A log row takes two lines: every text the log shows whole.
+        std::vector<std::string> logged(t.PAText.begin(), t.PAText.end());
+        logged.insert(logged.end(), t.BossFraza.begin(), t.BossFraza.end());
+        for (int g = 1; g <= guardian::kCount; ++g) logged.push_back(t.BossInfo[2 * g - 1]);
+        for (const std::string& line : logged)
+            if (!line.empty()) testing_support::ExpectFits(*PA->PlayerLog[0], line);
+
+        // The summary's three lines, with the longest of each cause.
+        std::vector<std::string> causes{t.UiText[text::kSlainByCardGame], t.UiText[text::kSlainByDungeon]};
+        for (const std::string& monster : PP->MonsterName)
+            for (int title = 36; title <= 39; ++title) causes.push_back(monster + t.PAText[title]);
+        for (int g = 1; g <= guardian::kCount; ++g) causes.push_back(t.BossInfo[2 * (g - 1)]);
+        for (const std::string& cause : causes)
+            testing_support::ExpectFits(h.Object("DeathSummaryText"), t.UiText[text::kFloorReached] + "100\n" +
+                                                                          t.UiText[text::kSlainBy] + cause + "\n" +
+                                                                          t.UiText[text::kEvilEarned] + "9999999");
+    }
+}
+
+TEST_F(GameScene, EveryPanelIsOpaqueAndItsCloseButtonClosesIt) {
+    StartRun();
+    // The card game has no way out but its end; the death panel, its button to the menu.
+    const char* panels[] = {"InventoryPanel", "CharacterPanel", "InfoPanel",    "EvolutionPanel",
+                            "ShopPanel",      "NotesPanel",     "SettingsPanel"};
+    for (const std::string panel : panels) {
+        SCOPED_TRACE(panel);
+        platform::UiObject& p = h.Object(panel);
+        EXPECT_EQ(p.background.a, 255);
+        p.activeSelf = true;
+        ASSERT_TRUE(h.Press(panel.substr(0, panel.size() - 5) + "Close"));
+        EXPECT_FALSE(p.activeSelf);
+    }
+    EXPECT_EQ(h.Object("CardGamePanel").background.a, 255);
+    EXPECT_EQ(h.Object("DeathBox").background.a, 255);
+}
+
+TEST_F(GameScene, TheDeathBoxLeavesTheBarAndTheLogInSight) {
+    StartRun();
+    PA->YouDied();
+    const Box box = WorldBox(h.Object("DeathBox"));
+    EXPECT_LE(box.top, WorldBox(h.Object("TopBar")).bottom);
+    EXPECT_GE(box.bottom, WorldBox(h.Object("PlayerLog")).top);
+    EXPECT_LE(h.Object("DPanel").background.a, 100) << "the log reads through the veil";
+    for (const char* part : {"DPanelText", "DeathSummaryText", "DeathButton"}) {
+        const Box b = WorldBox(h.Object(part));
+        EXPECT_TRUE(b.left >= box.left && b.right <= box.right && b.bottom >= box.bottom && b.top <= box.top) << part;
     }
 }

@@ -82,6 +82,8 @@ TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
             {"EnglishText", "English"},
             {"RussianText", "Русский"},
             {"NameField", std::string(32, 'W')},
+            {"NameSaved", t.UiText[text::kNameSaved]},
+            {"MsgClose", "X"},
         };
         testing_support::ForEachWindow(h.Scene(), [&] {
             for (const auto& l : labels) {
@@ -92,5 +94,21 @@ TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
                 EXPECT_LE(o.fontSize * 1.2f, o.rect.h);
             }
         });
+        // The message, both languages at once, clear of its close button.
+        testing_support::ExpectFits(h.Object("MsgText"), h.Object("MsgText").text);
+        EXPECT_FALSE(Overlap(WorldBox(h.Object("MsgText")), WorldBox(h.Object("MsgClose"))));
+    }
+}
+
+TEST(MenuScene, TheMessageAndTheSettingsAreOpaqueAndClose) {
+    Harness h;
+    StartMenu(h, "en_US");
+    for (const auto& [panel, close] : {std::pair{"Msg", "MsgClose"}, {"SettingsPanel", "SettingsClose"}}) {
+        SCOPED_TRACE(panel);
+        platform::UiObject& p = h.Object(panel);
+        EXPECT_EQ(p.background.a, 255);
+        p.activeSelf = true;
+        ASSERT_TRUE(h.Press(close));
+        EXPECT_FALSE(p.activeSelf);
     }
 }

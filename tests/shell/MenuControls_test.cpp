@@ -195,6 +195,41 @@ TEST_F(MenuTest, MessagePanelOpensAndCloses) {
     EXPECT_TRUE(menu->Msg->activeSelf);
     ASSERT_TRUE(h->Press("Msg"));
     EXPECT_FALSE(menu->Msg->activeSelf);
+    ASSERT_TRUE(h->Press("MessageButton"));
+    ASSERT_TRUE(h->Press("MsgClose"));
+    EXPECT_FALSE(menu->Msg->activeSelf);
+}
+
+TEST_F(MenuTest, ASetNameIsConfirmedForAMoment) {
+    StartMenu();
+    platform::UiObject& note = h->Object("NameSaved");
+    EXPECT_FALSE(note.activeSelf);
+    menu->NameField->AppendInput("Bones");
+    ASSERT_TRUE(h->Press("SetNameButton"));
+    EXPECT_TRUE(note.activeSelf);
+    EXPECT_EQ(note.text, h->GameContext().texts.UiText[text::kNameSaved]);
+    h->Advance(2, 10);
+    // A second name restarts the moment rather than being cut short by the first.
+    ASSERT_TRUE(h->Press("SetNameButton"));
+    h->Advance(2, 10);
+    EXPECT_TRUE(note.activeSelf);
+    h->Advance(MenuControls::kNameSavedSeconds - 1.5f, 10);
+    EXPECT_FALSE(note.activeSelf);
+}
+
+TEST_F(MenuTest, LanguageButtonsRelabelTheOverviewAtOnce) {
+    StartMenu([](ProfileState& p) {
+        for (int i = 0; i <= 3; ++i) p.StageObs[i] = true;
+        p.CStage = 3;
+    });
+    const auto& floor = h->GameContext().texts.PAText[text::kFloorLabel];
+    ASSERT_TRUE(h->Press("RussianButton"));
+    EXPECT_NE(floor, "Floor: ");
+    for (int p = 0; p <= 3; ++p) EXPECT_EQ(CellLabel(p).text, floor + std::to_string(p + 1)) << p;
+    EXPECT_EQ(CellLabel(4).text, "???");
+    EXPECT_EQ(CellLabel(3).textColor, kWhite);
+    ASSERT_TRUE(h->Press("EnglishButton"));
+    EXPECT_EQ(CellLabel(0).text, "Floor: 1");
 }
 
 TEST_F(MenuTest, PlayAndExit) {

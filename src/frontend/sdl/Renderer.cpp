@@ -142,6 +142,19 @@ bool CoversCanvas(const UiObject& o, float w, float h) {
     return !o.children().empty() && CoversCanvas(*o.children().front(), w, h);
 }
 
+// The nearest opaque fill at or above the object; black when there is none.
+Color Backdrop(const UiObject& o) {
+    for (const UiObject* p = &o; p; p = p->parent())
+        if (p->background.a == 255) return p->background;
+    return {0, 0, 0, 255};
+}
+
+// Small text in the log and the panels must stay readable on a phone.
+constexpr float kTextContrast = 4.5f;
+constexpr Color kFieldFrame{96, 88, 112, 255};
+constexpr Color kFocusFrame{235, 225, 200, 255};
+constexpr float kFrameWidth = 4;
+
 }  // namespace
 
 bool CaretOn() { return (SDL_GetTicks() / 500) % 2 == 0; }
@@ -226,12 +239,19 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
         }
         if (o.isInputField) {
             const bool editing = &o == focused;
-            std::string shown = o.text;
-            Color color = o.textColor;
-            if (shown.empty() && !editing) {
-                shown = o.placeholder;
-                color.a = static_cast<Uint8>(color.a / 2);
-            }
+            // A frame marks the field, brighter while it takes the keys.
+            const Color frame = editing ? kFocusFrame : kFieldFrame;
+            const SDL_FRect edges[] = {{box.x, box.y, box.w, kFrameWidth},
+                                       {box.x, box.y + box.h - kFrameWidth, box.w, kFrameWidth},
+                                       {box.x, box.y, kFrameWidth, box.h},
+                                       {box.x + box.w - kFrameWidth, box.y, kFrameWidth, box.h}};
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, frame.r, frame.g, frame.b, 255);
+            SDL_RenderFillRectsF(sdl_, edges, 4);
+            // The placeholder holds what the field stands for now (the hero's name), so it
+            // reads as plainly as typed text.
+            std::string shown = o.text.empty() && !editing ? o.placeholder : o.text;
+            const Color color = o.textColor;
             if (editing && caretOn_) shown += "|";
             if (!shown.empty()) DrawText(o, shown, color, box, alpha);
         } else if (!o.text.empty()) {
@@ -259,7 +279,7 @@ void Renderer::DrawOutline(float cx, float cy, const platform::Rect& rect) {
 void Renderer::DrawText(const UiObject& o, const std::string& text, Color color, const SDL_FRect& box, float alpha) {
     // Laid out at the output's own pixel size, so the text is copied, never scaled.
     const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
-    CachedText* t = Text(text, size, static_cast<int>(box.w * scale_), color, o.align);
+    CachedText* t = Text(text, size, static_cast<int>(box.w * scale_), color, o.align, Backdrop(o));
     if (!t || !t->texture) return;
     SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(255 * alpha));
     const float w = t->w / scale_, h = t->h / scale_;
@@ -270,11 +290,12 @@ void Renderer::DrawText(const UiObject& o, const std::string& text, Color color,
 }
 
 Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrapWidth, Color base,
-                                     platform::TextAlign align) {
+                                     platform::TextAlign align, Color backdrop) {
     std::string key = text;
     key += '\x1f' + std::to_string(static_cast<int>(align)) + ',' + std::to_string(size) + ',' +
            std::to_string(wrapWidth) + ',' + std::to_string(base.r) + ',' + std::to_string(base.g) + ',' +
-           std::to_string(base.b) + ',' + std::to_string(base.a);
+           std::to_string(base.b) + ',' + std::to_string(base.a) + ',' + std::to_string(backdrop.r) + ',' +
+           std::to_string(backdrop.g) + ',' + std::to_string(backdrop.b);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
@@ -331,7 +352,8 @@ Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrap
         else if (align == platform::TextAlign::Right) offset = maxW - widths[l];
         for (const auto& p : lines[l]) {
             if (p.text.empty() || p.text == " ") continue;
-            SDL_Color c{p.color.r, p.color.g, p.color.b, p.color.a};
+            const Color lifted = platform::LiftToContrast(p.color, backdrop, kTextContrast);
+            SDL_Color c{lifted.r, lifted.g, lifted.b, lifted.a};
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), c);
             if (!s) continue;
             SDL_SetSurfaceAlphaMod(s, p.color.a);

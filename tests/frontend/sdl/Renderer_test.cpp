@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "platform/RichText.h"
 #include "platform/Sprite.h"
 
 namespace {
@@ -86,6 +88,37 @@ TEST(Renderer, TheKeysFocusIsFramedJustOutsideTheButton) {
     EXPECT_EQ(out.At(kCanvasW / 2 + 101, kCanvasH / 2), 0xFFFFD65Au);
     EXPECT_EQ(out.At(kCanvasW / 2 + 107, kCanvasH / 2), 0xFFC80000u) << "six units wide";
     EXPECT_EQ(out.At(inside, kCanvasH / 2), 0xFF00C800u) << "the button itself is drawn as before";
+}
+
+// Text on an opaque fill is drawn in colours lifted to read on it, the tags' colours too;
+// a colour that reads already is drawn as it is.
+TEST(Renderer, TextColoursAreLiftedToReadOnTheirFill) {
+    const std::string font = sdlfront::FindDefaultFont();
+    if (font.empty() || TTF_Init() != 0) GTEST_SKIP() << "no font to draw with";
+    Output out(kCanvasW, kCanvasH);
+    UiObject root;
+    root.rect = {0, 0, kCanvasW, kCanvasH};
+    UiObject& panel = Box(root, "Panel", 0, 0, kCanvasW, kCanvasH);
+    panel.background = {24, 22, 30, 255};
+    // Full blocks: the middle of a glyph is its colour, untouched by smoothing.
+    Box(panel, "Blue", 0, 200, 600, 200).text = "<color=#0000FF>███</color>";
+    Box(panel, "Gold", 0, -200, 600, 200).text = "<color=#FFBA00>███</color>";
+    for (auto& child : panel.children()) child->fontSize = 160;
+    {
+        sdlfront::Renderer renderer(out.sdl, font);
+        renderer.Draw(root, nullptr);
+    }
+    auto colour = [&](int y) {
+        const Uint32 p = out.At(kCanvasW / 2, kCanvasH / 2 - y);
+        return platform::Color{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                               255};
+    };
+    const platform::Color blue = colour(200), gold = colour(-200);
+    EXPECT_GE(platform::ContrastRatio(blue, panel.background), 4.4f);
+    EXPECT_GT(blue.r, 0) << "lightened towards white";
+    EXPECT_EQ(blue.b, 255);
+    EXPECT_EQ(gold, (platform::Color{255, 186, 0, 255}));
+    TTF_Quit();
 }
 
 // A picture drawn by the renderer matches SDL's own scaled, blended copy of it, pixel for

@@ -1,0 +1,37 @@
+#include "scenes/DeathPanel.h"
+
+#include "platform/Scene.h"
+#include "platform/UiObject.h"
+#include "shell/DeathSummary.h"
+
+namespace {
+
+using enum scenes::Kind;
+
+// clang-format off
+const scenes::Row kLayout[] = {
+    // A light veil: the presses stop here, the last lines of the log still read.
+    {.name = "DPanel", .rect = {0, 0, 1080, 1920}, .background = {0, 0, 0, 80}, .shown = false,
+        .raycastTarget = true},
+    {.name = "DeathBox", .parent = "DPanel", .rect = {0, 420, 1000, 840}, .background = {20, 12, 16, 255}},
+    {.name = "DPanelText", .parent = "DeathBox", .kind = Label, .rect = {0, 290, 940, 200}, .fontSize = 96,
+        .textColor = {220, 50, 50, 255}},
+    {.name = "DeathSummaryText", .parent = "DeathBox", .kind = Label, .rect = {0, 20, 920, 320}, .fontSize = 42},
+    {.name = "DeathButton", .parent = "DeathBox", .kind = Button, .rect = {0, -300, 520, 150},
+        .background = {90, 30, 40, 255}, .fontSize = 48, .caption = "DeathButtonText"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const scenes::Row> DeathLayout() { return kLayout; }
+
+DeathSummary& WireDeathPanel(platform::Scene& scene, Game& game, platform::UiObject& root, PlayerActions& PA,
+                             PlayerPoints& PP) {
+    auto& summary = scene.Add<DeathSummary>(game);
+    summary.PA = &PA;
+    summary.PP = &PP;
+    summary.CardGamePanel = &scenes::Object(root, "CardGamePanel");
+    summary.Text = &scenes::Object(root, "DeathSummaryText");
+    return summary;
+}
