@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchScene.h"
 #include "frontend/sdl/Renderer.h"
 #include "game/Game.h"
 #include "platform/Engine.h"
@@ -20,31 +21,10 @@
 
 namespace {
 
-template <class T>
-T* Find(platform::Scene& scene) {
-    for (const auto& c : scene.Components())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
-}
-
 // A scene of the real game on a fresh data folder, and a software canvas to draw it on.
 class Screen {
 public:
-    explicit Screen(const std::string& sceneName) {
-        std::string base = (std::filesystem::temp_directory_path() / "drevan-bench-XXXXXX").string();
-        if (mkdtemp(base.data())) dir = base;
-        platform::EngineOptions options;
-        options.dataDir = dir;
-        options.memoryPrefs = true;
-        options.seed = 7;
-        engine = std::make_unique<platform::Engine>(options);
-        game = std::make_unique<Game>(*engine);
-        LManager texts(*game);
-        texts.CLanguage = "en_US";
-        texts.LLText();
-        RegisterScenes(*game);
-        engine->scenes.LoadScene(sceneName);
-        engine->scenes.CarryOutLoad();
+    explicit Screen(const std::string& sceneName) : scene(sceneName) {
         SDL_Init(0);
         TTF_Init();
         surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -59,16 +39,12 @@ public:
         SDL_FreeSurface(surface);
         TTF_Quit();
         SDL_Quit();
-        game.reset();
-        engine.reset();
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
     platform::UiObject& Root() { return engine->scenes.Current()->root; }
 
-    std::string dir;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<Game> game;
+    BenchScene scene;
+    platform::Engine* engine = scene.engine.get();
+    Game* game = scene.game.get();
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<sdlfront::Renderer> renderer;
@@ -89,8 +65,8 @@ void DrawFrames(benchmark::State& state, Screen& screen) {
 void BM_FrameGame(benchmark::State& state) {
     Screen screen("Game");
     platform::Scene& scene = *screen.engine->scenes.Current();
-    auto* actions = Find<PlayerActions>(scene);
-    auto* tutorial = Find<Tutorial>(scene);
+    auto* actions = screen.scene.Find<PlayerActions>();
+    auto* tutorial = screen.scene.Find<Tutorial>();
     if (!actions || !tutorial) {
         state.SkipWithError("the game scene has no run controller");
         return;

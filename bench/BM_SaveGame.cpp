@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchScene.h"
 #include "game/Game.h"
 #include "persistence/APlayer.h"
 #include "persistence/SaveSerial.h"
@@ -19,39 +20,12 @@
 
 namespace {
 
-// A game scene on a fresh data folder, removed afterwards.
-class RunningGame {
-public:
-    RunningGame() {
-        // In $TMPDIR: point it at the disk to measure.
-        std::string base = (std::filesystem::temp_directory_path() / "drevan-bench-XXXXXX").string();
-        if (mkdtemp(base.data())) dir = base;
-        platform::EngineOptions options;
-        options.dataDir = dir;
-        options.memoryPrefs = true;
-        options.seed = 7;
-        engine = std::make_unique<platform::Engine>(options);
-        game = std::make_unique<Game>(*engine);
-        LManager texts(*game);
-        texts.CLanguage = "en_US";
-        texts.LLText();
-        RegisterScenes(*game);
-        engine->scenes.LoadScene("Game");
-        engine->scenes.CarryOutLoad();
-        for (const auto& c : engine->scenes.Current()->Components())
-            if (auto* s = dynamic_cast<SaveSerial*>(c.get())) SS = s;
-    }
-    ~RunningGame() {
-        game.reset();
-        engine.reset();
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-
-    std::string dir;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<Game> game;
-    SaveSerial* SS = nullptr;
+// A game scene on a fresh data folder, with its save component.
+struct RunningGame {
+    BenchScene scene{"Game"};
+    platform::Engine* engine = scene.engine.get();
+    SaveSerial* SS = scene.Find<SaveSerial>();
+    const std::string& dir = scene.dir;
 };
 
 void BM_SaveGame(benchmark::State& state) {
