@@ -35,6 +35,7 @@ const KeyBinding kTable[] = {
     {Key::E, {"EvolutionClose", "EvolutionButton"}},
     {Key::S, {"ShopClose", "ShopButton"}},
     {Key::N, {"NotesClose", "NotesButton"}},
+    {Key::P, {"PauseClose", "PauseButton"}},
     {Key::F1, {"HelpClose", "HelpButton"}},
     {Key::Question, {"HelpClose", "HelpButton"}},
 };

@@ -8,7 +8,7 @@ namespace platform {
 class PointerInput;
 }
 
-enum class Key { One, Two, Three, Space, Enter, I, C, E, S, N, F1, Question, Tab, BackTab };
+enum class Key { One, Two, Three, Space, Enter, I, C, E, S, N, P, F1, Question, Tab, BackTab };
 
 class KeyBindings {
 public:

@@ -75,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(KeyBindings, GameKeys, testing::Values(
     KeyCase{"CharacterKey", {}, Key::C, "CharacterButton"},
     KeyCase{"EvolutionKey", {}, Key::E, "EvolutionButton"},
     KeyCase{"NotesKey", {}, Key::N, "NotesButton"},
+    KeyCase{"PPauses", {}, Key::P, "PauseButton"},
+    KeyCase{"PResumesFromThePause", {"PausePanel"}, Key::P, "PauseClose"},
+    KeyCase{"NoPauseUnderTheInventory", {"InventoryPanel"}, Key::P, ""},
     // The notes panel lies over the shop: the shop cannot be closed from under it.
     KeyCase{"APanelUnderAnotherIsNotClosed", {"ShopPanel", "NotesPanel"}, Key::S, "ShopButton"},
     KeyCase{"F1OpensTheHelp", {}, Key::F1, "HelpButton"},

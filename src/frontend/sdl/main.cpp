@@ -102,6 +102,7 @@ bool GameKey(const SDL_Keysym& k, Key& key) {
         case SDLK_e: key = Key::E; return true;
         case SDLK_s: key = Key::S; return true;
         case SDLK_n: key = Key::N; return true;
+        case SDLK_p: key = Key::P; return true;
         case SDLK_F1: key = Key::F1; return true;
         case SDLK_QUESTION: key = Key::Question; return true;
         case SDLK_SLASH: key = Key::Question; return shift;
@@ -290,8 +291,6 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         Key key;
                         if (e.key.keysym.sym == SDLK_ESCAPE) {
                             if (!input.Escape(root)) platform::PressWhereShown(root, "PauseButton");
-                        } else if (e.key.keysym.sym == SDLK_p && !input.Focused()) {
-                            platform::PressWhereShown(root, "PauseButton");
                         } else if (input.Focused() && e.key.keysym.sym == SDLK_BACKSPACE) {
                             input.Backspace();
                         } else if (input.Focused() &&
