@@ -162,8 +162,9 @@ bool SaveSerial::ReadRun() {
             if (!root) return platform::Error{root.error()};
             const std::string& cls = root->ClassName();
             const std::string_view className = records::RunSave().className;
-            const bool named =
-                cls == className || (cls.size() > className.size() && cls.ends_with("." + std::string(className)));
+            // Another writer may put the class in a namespace ("Game.SaveData").
+            const bool named = cls == className || (cls.size() > className.size() && cls.ends_with(className) &&
+                                                    cls[cls.size() - className.size() - 1] == '.');
             if (!named) return platform::Error{"the record is " + cls + ", not " + std::string(className)};
             LData = SaveData{};
             for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members) {

@@ -207,8 +207,6 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
         std::fprintf(stderr, "drevan: no display: use --headless (see --help)\n");
         return 1;
     }
-    // Only a window is heard; headless runs stay silent.
-    engine.UseSound(sdlfront::OpenSound(engine.log));
     SDL_Window* window = SDL_CreateWindow("Drevan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -329,8 +327,12 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             if (changed || walking || exposed) {
                 renderer.Draw(root, focused);
                 SDL_RenderPresent(sdl);
-                if (verbose && !shownOnce)
-                    std::fprintf(stderr, "drevan: first frame shown after %u ms\n", SDL_GetTicks());
+                if (!shownOnce) {
+                    if (verbose) std::fprintf(stderr, "drevan: first frame shown after %u ms\n", SDL_GetTicks());
+                    // Only a window is heard; its sounds are made once the first frame is up,
+                    // so making them never holds back the start.
+                    engine.UseSound(sdlfront::OpenSound(engine.log));
+                }
                 shownOnce = true;
                 shownPrint = print;
                 exposed = false;
