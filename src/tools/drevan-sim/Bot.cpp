@@ -66,7 +66,10 @@ std::string Text(const std::optional<std::string>& v) { return v ? Text(*v) : "n
 template <class T>
 std::string Text(const std::vector<T>& v) {
     std::string s = "[";
-    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + Text(static_cast<const T&>(v[i]));
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) s += ',';
+        s += Text(static_cast<const T&>(v[i]));
+    }
     return s + "]";
 }
 std::string Text(const nrbf::BoolGrid& g) {
@@ -79,7 +82,10 @@ std::string Text(const nrbf::BoolGrid& g) {
 }
 template <class T>
 std::string Text(const platform::Result<T>& r) {
-    return r ? Text(*r) : "(" + r.error() + ")";
+    if (r) return Text(*r);
+    std::string s = "(";
+    s += r.error();
+    return s + ")";
 }
 
 // A save file's members in file order, name=value, so that the trace shows what each
