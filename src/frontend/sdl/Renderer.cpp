@@ -51,8 +51,6 @@ Renderer::~Renderer() {
     for (auto& [key, t] : scaled_) SDL_DestroyTexture(t.texture);
     for (auto& [id, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : frames_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -114,70 +112,58 @@ Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& b
     return &it->second;
 }
 
-const Renderer::FrameTexture* Renderer::Frame(const std::string& id, int pixel, int inset) {
-    std::string key = id + '@' + std::to_string(pixel) + ',' + std::to_string(inset);
-    auto it = frames_.find(key);
-    if (it == frames_.end()) {
-        FrameTexture t;
-        auto image = platform::ParseSprite(platform::SpriteText(id));
-        if (image && image->width > 0 && image->height > 0) {
-            const int w = image->width * pixel, h = image->height * pixel;
-            std::vector<uint32_t> grown(static_cast<size_t>(w) * h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    grown[static_cast<size_t>(y) * w + x] =
-                        image->pixels[static_cast<size_t>(y / pixel * image->width + x / pixel)];
-            t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, w, h);
-            if (t.texture) {
-                SDL_UpdateTexture(t.texture, nullptr, grown.data(), w * 4);
-                SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
-                t.w = w;
-                t.h = h;
-                t.opaque = std::all_of(image->pixels.begin(), image->pixels.end(),
-                                       [](uint32_t p) { return (p & 0xFF) == 0xFF; });
-                t.plainMiddle = true;
-                for (int y = inset; y < image->height - inset; ++y)
-                    for (int x = inset; x < image->width - inset; ++x)
-                        t.plainMiddle &= image->pixels[static_cast<size_t>(y * image->width + x)] == 0xFFFFFFFFu;
-            }
-        } else if (!image) {
-            std::fprintf(stderr, "drevan: frame %s: %s\n", id.c_str(), image.error().c_str());
+Renderer::CachedText* Renderer::Frame(const UiObject& o, const SDL_FRect& box) {
+    // Laid out in output pixels, each frame pixel a whole number of them, so its edges stay crisp.
+    const int pixel = std::max(1, static_cast<int>(std::lround(kFramePixel * scale_)));
+    const int w = static_cast<int>(box.w * scale_), h = static_cast<int>(box.h * scale_);
+    if (w <= 0 || h <= 0 || w > 2 * canvasW_ || h > 2 * canvasH_) return nullptr;
+    const Color c = o.background;
+    std::string key = o.frame + '#' + std::to_string(w) + 'x' + std::to_string(h) + ',' + std::to_string(pixel) + ',' +
+                      std::to_string(o.frameInset) + ',' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+                      std::to_string(c.b);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        auto image = platform::ParseSprite(platform::SpriteText(o.frame));
+        if (!image || image->width <= 0 || image->height <= 0) return nullptr;
+        std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+        for (const Slice& s :
+             NineSlice({0, 0, w, h}, image->width * pixel, image->height * pixel, o.frameInset * pixel)) {
+            if (s.src.w <= 0 || s.src.h <= 0) continue;
+            for (int y = 0; y < s.dst.h; ++y)
+                for (int x = 0; x < s.dst.w; ++x) {
+                    const int sx = (s.src.x + x * s.src.w / s.dst.w) / pixel;
+                    const int sy = (s.src.y + y * s.src.h / s.dst.h) / pixel;
+                    const uint32_t p = image->pixels[static_cast<size_t>(sy * image->width + sx)];
+                    const uint32_t r = (p >> 24) * c.r / 255, g = (p >> 16 & 0xFF) * c.g / 255,
+                                   b = (p >> 8 & 0xFF) * c.b / 255;
+                    argb[static_cast<size_t>(s.dst.y + y) * w + s.dst.x + x] = (p & 0xFF) << 24 | r << 16 | g << 8 | b;
+                }
         }
-        it = frames_.emplace(std::move(key), t).first;
+        CachedText t;
+        // In the canvas's own format and tinted already, so the copy converts nothing.
+        t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t.texture) return nullptr;
+        SDL_UpdateTexture(t.texture, nullptr, argb.data(), w * 4);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
+        t.w = w;
+        t.h = h;
+        t.opaque =
+            std::all_of(image->pixels.begin(), image->pixels.end(), [](uint32_t p) { return (p & 0xFF) == 0xFF; });
+        it = scaled_.emplace(std::move(key), t).first;
     }
-    return it->second.texture ? &it->second : nullptr;
+    it->second.lastUsed = frame_;
+    return &it->second;
 }
 
 bool Renderer::DrawFrame(const UiObject& o, const SDL_FRect& box, float alpha) {
-    const int pixel = std::max(1, static_cast<int>(std::lround(kFramePixel * scale_)));
-    const FrameTexture* t = Frame(o.frame, pixel, o.frameInset);
-    if (!t) return false;
-    const Color c = o.background;
-    const float a = c.a * alpha;
+    const float a = o.background.a * alpha;
     if (a < 1) return true;
+    CachedText* t = Frame(o, box);
+    if (!t) return false;
     const Uint8 a8 = static_cast<Uint8>(a);
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, a8);
     SDL_SetTextureBlendMode(t->texture, t->opaque && a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // Laid out in output pixels, so every pixel of the frame is whole.
-    const int left = static_cast<int>(std::lround(box.x * scale_)), top = static_cast<int>(std::lround(box.y * scale_));
-    const PixelRect out{left, top, static_cast<int>(std::lround((box.x + box.w) * scale_)) - left,
-                        static_cast<int>(std::lround((box.y + box.h) * scale_)) - top};
-    const auto slices = NineSlice(out, t->w, t->h, o.frameInset * pixel);
-    for (size_t i = 0; i < slices.size(); ++i) {
-        const Slice& s = slices[i];
-        if (s.dst.w <= 0 || s.dst.h <= 0) continue;
-        const SDL_FRect dst{s.dst.x / scale_, s.dst.y / scale_, s.dst.w / scale_, s.dst.h / scale_};
-        if (i == 4 && t->plainMiddle) {
-            // A fill costs far less than a tinted, stretched copy.
-            SDL_SetRenderDrawBlendMode(sdl_, a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, a8);
-            SDL_RenderFillRectF(sdl_, &dst);
-        } else if (s.src.w > 0 && s.src.h > 0) {
-            const SDL_Rect src{s.src.x, s.src.y, s.src.w, s.src.h};
-            SDL_RenderCopyF(sdl_, t->texture, &src, &dst);
-        }
-    }
+    SDL_RenderCopyF(sdl_, t->texture, nullptr, &box);
     return true;
 }
 

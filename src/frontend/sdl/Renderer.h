@@ -40,17 +40,12 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         unsigned long lastUsed = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
     };
     struct SpriteTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // every pixel fully opaque: drawn without blending
-    };
-    struct FrameTexture {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-        bool opaque = false;
-        bool plainMiddle = false;  // the middle is all white: a plain fill of the tint
     };
     void Animate(platform::UiObject& o, float seconds, float alpha);
     // The picture of a sprite id, made once; null when there is no picture of that id.
@@ -58,8 +53,9 @@ private:
     // A picture scaled once to the output's size of `box`: a copy that scales costs
     // several times a plain one.
     CachedText* Scaled(const std::string& id, const SDL_FRect& box);
-    // A frame picture grown `pixel` times, made once for each size; null when there is none.
-    const FrameTexture* Frame(const std::string& id, int pixel, int inset);
+    // The object's frame, tinted and laid out once for each output size of its box, so a
+    // frame costs one plain copy; null when there is no frame picture.
+    CachedText* Frame(const platform::UiObject& o, const SDL_FRect& box);
     // The object's frame tinted by its fill over `box`; false when it has no frame picture.
     bool DrawFrame(const platform::UiObject& o, const SDL_FRect& box, float alpha);
     void DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset);
@@ -82,7 +78,6 @@ private:
     std::unordered_map<std::string, CachedText> cache_;
     std::unordered_map<std::string, SpriteTexture> sprites_;
     std::unordered_map<std::string, CachedText> scaled_;
-    std::unordered_map<std::string, FrameTexture> frames_;
     // Canvas units a frame's pixel stands for, rounded to whole output pixels so its edges stay crisp.
     static constexpr float kFramePixel = 6;
     unsigned long frame_ = 0;
