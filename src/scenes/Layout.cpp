@@ -20,7 +20,8 @@ bool EndsWith(const std::string& s, std::string_view end) {
 
 std::string Frame(const Row& row) {
     if (!row.frame.empty()) return row.frame;
-    if (row.kind == Kind::Button) return kButtonFrame;
+    // Some buttons are built as panels and wired up later: their names still say what they are.
+    if (row.kind == Kind::Button || EndsWith(row.name, "Button") || EndsWith(row.name, "Close")) return kButtonFrame;
     if (row.kind == Kind::Panel && (EndsWith(row.name, "Panel") || EndsWith(row.name, "Box"))) return kPanelFrame;
     return {};
 }

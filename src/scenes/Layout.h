@@ -27,7 +27,8 @@ struct Row {
     int first = 0;
     Step step{};
     platform::Color background{0, 0, 0, 0};
-    // Empty: a button's frame for a button, a panel's for a panel named "...Panel" or "...Box".
+    // Empty: a button's frame for a button or an object named "...Button" or "...Close", a
+    // panel's for a panel named "...Panel" or "...Box".
     std::string frame{};
     std::string sprite{};
     platform::Color tint{255, 255, 255, 255};

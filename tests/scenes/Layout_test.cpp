@@ -17,6 +17,8 @@ TEST(LayoutFrames, ButtonsAndPanelsAreFramedByDefault) {
     };
     const Case cases[] = {
         {{.name = "PlayButton", .kind = Kind::Button, .caption = "PlayText"}, scenes::kButtonFrame},
+        {{.name = "EatButton", .kind = Kind::Panel}, scenes::kButtonFrame},
+        {{.name = "InventoryClose", .kind = Kind::Picture}, scenes::kButtonFrame},
         {{.name = "ShopPanel", .kind = Kind::Panel}, scenes::kPanelFrame},
         {{.name = "DeathBox", .kind = Kind::Panel}, scenes::kPanelFrame},
         {{.name = "TopBar", .kind = Kind::Panel}, ""},
