@@ -34,6 +34,10 @@ public:
 
     // Panel fill; alpha 0 draws nothing.
     Color background{0, 0, 0, 0};
+    // A frame picture drawn in place of the plain fill, tinted by it: its corners of
+    // `frameInset` picture pixels keep their size, the rest stretches over the box.
+    std::string frame;
+    int frameInset = 4;
 
     // Label.
     std::string text;

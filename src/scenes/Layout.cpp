@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace scenes {
 
@@ -11,6 +12,18 @@ std::string Numbered(std::string s, int number) {
     const std::size_t at = s.find('#');
     if (at != std::string::npos) s.replace(at, 1, std::to_string(number));
     return s;
+}
+
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Frame(const Row& row) {
+    if (!row.frame.empty()) return row.frame;
+    // Some buttons are built as panels and wired up later: their names still say what they are.
+    if (row.kind == Kind::Button || EndsWith(row.name, "Button") || EndsWith(row.name, "Close")) return kButtonFrame;
+    if (row.kind == Kind::Panel && (EndsWith(row.name, "Panel") || EndsWith(row.name, "Box"))) return kPanelFrame;
+    return {};
 }
 
 void SetText(platform::UiObject& o, const Row& row) {
@@ -39,6 +52,7 @@ void Build(platform::UiObject& root, std::span<const Row> rows) {
             o.rect.x += row.step.x * static_cast<float>(i);
             o.rect.y += row.step.y * static_cast<float>(i);
             o.background = row.background;
+            o.frame = Frame(row);
             o.sprite = row.sprite;
             o.spriteColor = row.tint;
             o.fillAmount = row.fillAmount;

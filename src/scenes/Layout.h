@@ -27,6 +27,9 @@ struct Row {
     int first = 0;
     Step step{};
     platform::Color background{0, 0, 0, 0};
+    // Empty: a button's frame for a button or an object named "...Button" or "...Close", a
+    // panel's for a panel named "...Panel" or "...Box".
+    std::string frame{};
     std::string sprite{};
     platform::Color tint{255, 255, 255, 255};
     float fillAmount = 1;
@@ -41,6 +44,9 @@ struct Row {
     bool raycastTarget = false;
     float groupAlpha = 1;
 };
+
+inline constexpr const char* kButtonFrame = "frame-button";
+inline constexpr const char* kPanelFrame = "frame-panel";
 
 // Builds the rows below `root`; a parent must come before its children.
 void Build(platform::UiObject& root, std::span<const Row> rows);

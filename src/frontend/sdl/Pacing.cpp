@@ -37,6 +37,8 @@ void Walk(const UiObject& o, Digest& d) {
     d.Add(o.rect.w);
     d.Add(o.rect.h);
     d.Add(o.background);
+    d.Add(o.frame);
+    d.Add(o.frameInset);
     d.Add(o.text);
     d.Add(o.textColor);
     d.Add(o.fontSize);

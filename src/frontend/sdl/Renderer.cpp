@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "frontend/sdl/NineSlice.h"
 #include "platform/RichText.h"
 #include "platform/Sprite.h"
 
@@ -111,6 +112,61 @@ Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& b
     return &it->second;
 }
 
+Renderer::CachedText* Renderer::Frame(const UiObject& o, const SDL_FRect& box) {
+    // Laid out in output pixels, each frame pixel a whole number of them, so its edges stay crisp.
+    const int pixel = std::max(1, static_cast<int>(std::lround(kFramePixel * scale_)));
+    const int w = static_cast<int>(box.w * scale_), h = static_cast<int>(box.h * scale_);
+    if (w <= 0 || h <= 0 || w > 2 * canvasW_ || h > 2 * canvasH_) return nullptr;
+    const Color c = o.background;
+    std::string key = o.frame + '#' + std::to_string(w) + 'x' + std::to_string(h) + ',' + std::to_string(pixel) + ',' +
+                      std::to_string(o.frameInset) + ',' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+                      std::to_string(c.b);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        auto image = platform::ParseSprite(platform::SpriteText(o.frame));
+        if (!image || image->width <= 0 || image->height <= 0) return nullptr;
+        std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+        for (const Slice& s :
+             NineSlice({0, 0, w, h}, image->width * pixel, image->height * pixel, o.frameInset * pixel)) {
+            if (s.src.w <= 0 || s.src.h <= 0) continue;
+            for (int y = 0; y < s.dst.h; ++y)
+                for (int x = 0; x < s.dst.w; ++x) {
+                    const int sx = (s.src.x + x * s.src.w / s.dst.w) / pixel;
+                    const int sy = (s.src.y + y * s.src.h / s.dst.h) / pixel;
+                    const uint32_t p = image->pixels[static_cast<size_t>(sy * image->width + sx)];
+                    const uint32_t r = (p >> 24) * c.r / 255, g = (p >> 16 & 0xFF) * c.g / 255,
+                                   b = (p >> 8 & 0xFF) * c.b / 255;
+                    argb[static_cast<size_t>(s.dst.y + y) * w + s.dst.x + x] = (p & 0xFF) << 24 | r << 16 | g << 8 | b;
+                }
+        }
+        CachedText t;
+        // In the canvas's own format and tinted already, so the copy converts nothing.
+        t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t.texture) return nullptr;
+        SDL_UpdateTexture(t.texture, nullptr, argb.data(), w * 4);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
+        t.w = w;
+        t.h = h;
+        t.opaque =
+            std::all_of(image->pixels.begin(), image->pixels.end(), [](uint32_t p) { return (p & 0xFF) == 0xFF; });
+        it = scaled_.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+bool Renderer::DrawFrame(const UiObject& o, const SDL_FRect& box, float alpha) {
+    const float a = o.background.a * alpha;
+    if (a < 1) return true;
+    CachedText* t = Frame(o, box);
+    if (!t) return false;
+    const Uint8 a8 = static_cast<Uint8>(a);
+    SDL_SetTextureAlphaMod(t->texture, a8);
+    SDL_SetTextureBlendMode(t->texture, t->opaque && a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(sdl_, t->texture, nullptr, &box);
+    return true;
+}
+
 void Renderer::DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset) {
     // The picture moves left by `offset` texture pixels and wraps around.
     const float scale = box.w / t.w;
@@ -209,7 +265,7 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
             r.w *= widthShare;
             SDL_RenderFillRectF(sdl_, &r);
         };
-        fill(o.background, 1);
+        if (o.frame.empty() || !DrawFrame(o, box, alpha)) fill(o.background, 1);
         if (!o.sprite.empty()) {
             const float share = o.fillAmount < 0 ? 0 : (o.fillAmount > 1 ? 1 : o.fillAmount);
             if (const SpriteTexture* t = Sprite(o.sprite)) {

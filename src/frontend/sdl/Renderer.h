@@ -40,6 +40,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         unsigned long lastUsed = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
     };
     struct SpriteTexture {
         SDL_Texture* texture = nullptr;
@@ -52,6 +53,11 @@ private:
     // A picture scaled once to the output's size of `box`: a copy that scales costs
     // several times a plain one.
     CachedText* Scaled(const std::string& id, const SDL_FRect& box);
+    // The object's frame, tinted and laid out once for each output size of its box, so a
+    // frame costs one plain copy; null when there is no frame picture.
+    CachedText* Frame(const platform::UiObject& o, const SDL_FRect& box);
+    // The object's frame tinted by its fill over `box`; false when it has no frame picture.
+    bool DrawFrame(const platform::UiObject& o, const SDL_FRect& box, float alpha);
     void DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset);
     void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
                     const platform::UiObject* focused);
@@ -72,6 +78,8 @@ private:
     std::unordered_map<std::string, CachedText> cache_;
     std::unordered_map<std::string, SpriteTexture> sprites_;
     std::unordered_map<std::string, CachedText> scaled_;
+    // Canvas units a frame's pixel stands for, rounded to whole output pixels so its edges stay crisp.
+    static constexpr float kFramePixel = 6;
     unsigned long frame_ = 0;
     static constexpr float kWalkSpeed = 12;  // texture pixels per second
     // Scroll positions of walking pictures; a stale entry only shifts a picture.

@@ -60,6 +60,8 @@ TEST(TreeFingerprint, ChangesWithWhatIsShownOnly) {
         {"fade", [](Tree& t) { t.panel->groupAlpha = 0.5f; }},
         {"colour", [](Tree& t) { t.label->textColor.g = 0; }},
         {"picture", [](Tree& t) { t.label->sprite = "hero"; }},
+        {"frame", [](Tree& t) { t.panel->frame = "frame-panel"; }},
+        {"frame corners", [](Tree& t) { t.panel->frameInset = 3; }},
         {"shown", [](Tree& t) { t.panel->activeSelf = false; }},
         {"walking", [](Tree& t) { t.label->animFlags["isWalking"] = true; }},
         {"order", [](Tree& t) { t.label->SetAsLastSibling(); }},

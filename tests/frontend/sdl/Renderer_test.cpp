@@ -162,6 +162,34 @@ TEST(Renderer, PicturesLookAsTheScaledCopyWould) {
     }
 }
 
+// The button frame has a one-pixel rim: at the window's scale, a frame pixel is three
+// output pixels, and the middle keeps the button's own colour.
+TEST(Renderer, AFrameIsTintedByTheFillInWholePixels) {
+    Output out(540, 960);
+    UiObject root;
+    root.rect = {0, 0, kCanvasW, kCanvasH};
+    Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH).background = {200, 0, 0, 255};
+    UiObject& button = Box(root, "Button", 0, 0, 200, 100);
+    button.background = {0, 0, 200, 255};
+    button.frame = "frame-button";
+    UiObject& missing = Box(root, "Missing", 300, 0, 100, 100);
+    missing.background = {0, 200, 0, 255};
+    missing.frame = "no-such-frame";
+    sdlfront::Renderer renderer(out.sdl, "");
+    renderer.Draw(root, nullptr);
+    const int left = 270 - 50, top = 480 - 25;  // the button's box in output pixels
+    const Uint32 fill = 0xFF0000C8u;
+    EXPECT_EQ(out.At(270, 480), fill) << "the middle";
+    const Uint32 rim = out.At(left, 480);
+    EXPECT_NE(rim, fill);
+    EXPECT_EQ(rim & 0xFFFF00u, 0u) << "tinted by the fill: no red or green";
+    EXPECT_EQ(out.At(left + 2, 480), rim);
+    EXPECT_NE(out.At(left + 3, 480), rim) << "the rim is exactly one frame pixel";
+    EXPECT_EQ(out.At(270, top + 2), rim) << "the top rim, stretched along the edge";
+    EXPECT_EQ(out.At(left - 1, 480), 0xFFC80000u) << "nothing outside the box";
+    EXPECT_EQ(out.At(270 + 150, 480), 0xFF00C800u) << "no frame picture: the plain fill";
+}
+
 TEST(RememberedFont, KeptWhileItsFileIsThere) {
     const std::string font = (std::filesystem::temp_directory_path() / "drevan-font-test.ttf").string();
     std::ofstream(font) << "x";
