@@ -160,6 +160,7 @@ Document ClassBuilder::Build() const {
     classLayout.name = className_;
     classLayout.typed = true;
     classLayout.libraryId = kLibraryId;
+    classLayout.classId = kRootId;
     classLayout.memberNames.reserve(members_.size());
     classLayout.memberTypes.reserve(members_.size());
     for (const Member& m : members_) {

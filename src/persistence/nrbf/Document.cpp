@@ -187,7 +187,7 @@ const Record* Document::Find(int32_t objectId) const {
 
 const ClassLayout& Document::LayoutOf(const Record& classRecord) const {
     static const ClassLayout kNone;
-    return classRecord.layout < layouts.size() ? layouts[classRecord.layout] : kNone;
+    return classRecord.part < layouts.size() ? layouts[classRecord.part] : kNone;
 }
 
 const Record* Document::IndexIds() {

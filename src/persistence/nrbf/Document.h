@@ -153,6 +153,7 @@ struct ClassLayout {
     std::vector<std::string> memberNames;
     std::vector<MemberType> memberTypes;  // empty when the record states no types
     int32_t libraryId = 0;                // 0 for system classes
+    int32_t classId = 0;                  // the class record that states it, which ClassWithId names
     bool typed = false;
 };
 
@@ -170,12 +171,10 @@ struct ArrayPart {
 
 struct Record {
     RecordType type = RecordType::ObjectNull;
-    int32_t id = 0;          // object id; library id of a BinaryLibrary
-    uint32_t offset = 0;     // where the record starts in the stream it was read from
-    uint32_t layout = 0;     // class records: index into Document::layouts
-    int32_t metadataId = 0;  // ClassWithId: the class record whose layout it repeats
-    // BinaryLibrary and BinaryObjectString: index into Document::texts; arrays: into
-    // Document::arrays.
+    int32_t id = 0;       // object id; library id of a BinaryLibrary
+    uint32_t offset = 0;  // where the record starts in the stream it was read from
+    // Class records: index into Document::layouts; BinaryLibrary and BinaryObjectString:
+    // into Document::texts; arrays: into Document::arrays.
     uint32_t part = 0;
 
     // Class members in layout order; elements of arrays that are not primitive.

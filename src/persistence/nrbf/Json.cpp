@@ -258,7 +258,7 @@ private:
         const ClassLayout& layout = doc_.LayoutOf(r);
         if (r.type == RecordType::ClassWithId) {
             Key("metadataId");
-            out_ += std::to_string(r.metadataId);
+            out_ += std::to_string(layout.classId);
         }
         Key("className");
         Quote(out_, layout.name);

@@ -232,10 +232,11 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
     if (type == RecordType::ClassWithId) {
         if (!ObjectId(rec.id, false)) return false;
         const size_t at = pos_;
-        if (!I32(rec.metadataId)) return false;
-        auto it = layoutById_.find(rec.metadataId);
-        if (it == layoutById_.end()) return Fail(at, "unknown class id " + Num(rec.metadataId));
-        rec.layout = it->second;
+        int32_t classId;
+        if (!I32(classId)) return false;
+        auto it = layoutById_.find(classId);
+        if (it == layoutById_.end()) return Fail(at, "unknown class id " + Num(classId));
+        rec.part = it->second;
     } else {
         ClassLayout layout;
         layout.typed =
@@ -246,9 +247,7 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         if (!Count(count, "member count")) return false;
         if (static_cast<size_t>(count) > Left())
             return Fail(countAt, "member count " + Num(count) + " does not fit in the bytes left");
-        // The count fits in the bytes left and every name takes one at least, so room for
-        // the names is no more than the stream justifies.
-        layout.memberNames.reserve(static_cast<size_t>(count));
+        // Names and types are kept as they are read, not as many as the count claims.
         for (int32_t i = 0; i < count; ++i)
             if (!String(layout.memberNames.emplace_back())) return false;
         if (layout.typed) {
@@ -267,16 +266,17 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
             if (!I32(layout.libraryId)) return false;
             if (!libraries_.count(layout.libraryId)) return Fail(at, "unknown library " + Num(layout.libraryId));
         }
-        rec.layout = static_cast<uint32_t>(doc_.layouts.size());
-        layoutById_.emplace(rec.id, rec.layout);
+        layout.classId = rec.id;
+        rec.part = static_cast<uint32_t>(doc_.layouts.size());
+        layoutById_.emplace(rec.id, rec.part);
         doc_.layouts.push_back(std::move(layout));
     }
     // Nested records may add layouts, so the layout is looked up again for each member.
     // No room is set aside for the members a layout names: a repeated layout costs its
     // stream a few bytes, and only the values actually read take memory.
-    const size_t count = doc_.layouts[rec.layout].memberNames.size();
+    const size_t count = doc_.layouts[rec.part].memberNames.size();
     for (size_t i = 0; i < count; ++i) {
-        const ClassLayout& layout = doc_.layouts[rec.layout];
+        const ClassLayout& layout = doc_.layouts[rec.part];
         Value& v = rec.values.emplace_back();
         if (layout.typed && layout.memberTypes[i].type == BinaryType::Primitive) {
             v.kind = Value::Kind::Primitive;

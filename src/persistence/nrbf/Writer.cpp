@@ -120,7 +120,7 @@ private:
             case RecordType::BinaryLibrary:
             case RecordType::BinaryObjectString: String(doc_.Text(r)); break;
             case RecordType::ClassWithId:
-                I32(r.metadataId);
+                I32(doc_.LayoutOf(r).classId);
                 Values(r);
                 break;
             case RecordType::SystemClassWithMembers:
