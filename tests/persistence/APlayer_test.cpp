@@ -213,7 +213,7 @@ TEST(APlayerFile, RecordHasTheFourteenMembersInOrder) {
     auto library = std::find_if(records.begin(), records.end(),
                                 [](const nrbf::Record& r) { return r.type == nrbf::RecordType::BinaryLibrary; });
     ASSERT_NE(library, records.end());
-    EXPECT_EQ(library->text, settings::kLibraryName);
+    EXPECT_EQ(doc->Text(*library), settings::kLibraryName);
 }
 
 TEST(APlayerFile, AnotherVersionsRecordLoadsByMemberName) {

@@ -41,10 +41,9 @@ public:
         Record rec;
         rec.type = RecordType::BinaryObjectString;
         rec.id = NewId();
-        rec.text = s;
         written_.emplace(s, rec.id);
         v.kind = Value::Kind::Record;
-        v.record = Add(std::move(rec));
+        v.record = doc_.AddText(std::move(rec), s);
         return v;
     }
 
@@ -150,20 +149,18 @@ ClassBuilder& ClassBuilder::Boolean2D(std::string name, const BoolGrid& v) {
 
 Document ClassBuilder::Build() const {
     Document doc;
-    // The library, the root, and an array or a string for most members.
-    doc.records.reserve(members_.size() + 2);
     Layout layout(doc);
 
     Record library;
     library.type = RecordType::BinaryLibrary;
     library.id = kLibraryId;
-    library.text = libraryName_;
-    layout.Add(std::move(library));
+    doc.AddText(std::move(library), libraryName_);
 
     ClassLayout classLayout;
     classLayout.name = className_;
     classLayout.typed = true;
     classLayout.libraryId = kLibraryId;
+    classLayout.classId = kRootId;
     classLayout.memberNames.reserve(members_.size());
     classLayout.memberTypes.reserve(members_.size());
     for (const Member& m : members_) {
@@ -202,26 +199,27 @@ Document ClassBuilder::Build() const {
     for (const auto& [m, id] : arrays) {
         Record rec;
         rec.id = id;
+        ArrayPart array;
         if (m->type.type == BinaryType::PrimitiveArray) {
             rec.type = RecordType::ArraySinglePrimitive;
-            rec.lengths = {m->rows};
-            rec.element.type = BinaryType::Primitive;
-            rec.element.primitive = m->type.primitive;
-            rec.raw = m->raw;
-            layout.Add(std::move(rec));
+            array.lengths = {m->rows};
+            array.element.type = BinaryType::Primitive;
+            array.element.primitive = m->type.primitive;
+            array.raw = m->raw;
+            doc.AddArray(std::move(rec), std::move(array));
         } else if (m->type.type == BinaryType::SystemClass) {
             rec.type = RecordType::BinaryArray;
-            rec.shape = ArrayShape::Rectangular;
-            rec.lengths = {m->rows, m->cols};
-            rec.element.type = BinaryType::Primitive;
-            rec.element.primitive = PrimitiveType::Boolean;
-            rec.raw = m->raw;
-            layout.Add(std::move(rec));
+            array.shape = ArrayShape::Rectangular;
+            array.lengths = {m->rows, m->cols};
+            array.element.type = BinaryType::Primitive;
+            array.element.primitive = PrimitiveType::Boolean;
+            array.raw = m->raw;
+            doc.AddArray(std::move(rec), std::move(array));
         } else {
             rec.type = RecordType::ArraySingleString;
-            rec.lengths = {m->rows};
-            rec.element.type = BinaryType::String;
-            const uint32_t index = layout.Add(std::move(rec));
+            array.lengths = {m->rows};
+            array.element.type = BinaryType::String;
+            const uint32_t index = doc.AddArray(std::move(rec), std::move(array));
             std::vector<Value> elements;
             int32_t nulls = 0;
             for (const std::optional<std::string>& s : m->strings) {

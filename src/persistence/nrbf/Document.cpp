@@ -154,21 +154,40 @@ bool Record::IsArray() const {
            type == RecordType::ArraySingleObject || type == RecordType::ArraySingleString;
 }
 
-int64_t Record::ElementCount() const {
+int64_t Document::ElementCount(const Record& arrayRecord) const {
+    const std::vector<int32_t>& lengths = Array(arrayRecord).lengths;
     int64_t n = 1;
     for (int32_t len : lengths) n *= len;
     return lengths.empty() ? 0 : n;
 }
 
-const Record* Document::Find(int32_t objectId) const {
+uint32_t Document::AddText(Record rec, std::string text) {
+    rec.part = static_cast<uint32_t>(texts.size());
+    texts.push_back(std::move(text));
+    records.push_back(std::move(rec));
+    return static_cast<uint32_t>(records.size() - 1);
+}
+
+uint32_t Document::AddArray(Record rec, ArrayPart array) {
+    rec.part = static_cast<uint32_t>(arrays.size());
+    arrays.push_back(std::move(array));
+    records.push_back(std::move(rec));
+    return static_cast<uint32_t>(records.size() - 1);
+}
+
+size_t Document::IndexOf(int32_t objectId) const {
     auto it = std::lower_bound(ids_.begin(), ids_.end(), std::pair<int32_t, uint32_t>{objectId, 0});
-    if (it == ids_.end() || it->first != objectId) return nullptr;
-    return &records[it->second];
+    return it == ids_.end() || it->first != objectId ? records.size() : it->second;
+}
+
+const Record* Document::Find(int32_t objectId) const {
+    const size_t index = IndexOf(objectId);
+    return index < records.size() ? &records[index] : nullptr;
 }
 
 const ClassLayout& Document::LayoutOf(const Record& classRecord) const {
     static const ClassLayout kNone;
-    return classRecord.layout < layouts.size() ? layouts[classRecord.layout] : kNone;
+    return classRecord.part < layouts.size() ? layouts[classRecord.part] : kNone;
 }
 
 const Record* Document::IndexIds() {
@@ -180,10 +199,13 @@ const Record* Document::IndexIds() {
     std::sort(ids_.begin(), ids_.end());
     // Sorted by (id, index), the second of an equal pair is the later record.
     const Record* repeat = nullptr;
+    uint32_t first = 0;
     for (size_t i = 1; i < ids_.size(); ++i) {
         if (ids_[i].first != ids_[i - 1].first) continue;
-        const Record* r = &records[ids_[i].second];
-        if (!repeat || r < repeat) repeat = r;
+        if (!repeat || ids_[i].second < first) {
+            first = ids_[i].second;
+            repeat = &records[first];
+        }
     }
     return repeat;
 }

@@ -11,6 +11,7 @@
 //   Members::Root(doc) -> Int32("X"), Single(...) ...     Members.h: members by name
 //   ToJson(doc)                                           Json.h
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,7 +94,8 @@ const char* Name(ArrayShape shape);
 int WireSize(PrimitiveType type);
 bool HasLowerBounds(ArrayShape shape);
 
-struct Primitive {
+// Packed, so that a Value holding one takes 16 bytes: a stream can be mostly values.
+struct [[gnu::packed]] Primitive {
     PrimitiveType type = PrimitiveType::Int32;
     // The value's little-endian bytes, zero-extended; a Char's code point; a Decimal's
     // index in Document::decimals, which keeps the rare Decimal out of every value's size.
@@ -124,14 +126,18 @@ struct Value {
     };
     Kind kind = Kind::Null;
     Primitive primitive;
-    uint32_t record = 0;
-    int32_t id = 0;
+    // A value is one of these at a time, so they share their room.
+    union {
+        uint32_t record;
+        int32_t id = 0;
+    };
 
     // How many slots the value fills: a run of nulls fills its count.
     int64_t Slots() const {
         return kind == Kind::Nulls256 || kind == Kind::Nulls || kind == Kind::NullRecords ? id : 1;
     }
 };
+static_assert(sizeof(Value) == 16);
 
 struct MemberType {
     BinaryType type = BinaryType::Object;
@@ -147,32 +153,35 @@ struct ClassLayout {
     std::vector<std::string> memberNames;
     std::vector<MemberType> memberTypes;  // empty when the record states no types
     int32_t libraryId = 0;                // 0 for system classes
+    int32_t classId = 0;                  // the class record that states it, which ClassWithId names
     bool typed = false;
 };
 
-struct Record {
-    RecordType type = RecordType::ObjectNull;
-    int32_t id = 0;          // object id; library id of a BinaryLibrary
-    uint32_t offset = 0;     // where the record starts in the stream it was read from
-    std::string text;        // BinaryLibrary: the library name; BinaryObjectString: the value
-    uint32_t layout = 0;     // class records: index into Document::layouts
-    int32_t metadataId = 0;  // ClassWithId: the class record whose layout it repeats
-
-    // Arrays. ArraySingle* records have one length and element type Primitive (with
-    // its primitive type), Object or String.
+// What only an array record has. Kept apart from Record, so that the many small records
+// of a stream do not each carry room for it.
+struct ArrayPart {
+    // ArraySingle* records have one length and element type Primitive (with its primitive
+    // type), Object or String.
     ArrayShape shape = ArrayShape::Single;
     std::vector<int32_t> lengths;
     std::vector<int32_t> lowerBounds;
     MemberType element;
     std::string raw;  // primitive elements exactly as in the stream
+};
+
+struct Record {
+    RecordType type = RecordType::ObjectNull;
+    int32_t id = 0;       // object id; library id of a BinaryLibrary
+    uint32_t offset = 0;  // where the record starts in the stream it was read from
+    // Class records: index into Document::layouts; BinaryLibrary and BinaryObjectString:
+    // into Document::texts; arrays: into Document::arrays.
+    uint32_t part = 0;
 
     // Class members in layout order; elements of arrays that are not primitive.
     std::vector<Value> values;
 
     bool IsClass() const;
     bool IsArray() const;
-    // Elements of an array: the product of its lengths.
-    int64_t ElementCount() const;
 };
 
 struct Header {
@@ -184,12 +193,27 @@ struct Header {
 
 struct Document {
     Header header;
-    std::vector<Record> records;  // file order; the header and end record are implied
+    // File order; the header and end record are implied. Deques, as a stream of many
+    // small records would otherwise hold its records twice over while the table grows.
+    std::deque<Record> records;
+    std::deque<std::string> texts;  // library names and string values
+    std::deque<ArrayPart> arrays;
     std::vector<ClassLayout> layouts;
     std::vector<std::string> decimals;  // the texts of Decimal values, in file order
 
+    // A record that holds one: its text, its array part.
+    const std::string& Text(const Record& r) const { return texts[r.part]; }
+    const ArrayPart& Array(const Record& arrayRecord) const { return arrays[arrayRecord.part]; }
+    // Elements of an array: the product of its lengths.
+    int64_t ElementCount(const Record& arrayRecord) const;
+    // Adds a record with its text or array part.
+    uint32_t AddText(Record rec, std::string text);
+    uint32_t AddArray(Record rec, ArrayPart array);
+
     // The object record with this id, or null. Valid after IndexIds().
     const Record* Find(int32_t objectId) const;
+    // Its index in records, or the number of records.
+    size_t IndexOf(int32_t objectId) const;
     const Record* Root() const { return Find(header.rootId); }
     const ClassLayout& LayoutOf(const Record& classRecord) const;
 

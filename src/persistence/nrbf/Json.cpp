@@ -240,11 +240,11 @@ private:
         switch (r.type) {
             case RecordType::BinaryLibrary:
                 Key("name");
-                Quote(out_, r.text);
+                Quote(out_, doc_.Text(r));
                 break;
             case RecordType::BinaryObjectString:
                 Key("value");
-                Quote(out_, r.text);
+                Quote(out_, doc_.Text(r));
                 break;
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
@@ -258,7 +258,7 @@ private:
         const ClassLayout& layout = doc_.LayoutOf(r);
         if (r.type == RecordType::ClassWithId) {
             Key("metadataId");
-            out_ += std::to_string(r.metadataId);
+            out_ += std::to_string(layout.classId);
         }
         Key("className");
         Quote(out_, layout.name);
@@ -285,27 +285,28 @@ private:
         out_ += ']';
     }
     void Array(const Record& r, int level) {
+        const ArrayPart& a = doc_.Array(r);
         if (r.type == RecordType::BinaryArray) {
             Key("arrayType");
-            Quote(out_, Name(r.shape));
+            Quote(out_, Name(a.shape));
         }
         Key("lengths");
         out_ += '[';
-        for (size_t i = 0; i < r.lengths.size(); ++i) out_ += (i ? ", " : "") + std::to_string(r.lengths[i]);
+        for (size_t i = 0; i < a.lengths.size(); ++i) out_ += (i ? ", " : "") + std::to_string(a.lengths[i]);
         out_ += ']';
-        if (!r.lowerBounds.empty()) {
+        if (!a.lowerBounds.empty()) {
             Key("lowerBounds");
             out_ += '[';
-            for (size_t i = 0; i < r.lowerBounds.size(); ++i)
-                out_ += (i ? ", " : "") + std::to_string(r.lowerBounds[i]);
+            for (size_t i = 0; i < a.lowerBounds.size(); ++i)
+                out_ += (i ? ", " : "") + std::to_string(a.lowerBounds[i]);
             out_ += ']';
         }
-        Type(r.element, "elementType");
+        Type(a.element, "elementType");
         Key("values");
         out_ += '[';
-        if (r.element.type == BinaryType::Primitive) {
+        if (a.element.type == BinaryType::Primitive) {
             std::vector<std::string> decimals;
-            const std::vector<Primitive> elements = Decode(r.element.primitive, r.raw, decimals);
+            const std::vector<Primitive> elements = Decode(a.element.primitive, a.raw, decimals);
             for (size_t i = 0; i < elements.size(); ++i) {
                 if (i) out_ += ", ";
                 Scalar(out_, elements[i], decimals);

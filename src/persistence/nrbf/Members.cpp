@@ -77,11 +77,12 @@ std::string Describe(const MemberType& type) {
 }
 
 Status CheckNoArrayHoldsItself(const Document& doc) {
-    auto arrayOf = [&](const Value& v) -> const Record* {
-        const Record* r = nullptr;
-        if (v.kind == Value::Kind::Record && v.record < doc.records.size()) r = &doc.records[v.record];
-        if (v.kind == Value::Kind::Reference) r = doc.Find(v.id);
-        return r && r->IsArray() ? r : nullptr;
+    // The index of the array a value holds, or the number of records.
+    auto arrayOf = [&](const Value& v) -> size_t {
+        size_t index = doc.records.size();
+        if (v.kind == Value::Kind::Record) index = v.record;
+        if (v.kind == Value::Kind::Reference) index = doc.IndexOf(v.id);
+        return index < doc.records.size() && doc.records[index].IsArray() ? index : doc.records.size();
     };
     enum : uint8_t { kUnseen, kOnPath, kDone };
     std::vector<uint8_t> state(doc.records.size(), kUnseen);
@@ -100,14 +101,13 @@ Status CheckNoArrayHoldsItself(const Document& doc) {
                 path.pop_back();
                 continue;
             }
-            const Record* element = arrayOf(array.values[path.back().second++]);
-            if (!element) continue;
-            const size_t next = static_cast<size_t>(element - doc.records.data());
+            const size_t next = arrayOf(array.values[path.back().second++]);
+            if (next == doc.records.size()) continue;
             if (state[next] == kUnseen) {
                 state[next] = kOnPath;
                 path.emplace_back(next, 0);
             } else if (state[next] == kOnPath) {
-                std::string error = "array " + std::to_string(element->id) + " holds itself";
+                std::string error = "array " + std::to_string(doc.records[next].id) + " holds itself";
                 auto at = std::find_if(path.begin(), path.end(), [&](const auto& step) { return step.first == next; });
                 if (at + 1 != path.end()) error += " through array " + std::to_string(doc.records[(at + 1)->first].id);
                 return platform::Error{error};
@@ -158,9 +158,10 @@ std::string Members::Describe(const Value& v) const {
     if (!r) return "a reference to nothing";
     if (r->type == RecordType::BinaryObjectString) return "a string";
     if (r->IsClass()) return "an object of class " + doc_->LayoutOf(*r).name;
-    std::string element = r->element.type == BinaryType::Primitive ? Name(r->element.primitive) : Name(r->element.type);
-    if (r->lengths.size() == 1) return "an array of " + element;
-    return "an array of rank " + std::to_string(r->lengths.size()) + " of " + element;
+    const ArrayPart& a = doc_->Array(*r);
+    std::string element = a.element.type == BinaryType::Primitive ? Name(a.element.primitive) : Name(a.element.type);
+    if (a.lengths.size() == 1) return "an array of " + element;
+    return "an array of rank " + std::to_string(a.lengths.size()) + " of " + element;
 }
 
 platform::Error Members::WrongType(std::string_view name, const Value& v, const std::string& expected) const {
@@ -193,19 +194,19 @@ Result<std::string> Members::String(std::string_view name, std::string fallback)
     if (!v || IsNull(*v)) return fallback;
     const Record* r = Target(*v);
     if (!r || r->type != RecordType::BinaryObjectString) return WrongType(name, *v, "a string");
-    return r->text;
+    return doc_->Text(*r);
 }
 
-Result<const Record*> Members::ArrayOf(std::string_view name, PrimitiveType type, size_t rank) const {
+Result<const ArrayPart*> Members::ArrayOf(std::string_view name, PrimitiveType type, size_t rank) const {
     const Value* v = Find(name);
     if (!v || IsNull(*v)) return nullptr;
     const Record* r = Target(*v);
-    if (!r || !r->IsArray() || r->element.type != BinaryType::Primitive || r->element.primitive != type ||
-        r->lengths.size() != rank) {
+    const ArrayPart* a = r && r->IsArray() ? &doc_->Array(*r) : nullptr;
+    if (!a || a->element.type != BinaryType::Primitive || a->element.primitive != type || a->lengths.size() != rank) {
         std::string expected = rank == 1 ? "an array of " : "an array of rank " + std::to_string(rank) + " of ";
         return WrongType(name, *v, expected + Name(type));
     }
-    return r;
+    return a;
 }
 
 Result<std::vector<int32_t>> Members::Int32Array(std::string_view name, std::vector<int32_t> fallback) const {
@@ -252,13 +253,15 @@ Result<std::vector<std::optional<std::string>>> Members::StringArray(
     const Value* v = Find(name);
     if (!v || IsNull(*v)) return fallback;
     const Record* r = Target(*v);
-    if (!r || !r->IsArray() || r->element.type != BinaryType::String || r->lengths.size() != 1)
+    if (!r || !r->IsArray() || doc_->Array(*r).element.type != BinaryType::String ||
+        doc_->Array(*r).lengths.size() != 1)
         return WrongType(name, *v, "an array of strings");
-    if (r->ElementCount() > kMaxStringArray)
-        return platform::Error{Quoted(name) + " has " + std::to_string(r->ElementCount()) + " strings, more than " +
+    const int64_t count = doc_->ElementCount(*r);
+    if (count > kMaxStringArray)
+        return platform::Error{Quoted(name) + " has " + std::to_string(count) + " strings, more than " +
                                std::to_string(kMaxStringArray)};
     std::vector<std::optional<std::string>> out;
-    out.reserve(static_cast<size_t>(r->ElementCount()));
+    out.reserve(static_cast<size_t>(count));
     for (const Value& e : r->values) {
         if (IsNull(e)) {
             out.insert(out.end(), static_cast<size_t>(e.Slots()), std::nullopt);
@@ -268,7 +271,7 @@ Result<std::vector<std::optional<std::string>>> Members::StringArray(
         if (!s || s->type != RecordType::BinaryObjectString)
             return platform::Error{Quoted(name) + " element " + std::to_string(out.size()) + " is " + Describe(e) +
                                    ", not a string"};
-        out.emplace_back(s->text);
+        out.emplace_back(doc_->Text(*s));
     }
     return out;
 }

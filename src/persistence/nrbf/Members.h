@@ -69,7 +69,7 @@ private:
     const Record* Target(const Value& v) const;
     // Null when the member is missing or null; an error when it is not a primitive
     // array of `type` with `rank` dimensions.
-    Result<const Record*> ArrayOf(std::string_view name, PrimitiveType type, size_t rank) const;
+    Result<const ArrayPart*> ArrayOf(std::string_view name, PrimitiveType type, size_t rank) const;
     platform::Error WrongType(std::string_view name, const Value& v, const std::string& expected) const;
 
     const Document* doc_;

@@ -53,7 +53,7 @@ private:
     bool Library();
     bool ObjectId(int32_t& id, bool mustBePositive);
     bool ClassRecord(int depth, RecordType type, Record& rec);
-    bool ArrayRecord(int depth, RecordType type, Record& rec);
+    bool ArrayRecord(int depth, RecordType type, Record& rec, ArrayPart& array);
     bool Object(int depth, uint32_t& index);
     bool ReadValue(int depth, Slot slot, int64_t room, Value& v);
     bool Elements(int depth, Slot slot, int64_t count, std::vector<Value>& out);
@@ -141,7 +141,12 @@ bool Parser::PrimitiveCode(PrimitiveType& type) {
 bool Parser::ReadPrimitive(PrimitiveType type, Primitive& out) {
     out.type = type;
     const size_t at = pos_;
-    if (type == PrimitiveType::Char) return Char(out.bits);
+    if (type == PrimitiveType::Char) {
+        uint64_t codePoint = 0;
+        if (!Char(codePoint)) return false;
+        out.bits = codePoint;
+        return true;
+    }
     if (type == PrimitiveType::Decimal) {
         out.bits = doc_.decimals.size();
         return String(doc_.decimals.emplace_back());
@@ -207,9 +212,10 @@ bool Parser::Library() {
     const size_t idAt = pos_;
     if (!I32(rec.id)) return false;
     if (rec.id <= 0) return Fail(idAt, "library id " + Num(rec.id) + " is not positive");
-    if (!String(rec.text)) return false;
+    std::string name;
+    if (!String(name)) return false;
     if (!libraries_.insert(rec.id).second) return Fail(idAt, "duplicate library id " + Num(rec.id));
-    doc_.records.push_back(std::move(rec));
+    doc_.AddText(std::move(rec), std::move(name));
     return true;
 }
 
@@ -226,10 +232,11 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
     if (type == RecordType::ClassWithId) {
         if (!ObjectId(rec.id, false)) return false;
         const size_t at = pos_;
-        if (!I32(rec.metadataId)) return false;
-        auto it = layoutById_.find(rec.metadataId);
-        if (it == layoutById_.end()) return Fail(at, "unknown class id " + Num(rec.metadataId));
-        rec.layout = it->second;
+        int32_t classId;
+        if (!I32(classId)) return false;
+        auto it = layoutById_.find(classId);
+        if (it == layoutById_.end()) return Fail(at, "unknown class id " + Num(classId));
+        rec.part = it->second;
     } else {
         ClassLayout layout;
         layout.typed =
@@ -259,16 +266,17 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
             if (!I32(layout.libraryId)) return false;
             if (!libraries_.count(layout.libraryId)) return Fail(at, "unknown library " + Num(layout.libraryId));
         }
-        rec.layout = static_cast<uint32_t>(doc_.layouts.size());
-        layoutById_.emplace(rec.id, rec.layout);
+        layout.classId = rec.id;
+        rec.part = static_cast<uint32_t>(doc_.layouts.size());
+        layoutById_.emplace(rec.id, rec.part);
         doc_.layouts.push_back(std::move(layout));
     }
     // Nested records may add layouts, so the layout is looked up again for each member.
     // No room is set aside for the members a layout names: a repeated layout costs its
     // stream a few bytes, and only the values actually read take memory.
-    const size_t count = doc_.layouts[rec.layout].memberNames.size();
+    const size_t count = doc_.layouts[rec.part].memberNames.size();
     for (size_t i = 0; i < count; ++i) {
-        const ClassLayout& layout = doc_.layouts[rec.layout];
+        const ClassLayout& layout = doc_.layouts[rec.part];
         Value& v = rec.values.emplace_back();
         if (layout.typed && layout.memberTypes[i].type == BinaryType::Primitive) {
             v.kind = Value::Kind::Primitive;
@@ -280,52 +288,52 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
     return true;
 }
 
-bool Parser::ArrayRecord(int depth, RecordType type, Record& rec) {
+bool Parser::ArrayRecord(int depth, RecordType type, Record& rec, ArrayPart& array) {
     if (!ObjectId(rec.id, true)) return false;
     if (type != RecordType::BinaryArray) {
         int32_t length;
         if (!Count(length, "array length")) return false;
-        rec.lengths.assign(1, length);
+        array.lengths.assign(1, length);
         if (type == RecordType::ArraySinglePrimitive) {
-            rec.element.type = BinaryType::Primitive;
-            return PrimitiveCode(rec.element.primitive) && RawElements(rec.element.primitive, length, rec.raw);
+            array.element.type = BinaryType::Primitive;
+            return PrimitiveCode(array.element.primitive) && RawElements(array.element.primitive, length, array.raw);
         }
         const bool strings = type == RecordType::ArraySingleString;
-        rec.element.type = strings ? BinaryType::String : BinaryType::Object;
+        array.element.type = strings ? BinaryType::String : BinaryType::Object;
         return Elements(depth, strings ? Slot::StringElement : Slot::Element, length, rec.values);
     }
     const size_t shapeAt = pos_;
     uint8_t shape;
     if (!U8(shape)) return false;
     if (shape > 5) return Fail(shapeAt, "unknown array type " + Num(shape));
-    rec.shape = static_cast<ArrayShape>(shape);
+    array.shape = static_cast<ArrayShape>(shape);
     const size_t rankAt = pos_;
     int32_t rank;
     if (!I32(rank)) return false;
     if (rank < 1 || rank > 32) return Fail(rankAt, "array rank " + Num(rank) + " outside 1 to 32");
-    if (rec.shape != ArrayShape::Rectangular && rec.shape != ArrayShape::RectangularOffset && rank != 1)
-        return Fail(rankAt, std::string(Name(rec.shape)) + " array of rank " + Num(rank));
+    if (array.shape != ArrayShape::Rectangular && array.shape != ArrayShape::RectangularOffset && rank != 1)
+        return Fail(rankAt, std::string(Name(array.shape)) + " array of rank " + Num(rank));
     const size_t lengthsAt = pos_;
-    if (!Need(static_cast<size_t>(rank) * (HasLowerBounds(rec.shape) ? 8 : 4))) return false;
-    rec.lengths.resize(static_cast<size_t>(rank));
+    if (!Need(static_cast<size_t>(rank) * (HasLowerBounds(array.shape) ? 8 : 4))) return false;
+    array.lengths.resize(static_cast<size_t>(rank));
     int64_t count = 1;
-    for (int32_t& len : rec.lengths) {
+    for (int32_t& len : array.lengths) {
         if (!Count(len, "array length")) return false;
         count *= len;  // at most 2^31 * 2^31: no overflow
         if (count > INT32_MAX) return Fail(lengthsAt, "array of more than 2^31 elements");
     }
-    if (HasLowerBounds(rec.shape)) {
-        rec.lowerBounds.resize(static_cast<size_t>(rank));
-        for (int32_t& bound : rec.lowerBounds)
+    if (HasLowerBounds(array.shape)) {
+        array.lowerBounds.resize(static_cast<size_t>(rank));
+        for (int32_t& bound : array.lowerBounds)
             if (!I32(bound)) return false;
     }
     const size_t codeAt = pos_;
     uint8_t code;
     if (!U8(code)) return false;
     if (code > 7) return Fail(codeAt, "unknown member type code " + Num(code));
-    if (!TypeInfo(rec.element, code)) return false;
-    if (rec.element.type == BinaryType::Primitive) return RawElements(rec.element.primitive, count, rec.raw);
-    return Elements(depth, rec.element.type == BinaryType::String ? Slot::StringElement : Slot::Element, count,
+    if (!TypeInfo(array.element, code)) return false;
+    if (array.element.type == BinaryType::Primitive) return RawElements(array.element.primitive, count, array.raw);
+    return Elements(depth, array.element.type == BinaryType::String ? Slot::StringElement : Slot::Element, count,
                     rec.values);
 }
 
@@ -341,10 +349,16 @@ bool Parser::Object(int depth, uint32_t& index) {
     rec.type = type;
     rec.offset = static_cast<uint32_t>(at);
     bool ok;
-    if (type == RecordType::BinaryObjectString) ok = ObjectId(rec.id, true) && String(rec.text);
-    else if (type == RecordType::BinaryArray || type >= RecordType::ArraySinglePrimitive)
-        ok = ArrayRecord(depth, type, rec);
-    else ok = ClassRecord(depth, type, rec);
+    // Parts are added before what is nested in them is read, and stay where they are.
+    if (type == RecordType::BinaryObjectString) {
+        rec.part = static_cast<uint32_t>(doc_.texts.size());
+        ok = ObjectId(rec.id, true) && String(doc_.texts.emplace_back());
+    } else if (type == RecordType::BinaryArray || type >= RecordType::ArraySinglePrimitive) {
+        rec.part = static_cast<uint32_t>(doc_.arrays.size());
+        ok = ArrayRecord(depth, type, rec, doc_.arrays.emplace_back());
+    } else {
+        ok = ClassRecord(depth, type, rec);
+    }
     doc_.records[index] = std::move(rec);
     return ok;
 }
@@ -447,9 +461,6 @@ Result<Document> Parser::Run() {
     if (p_[0] != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
         return platform::Error{"not a serialization stream: it starts with record type " + Num(p_[0])};
     pos_ = 1;
-    // Records of a save file take some 50 bytes each: room for them without growth
-    // steps, and no more than a few kilobytes claimed ahead for any file.
-    doc_.records.reserve(std::min<size_t>(n_ / 32 + 8, 256));
     Header& h = doc_.header;
     if (I32(h.rootId) && I32(h.headerId) && I32(h.majorVersion) && I32(h.minorVersion) &&
         (h.majorVersion != 1 || h.minorVersion != 0))

@@ -13,7 +13,9 @@ public:
 
     std::string Run() {
         size_t guess = 64;
-        for (const Record& r : doc_.records) guess += r.raw.size() + r.text.size() + 16 + r.values.size() * 5;
+        for (const Record& r : doc_.records) guess += 16 + r.values.size() * 5;
+        for (const std::string& text : doc_.texts) guess += text.size();
+        for (const ArrayPart& a : doc_.arrays) guess += a.raw.size();
         out_.reserve(guess);
         U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
         I32(doc_.header.rootId);
@@ -105,6 +107,7 @@ private:
                 break;
         }
     }
+    static int32_t LengthOf(const ArrayPart& a) { return a.lengths.empty() ? 0 : a.lengths[0]; }
     void Values(const Record& r) {
         for (const nrbf::Value& v : r.values) Value(v);
     }
@@ -115,9 +118,9 @@ private:
         I32(r.id);
         switch (r.type) {
             case RecordType::BinaryLibrary:
-            case RecordType::BinaryObjectString: String(r.text); break;
+            case RecordType::BinaryObjectString: String(doc_.Text(r)); break;
             case RecordType::ClassWithId:
-                I32(r.metadataId);
+                I32(doc_.LayoutOf(r).classId);
                 Values(r);
                 break;
             case RecordType::SystemClassWithMembers:
@@ -138,27 +141,31 @@ private:
                 Values(r);
                 break;
             }
-            case RecordType::ArraySinglePrimitive:
-                I32(r.lengths.empty() ? 0 : r.lengths[0]);
-                U8(static_cast<uint8_t>(r.element.primitive));
-                out_.append(r.raw);
+            case RecordType::ArraySinglePrimitive: {
+                const ArrayPart& a = doc_.Array(r);
+                I32(LengthOf(a));
+                U8(static_cast<uint8_t>(a.element.primitive));
+                out_.append(a.raw);
                 break;
+            }
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString:
-                I32(r.lengths.empty() ? 0 : r.lengths[0]);
+                I32(LengthOf(doc_.Array(r)));
                 Values(r);
                 break;
-            case RecordType::BinaryArray:
-                U8(static_cast<uint8_t>(r.shape));
-                I32(static_cast<int32_t>(r.lengths.size()));
-                for (int32_t len : r.lengths) I32(len);
-                if (HasLowerBounds(r.shape))
-                    for (size_t i = 0; i < r.lengths.size(); ++i) I32(i < r.lowerBounds.size() ? r.lowerBounds[i] : 0);
-                U8(static_cast<uint8_t>(r.element.type));
-                TypeInfo(r.element);
-                if (r.element.type == BinaryType::Primitive) out_.append(r.raw);
+            case RecordType::BinaryArray: {
+                const ArrayPart& a = doc_.Array(r);
+                U8(static_cast<uint8_t>(a.shape));
+                I32(static_cast<int32_t>(a.lengths.size()));
+                for (int32_t len : a.lengths) I32(len);
+                if (HasLowerBounds(a.shape))
+                    for (size_t i = 0; i < a.lengths.size(); ++i) I32(i < a.lowerBounds.size() ? a.lowerBounds[i] : 0);
+                U8(static_cast<uint8_t>(a.element.type));
+                TypeInfo(a.element);
+                if (a.element.type == BinaryType::Primitive) out_.append(a.raw);
                 else Values(r);
                 break;
+            }
             default: break;
         }
     }

@@ -121,8 +121,8 @@ TEST(NrbfReader, EveryPrimitiveTypeAsTypedMemberUntypedMemberAndArray) {
         const std::string array =
             Bytes{}.Header().Code(R::ArraySinglePrimitive).I32(1).I32(2).Code(c.type).Raw(c.wire).Raw(c.wire).End().s;
         doc = ReadValid(array);
-        EXPECT_EQ(doc.records[0].element.primitive, c.type);
-        EXPECT_EQ(doc.records[0].raw, c.wire + c.wire);
+        EXPECT_EQ(doc.Array(doc.records[0]).element.primitive, c.type);
+        EXPECT_EQ(doc.Array(doc.records[0]).raw, c.wire + c.wire);
     }
 }
 
@@ -189,7 +189,7 @@ std::vector<ValidCase> ValidCases() {
              .s,
          [](const Document& d) {
              EXPECT_EQ(d.LayoutOf(*d.Root()).libraryId, 2);
-             EXPECT_EQ(d.Find(3)->text, "hi");
+             EXPECT_EQ(d.Text(*d.Find(3)), "hi");
          }},
         {"ClassWithId repeats the layout of an earlier object",
          Bytes{}
@@ -275,7 +275,7 @@ std::vector<ValidCase> ValidCases() {
              .s,
          [](const Document& d) {
              EXPECT_EQ(d.Root()->values[0].kind, Value::Kind::Reference);
-             EXPECT_EQ(d.Find(3)->text, "later");
+             EXPECT_EQ(d.Text(*d.Find(3)), "later");
          }},
         {"ArraySingleString with strings, a reference back, nulls and runs of nulls",
          Bytes{}
@@ -358,8 +358,8 @@ std::vector<ValidCase> ValidCases() {
              .End()
              .s,
          [](const Document& d) {
-             EXPECT_EQ(d.Root()->shape, ArrayShape::Single);
-             EXPECT_EQ(d.Root()->raw.size(), 8u);
+             EXPECT_EQ(d.Array(*d.Root()).shape, ArrayShape::Single);
+             EXPECT_EQ(d.Array(*d.Root()).raw.size(), 8u);
          }},
         {"BinaryArray jagged of Int32 arrays",
          Bytes{}
@@ -381,8 +381,8 @@ std::vector<ValidCase> ValidCases() {
              .End()
              .s,
          [](const Document& d) {
-             EXPECT_EQ(d.Root()->shape, ArrayShape::Jagged);
-             EXPECT_EQ(d.Root()->element.type, BinaryType::PrimitiveArray);
+             EXPECT_EQ(d.Array(*d.Root()).shape, ArrayShape::Jagged);
+             EXPECT_EQ(d.Array(*d.Root()).element.type, BinaryType::PrimitiveArray);
              EXPECT_EQ(d.Root()->values.size(), 2u);
          }},
         {"BinaryArray rectangular 2 by 3 of Boolean, elements bare in row order",
@@ -400,8 +400,8 @@ std::vector<ValidCase> ValidCases() {
              .End()
              .s,
          [](const Document& d) {
-             EXPECT_EQ(d.Root()->lengths, (std::vector<int32_t>{2, 3}));
-             EXPECT_EQ(d.Root()->ElementCount(), 6);
+             EXPECT_EQ(d.Array(*d.Root()).lengths, (std::vector<int32_t>{2, 3}));
+             EXPECT_EQ(d.ElementCount(*d.Root()), 6);
          }},
         {"BinaryArray single with a lower bound",
          Bytes{}
@@ -416,7 +416,7 @@ std::vector<ValidCase> ValidCases() {
              .String(2, "s")
              .End()
              .s,
-         [](const Document& d) { EXPECT_EQ(d.Root()->lowerBounds, (std::vector<int32_t>{-5})); }},
+         [](const Document& d) { EXPECT_EQ(d.Array(*d.Root()).lowerBounds, (std::vector<int32_t>{-5})); }},
         {"BinaryArray jagged with a lower bound",
          Bytes{}
              .Header()
@@ -430,7 +430,7 @@ std::vector<ValidCase> ValidCases() {
              .Null()
              .End()
              .s,
-         [](const Document& d) { EXPECT_EQ(d.Root()->shape, ArrayShape::JaggedOffset); }},
+         [](const Document& d) { EXPECT_EQ(d.Array(*d.Root()).shape, ArrayShape::JaggedOffset); }},
         {"BinaryArray rectangular with lower bounds, object elements",
          Bytes{}
              .Header()
@@ -448,7 +448,7 @@ std::vector<ValidCase> ValidCases() {
              .End()
              .s,
          [](const Document& d) {
-             EXPECT_EQ(d.Root()->lowerBounds, (std::vector<int32_t>{1, 1}));
+             EXPECT_EQ(d.Array(*d.Root()).lowerBounds, (std::vector<int32_t>{1, 1}));
              EXPECT_EQ(d.Root()->values.size(), 1u);
          }},
         {"BinaryArray of a class, its library standing before the array",
@@ -466,7 +466,7 @@ std::vector<ValidCase> ValidCases() {
              .Null()
              .End()
              .s,
-         [](const Document& d) { EXPECT_EQ(d.Root()->element.className, "Item"); }},
+         [](const Document& d) { EXPECT_EQ(d.Array(*d.Root()).element.className, "Item"); }},
         {"a library record in place, just before the nested class that names it",
          Bytes{}
              .Header()
@@ -489,9 +489,9 @@ std::vector<ValidCase> ValidCases() {
          }},
         {"a root that is not the first record, header with another root id",
          Bytes{}.Header(3).String(2, "a").String(3, "root").End().s,
-         [](const Document& d) { EXPECT_EQ(d.Root()->text, "root"); }},
+         [](const Document& d) { EXPECT_EQ(d.Text(*d.Root()), "root"); }},
         {"a long string with a two-byte length", Bytes{}.Header().String(1, std::string(300, 'z')).End().s,
-         [](const Document& d) { EXPECT_EQ(d.Root()->text.size(), 300u); }},
+         [](const Document& d) { EXPECT_EQ(d.Text(*d.Root()).size(), 300u); }},
         {"negative ids of class records nobody refers to",
          Bytes{}.Header().Code(R::ArraySingleObject).I32(1).I32(2).Empty(-3).Empty(-4).End().s,
          [](const Document& d) { EXPECT_EQ(d.Find(-4)->type, RecordType::SystemClassWithMembers); }},
