@@ -108,7 +108,9 @@ TEST(SaveFaults, AProfileThatCannotBeReadComesBackFromItsLastCopy) {
         Harness h(In(dir.Path()));
         StartMenu(h);
         h.GameContext().profile.DCount = 4;
+        // Two writes that reach the disk apart, so that the last copy holds the four deaths too.
         APlayer::SaveYourData(h.GameContext());
+        h.Engine().files.Flush();
         APlayer::SaveYourData(h.GameContext());
         h.Engine().files.Flush();
     }
