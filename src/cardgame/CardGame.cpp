@@ -46,7 +46,10 @@ constexpr int32_t kDollParts = 5;
 constexpr int kLost = 9;
 constexpr int kWon = 10;
 
-std::string Count(int32_t n) { return "x" + std::to_string(n); }
+std::string Count(int32_t n) {
+    std::string text = "x";
+    return text += std::to_string(n);
+}
 
 }  // namespace
 
