@@ -142,7 +142,9 @@ void SaveWriter::Finished(const Change& change, const Status& done) {
 }
 
 void SaveWriter::QueueRetries() {
-    for (const auto& [name, file] : files_) {
+    for (const auto& entry : files_) {
+        const std::string& name = entry.first;
+        const FileState& file = entry.second;
         if (!file.problem || !file.bytes) continue;
         const bool queued =
             std::any_of(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == name; });

@@ -127,7 +127,11 @@ Primitive Primitive::OfBoolean(bool v) {
 }
 
 float Primitive::AsSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits)); }
-double Primitive::AsDouble() const { return std::bit_cast<double>(bits); }
+double Primitive::AsDouble() const {
+    // A copy first: the packed member cannot be bound to bit_cast's reference.
+    const uint64_t b = bits;
+    return std::bit_cast<double>(b);
+}
 
 int64_t Primitive::AsSigned() const {
     switch (type) {
