@@ -80,6 +80,17 @@ const Renderer::SpriteTexture* Renderer::Sprite(const std::string& id) {
     return it->second.texture ? &it->second : nullptr;
 }
 
+bool Renderer::Upload(const std::vector<uint32_t>& argb, int w, int h, CachedText& t) {
+    // In the canvas's own format, copied pixel for pixel.
+    t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t.texture) return false;
+    SDL_UpdateTexture(t.texture, nullptr, argb.data(), w * 4);
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
+    t.w = w;
+    t.h = h;
+    return true;
+}
+
 Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& box) {
     // The output's size of the box, as the renderer works it out.
     const int w = static_cast<int>(box.w * scale_), h = static_cast<int>(box.h * scale_);
@@ -100,12 +111,7 @@ Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& b
                 argb[static_cast<size_t>(y) * w + x] = p >> 8 | p << 24;
             }
         CachedText t;
-        t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!t.texture) return nullptr;
-        SDL_UpdateTexture(t.texture, nullptr, argb.data(), w * 4);
-        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
-        t.w = w;
-        t.h = h;
+        if (!Upload(argb, w, h, t)) return nullptr;
         it = scaled_.emplace(std::move(key), t).first;
     }
     it->second.lastUsed = frame_;
@@ -140,13 +146,8 @@ Renderer::CachedText* Renderer::Frame(const UiObject& o, const SDL_FRect& box) {
                 }
         }
         CachedText t;
-        // In the canvas's own format and tinted already, so the copy converts nothing.
-        t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!t.texture) return nullptr;
-        SDL_UpdateTexture(t.texture, nullptr, argb.data(), w * 4);
-        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
-        t.w = w;
-        t.h = h;
+        // Tinted already, so the copy converts nothing.
+        if (!Upload(argb, w, h, t)) return nullptr;
         t.opaque =
             std::all_of(image->pixels.begin(), image->pixels.end(), [](uint32_t p) { return (p & 0xFF) == 0xFF; });
         it = scaled_.emplace(std::move(key), t).first;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Preferences.h"
 #include "platform/UiObject.h"
@@ -53,6 +54,8 @@ private:
     // A picture scaled once to the output's size of `box`: a copy that scales costs
     // several times a plain one.
     CachedText* Scaled(const std::string& id, const SDL_FRect& box);
+    // Makes `t`'s texture from ARGB pixels, w by h; false when the renderer has no room.
+    bool Upload(const std::vector<uint32_t>& argb, int w, int h, CachedText& t);
     // The object's frame, tinted and laid out once for each output size of its box, so a
     // frame costs one plain copy; null when there is no frame picture.
     CachedText* Frame(const platform::UiObject& o, const SDL_FRect& box);
