@@ -186,7 +186,7 @@ void APlayer::SaveYourData(Game& game) {
         records::Put(record, m.name, m.value.stored.at(p.Pdata));
     // Handed to the background writer: the line is logged once the bytes are on disk; a
     // failed write keeps the old file and logs why.
-    game.engine.files.Write(kFileName, nrbf::Write(record.Build()), "Player data saved!");
+    game.engine.files.Write(kFileName, nrbf::Write(std::move(record).Build()), "Player data saved!");
 }
 
 void APlayer::KeepOriginal(platform::Engine& engine, const std::string& name) {

@@ -265,11 +265,6 @@ nrbf::Result<bool> TakeValue(nrbf::Result<T> stored, T* into) {
     return true;
 }
 
-template <class T>
-std::vector<T> Vector(std::span<T> a) {
-    return std::vector<T>(a.begin(), a.end());
-}
-
 }  // namespace
 
 const Table<ProfileValue>& Profile() {
@@ -369,12 +364,10 @@ void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from) {
         void operator()(float* v) { b.Single(std::move(name), *v); }
         void operator()(bool* v) { b.Boolean(std::move(name), *v); }
         void operator()(std::string* v) { b.String(std::move(name), *v); }
-        void operator()(std::span<int32_t> v) { b.Int32Array(std::move(name), Vector(v)); }
-        void operator()(std::span<float> v) { b.SingleArray(std::move(name), Vector(v)); }
-        void operator()(std::span<bool> v) { b.BooleanArray(std::move(name), Vector(v)); }
-        void operator()(std::span<std::string> v) {
-            b.StringArray(std::move(name), std::vector<std::optional<std::string>>(v.begin(), v.end()));
-        }
+        void operator()(std::span<int32_t> v) { b.Int32Array(std::move(name), v); }
+        void operator()(std::span<float> v) { b.SingleArray(std::move(name), v); }
+        void operator()(std::span<bool> v) { b.BooleanArray(std::move(name), std::span<const bool>(v)); }
+        void operator()(std::span<std::string> v) { b.StringArray(std::move(name), std::span<const std::string>(v)); }
         void operator()(std::span<std::array<bool, 5>> v) {
             nrbf::BoolGrid grid{static_cast<int32_t>(v.size()), 5, {}};
             for (const std::array<bool, 5>& row : v) grid.cells.insert(grid.cells.end(), row.begin(), row.end());

@@ -131,7 +131,7 @@ void SaveSerial::SaveGame() {
         for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members)
             records::Put(record, m.name, m.value.at(data));
         // Handed to the background writer, as the profile is.
-        game_.engine.files.Write(kFileName, nrbf::Write(record.Build()));
+        game_.engine.files.Write(kFileName, nrbf::Write(std::move(record).Build()));
     }
     APlayer::SaveYourData(game_);
 }

@@ -11,6 +11,7 @@
 //                            .Build();
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,15 +37,19 @@ public:
     ClassBuilder& Single(std::string name, float v);
     ClassBuilder& Boolean(std::string name, bool v);
     ClassBuilder& String(std::string name, std::string v);
-    ClassBuilder& Int32Array(std::string name, const std::vector<int32_t>& v);
-    ClassBuilder& SingleArray(std::string name, const std::vector<float>& v);
+    ClassBuilder& Int32Array(std::string name, std::span<const int32_t> v);
+    ClassBuilder& SingleArray(std::string name, std::span<const float> v);
+    ClassBuilder& BooleanArray(std::string name, std::span<const bool> v);
     ClassBuilder& BooleanArray(std::string name, const std::vector<bool>& v);
     // Null elements are written as runs of nulls.
     ClassBuilder& StringArray(std::string name, std::vector<std::optional<std::string>> v);
+    ClassBuilder& StringArray(std::string name, std::span<const std::string> v);
     // Member type "System.Boolean[,]": a rectangular array of rank 2.
     ClassBuilder& Boolean2D(std::string name, const BoolGrid& v);
 
-    Document Build() const;
+    Document Build() const&;
+    // Moves the members' names, texts and elements into the document.
+    Document Build() &&;
 
 private:
     struct Member {

@@ -25,7 +25,7 @@ Document ReadOrFail(const std::string& bytes) {
 // among the known ones, in another order.
 Document OtherVersion() {
     return ReadOrFail(Write(ClassBuilder("APlayer+PlayerData", "Lib")
-                                .Int32Array("StageType", {1, 2, 3})
+                                .Int32Array("StageType", std::vector<int32_t>{1, 2, 3})
                                 .Single("Zlo", 12.5f)
                                 .Int32("Unknown", 99)
                                 .String("name", "Drevan")

@@ -28,7 +28,7 @@ TEST(NrbfWriter, NewDocumentComesOutAsTheBinaryFormatterLaysItOut) {
                              .Boolean("c", true)
                              .String("s", "hi")
                              .String("t", "hi")
-                             .Int32Array("ia", {1, 2})
+                             .Int32Array("ia", std::vector<int32_t>{1, 2})
                              .StringArray("sa", offers)
                              .Boolean2D("g", BoolGrid{2, 3, {true, false, false, false, true, true}})
                              .BooleanArray("ba", {true, false})
