@@ -1,5 +1,6 @@
 #include "persistence/APlayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,12 +182,20 @@ void APlayer::SaveYourData(Game& game) {
         return;
     }
 
-    nrbf::ClassBuilder record(kClassName, settings::kLibraryName);
-    for (const records::Member<records::ProfileValue>& m : records::Profile().members)
-        records::Put(record, m.name, m.value.stored.at(p.Pdata));
+    const auto& members = records::Profile().members;
+    const bool unchanged = !p.encodedBytes.empty() && std::all_of(members.begin(), members.end(), [&p](const auto& m) {
+        return records::Same(m.value.stored.at(p.Pdata), m.value.stored.at(p.encoded));
+    });
+    if (!unchanged) {
+        nrbf::ClassBuilder record(kClassName, settings::kLibraryName);
+        for (const records::Member<records::ProfileValue>& m : members)
+            records::Put(record, m.name, m.value.stored.at(p.Pdata));
+        p.encodedBytes = nrbf::Write(std::move(record).Build());
+        p.encoded = p.Pdata;
+    }
     // Handed to the background writer: the line is logged once the bytes are on disk; a
     // failed write keeps the old file and logs why.
-    game.engine.files.Write(kFileName, nrbf::Write(std::move(record).Build()), "Player data saved!");
+    game.engine.files.Write(kFileName, p.encodedBytes, "Player data saved!");
 }
 
 void APlayer::KeepOriginal(platform::Engine& engine, const std::string& name) {

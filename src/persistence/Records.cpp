@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <type_traits>
 
@@ -265,6 +266,15 @@ nrbf::Result<bool> TakeValue(nrbf::Result<T> stored, T* into) {
     return true;
 }
 
+// Equal as written: a Single bit for bit.
+struct Equal {
+    bool operator()(float x, float y) const { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); }
+    template <class T>
+    bool operator()(const T& x, const T& y) const {
+        return x == y;
+    }
+};
+
 }  // namespace
 
 const Table<ProfileValue>& Profile() {
@@ -386,6 +396,16 @@ void Copy(Slot from, Slot to) {
             else std::copy(source.begin(), source.end(), target.begin());
         },
         from);
+}
+
+bool Same(Slot a, Slot b) {
+    return std::visit(
+        [&b](auto x) {
+            auto y = std::get<decltype(x)>(b);
+            if constexpr (std::is_pointer_v<decltype(x)>) return Equal{}(*x, *y);
+            else return std::equal(x.begin(), x.end(), y.begin(), y.end(), Equal{});
+        },
+        a);
 }
 
 }  // namespace records

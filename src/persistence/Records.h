@@ -78,5 +78,8 @@ nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into
 void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from);
 // Copies a member's value between two places of the same kind and length.
 void Copy(Slot from, Slot to);
+// Whether two places of the same kind would be written as the same bytes: a Single bit
+// for bit, so that -0 is not 0.
+bool Same(Slot a, Slot b);
 
 }  // namespace records

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "drevan_settings.h"
 #include "persistence/APlayer.h"
@@ -191,6 +192,29 @@ TEST(APlayerFile, EveryFieldComesBackAsStored) {
         EXPECT_EQ(p.DrevanNotes, stored.DrevanNotes);
         EXPECT_EQ(p.MyDrevanNotes, stored.MyDrevanNotes);
         EXPECT_EQ(p.BossDied, stored.BossDied);
+    }
+}
+
+// The profile is encoded again only when it changed; any change, even -0 for 0, is written.
+TEST(APlayerFile, AChangeAfterASaveIsWrittenByTheNextOne) {
+    const std::pair<const char*, std::function<void(ProfileState&)>> changes[] = {
+        {"Zlo -0", [](ProfileState& p) { p.Zlo = -0.0f; }},
+        {"name", [](ProfileState& p) { p.Pname = "Drevan"; }},
+        {"last floor seen", [](ProfileState& p) { p.StageObs[99] = true; }},
+        {"last note", [](ProfileState& p) { p.MyDrevanNotes[9] = 4; }},
+        {"nothing", [](ProfileState&) {}},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        testing_support::TempDir saved, fresh;
+        Harness h(In(saved.Path()));
+        APlayer::SaveYourData(h.GameContext());
+        change(h.GameContext().profile);
+        APlayer::SaveYourData(h.GameContext());
+        h.Engine().files.Flush();
+        WriteProfile(fresh.Path(), change);
+        EXPECT_EQ(FileBytes(saved.Path() + "/" + APlayer::kFileName),
+                  FileBytes(fresh.Path() + "/" + APlayer::kFileName));
     }
 }
 

@@ -196,6 +196,7 @@ const ClassLayout& Document::LayoutOf(const Record& classRecord) const {
 
 const Record* Document::IndexIds() {
     ids_.clear();
+    ids_.reserve(records.size());
     for (uint32_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
         if (r.IsClass() || r.IsArray() || r.type == RecordType::BinaryObjectString) ids_.emplace_back(r.id, i);
