@@ -33,10 +33,7 @@ std::string RawBytes(std::span<const T> v) {
 // Lays out records in the order they are written, numbering objects as they are met.
 class Layout {
 public:
-    Layout(Document& doc, size_t records) : doc_(doc) {
-        doc_.records.reserve(records);
-        written_.reserve(records);
-    }
+    Layout(Document& doc, size_t records) : doc_(doc) { written_.reserve(records); }
 
     int32_t NewId() { return nextId_++; }
 
