@@ -190,7 +190,7 @@ void APlayer::SaveYourData(Game& game) {
         nrbf::ClassBuilder record(kClassName, settings::kLibraryName);
         for (const records::Member<records::ProfileValue>& m : members)
             records::Put(record, m.name, m.value.stored.at(p.Pdata));
-        p.encodedBytes = nrbf::Write(std::move(record).Build());
+        p.encodedBytes = std::move(record).Bytes();
         p.encoded = p.Pdata;
     }
     // Handed to the background writer: the line is logged once the bytes are on disk; a

@@ -368,24 +368,24 @@ nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into
 void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from) {
     struct Putter {
         nrbf::ClassBuilder& b;
-        std::string name;
+        std::string_view name;
 
-        void operator()(int32_t* v) { b.Int32(std::move(name), *v); }
-        void operator()(float* v) { b.Single(std::move(name), *v); }
-        void operator()(bool* v) { b.Boolean(std::move(name), *v); }
-        void operator()(std::string* v) { b.String(std::move(name), *v); }
-        void operator()(std::span<int32_t> v) { b.Int32Array(std::move(name), v); }
-        void operator()(std::span<float> v) { b.SingleArray(std::move(name), v); }
-        void operator()(std::span<bool> v) { b.BooleanArray(std::move(name), std::span<const bool>(v)); }
-        void operator()(std::span<std::string> v) { b.StringArray(std::move(name), std::span<const std::string>(v)); }
+        void operator()(int32_t* v) { b.Int32(name, *v); }
+        void operator()(float* v) { b.Single(name, *v); }
+        void operator()(bool* v) { b.Boolean(name, *v); }
+        void operator()(std::string* v) { b.String(name, *v); }
+        void operator()(std::span<int32_t> v) { b.Int32Array(name, v); }
+        void operator()(std::span<float> v) { b.SingleArray(name, v); }
+        void operator()(std::span<bool> v) { b.BooleanArray(name, std::span<const bool>(v)); }
+        void operator()(std::span<std::string> v) { b.StringArray(name, std::span<const std::string>(v)); }
         void operator()(std::span<std::array<bool, 5>> v) {
             nrbf::BoolGrid grid{static_cast<int32_t>(v.size()), 5, {}};
             for (const std::array<bool, 5>& row : v) grid.cells.insert(grid.cells.end(), row.begin(), row.end());
-            b.Boolean2D(std::move(name), grid);
+            b.Boolean2D(name, grid);
         }
-        void operator()(std::vector<int32_t>* v) { b.Int32Array(std::move(name), *v); }
+        void operator()(std::vector<int32_t>* v) { b.Int32Array(name, *v); }
     };
-    std::visit(Putter{b, std::string(name)}, from);
+    std::visit(Putter{b, name}, from);
 }
 
 void Copy(Slot from, Slot to) {

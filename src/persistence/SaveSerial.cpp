@@ -127,11 +127,11 @@ void SaveSerial::SaveGame() {
     if (keepUnreadableFile_) {
         game_.engine.log.Log("Run not saved: the unreadable file stays as it is");
     } else {
-        nrbf::ClassBuilder record(std::string(records::RunSave().className), settings::kLibraryName);
+        nrbf::ClassBuilder record(records::RunSave().className, settings::kLibraryName);
         for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members)
             records::Put(record, m.name, m.value.at(data));
         // Handed to the background writer, as the profile is.
-        game_.engine.files.Write(kFileName, nrbf::Write(std::move(record).Build()));
+        game_.engine.files.Write(kFileName, std::move(record).Bytes());
     }
     APlayer::SaveYourData(game_);
 }

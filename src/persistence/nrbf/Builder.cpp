@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+
+#include "persistence/nrbf/Reader.h"
 
 namespace nrbf {
 
@@ -11,264 +12,226 @@ namespace {
 constexpr int32_t kRootId = 1;
 constexpr int32_t kLibraryId = 2;
 
-std::string BoolBytes(const std::vector<bool>& v) {
-    std::string raw(v.size(), '\0');
-    for (size_t i = 0; i < v.size(); ++i) raw[i] = v[i] ? 1 : 0;
-    return raw;
+void Code(std::string& out, RecordType type) { out.push_back(static_cast<char>(type)); }
+void Byte(std::string& out, uint8_t v) { out.push_back(static_cast<char>(v)); }
+
+void I32(std::string& out, int32_t v) {
+    char b[4];
+    std::memcpy(b, &v, 4);
+    out.append(b, 4);
 }
 
-std::string BoolBytes(std::span<const bool> v) {
-    std::string raw(v.size(), '\0');
-    for (size_t i = 0; i < v.size(); ++i) raw[i] = v[i] ? 1 : 0;
-    return raw;
+void Text(std::string& out, std::string_view s) {
+    auto len = static_cast<uint32_t>(s.size());
+    while (len >= 0x80) {
+        Byte(out, static_cast<uint8_t>(len | 0x80));
+        len >>= 7;
+    }
+    Byte(out, static_cast<uint8_t>(len));
+    out.append(s);
 }
 
-template <class T>
-std::string RawBytes(std::span<const T> v) {
-    std::string raw(v.size_bytes(), '\0');
-    if (!v.empty()) std::memcpy(raw.data(), v.data(), raw.size());
-    return raw;
-}
-
-// Lays out records in the order they are written, numbering objects as they are met.
-class Layout {
-public:
-    Layout(Document& doc, size_t records) : doc_(doc) { written_.reserve(records); }
-
-    int32_t NewId() { return nextId_++; }
-
-    uint32_t Add(RecordType type, int32_t id) {
-        Record& rec = doc_.records.emplace_back();
-        rec.type = type;
-        rec.id = id;
-        return static_cast<uint32_t>(doc_.records.size() - 1);
-    }
-
-    uint32_t AddArray(RecordType type, int32_t id, ArrayPart array) {
-        Record rec;
-        rec.type = type;
-        rec.id = id;
-        return doc_.AddArray(std::move(rec), std::move(array));
-    }
-
-    // A string written before is a reference to it. The texts live in a deque, so the
-    // views the table keeps stay valid.
-    Value StringValue(std::string&& s) {
-        Value v;
-        auto it = written_.find(s);
-        if (it != written_.end()) {
-            v.kind = Value::Kind::Reference;
-            v.id = it->second;
-            return v;
-        }
-        Record rec;
-        rec.type = RecordType::BinaryObjectString;
-        rec.id = NewId();
-        const int32_t id = rec.id;
-        v.kind = Value::Kind::Record;
-        v.record = doc_.AddText(std::move(rec), std::move(s));
-        written_.emplace(doc_.Text(doc_.records[v.record]), id);
-        return v;
-    }
-
-private:
-    Document& doc_;
-    int32_t nextId_ = kLibraryId + 1;
-    std::unordered_map<std::string_view, int32_t> written_;
-};
-
-void AddNulls(std::vector<Value>& values, int32_t run) {
+void Nulls(std::string& out, int32_t run) {
     if (run == 0) return;
-    Value v;
-    v.kind = run == 1 ? Value::Kind::Null : run < 256 ? Value::Kind::Nulls256 : Value::Kind::Nulls;
-    v.id = run;
-    values.push_back(v);
+    if (run == 1) {
+        Code(out, RecordType::ObjectNull);
+    } else if (run < 256) {
+        Code(out, RecordType::ObjectNullMultiple256);
+        Byte(out, static_cast<uint8_t>(run));
+    } else {
+        Code(out, RecordType::ObjectNullMultiple);
+        I32(out, run);
+    }
+}
+
+void PrimitiveArray(std::string& out, int32_t id, PrimitiveType element, int32_t length) {
+    Code(out, RecordType::ArraySinglePrimitive);
+    I32(out, id);
+    I32(out, length);
+    Byte(out, static_cast<uint8_t>(element));
 }
 
 }  // namespace
 
-ClassBuilder::ClassBuilder(std::string className, std::string libraryName)
-    : className_(std::move(className)), libraryName_(std::move(libraryName)) {
-    // The game's records at once: a member is large to move.
-    members_.reserve(kMembersReserved);
+ClassBuilder::ClassBuilder(std::string_view className, std::string_view libraryName)
+    : className_(className), libraryName_(libraryName), nextId_(kLibraryId + 1) {
+    // Enough for the game's records, which are built at every step.
+    names_.reserve(1024);
+    types_.reserve(128);
+    infos_.reserve(128);
+    values_.reserve(1024);
+    arrays_.reserve(2048);
 }
 
-ClassBuilder::Member& ClassBuilder::Add(std::string name, BinaryType type) {
-    Member& m = members_.emplace_back();
-    m.name = std::move(name);
-    m.type.type = type;
-    return m;
+void ClassBuilder::Member(std::string_view name, BinaryType type) {
+    ++count_;
+    Text(names_, name);
+    Byte(types_, static_cast<uint8_t>(type));
 }
 
-ClassBuilder::Member& ClassBuilder::AddArray(std::string name, PrimitiveType element, std::string raw, int32_t length) {
-    Member& m = Add(std::move(name), BinaryType::PrimitiveArray);
-    m.type.primitive = element;
-    m.raw = std::move(raw);
-    m.rows = length;
-    return m;
+void ClassBuilder::PrimitiveValue(PrimitiveType type, const void* bits) {
+    Byte(infos_, static_cast<uint8_t>(type));
+    values_.append(static_cast<const char*>(bits), static_cast<size_t>(WireSize(type)));
 }
 
-ClassBuilder& ClassBuilder::Int32(std::string name, int32_t v) {
-    Member& m = Add(std::move(name), BinaryType::Primitive);
-    m.primitive = Primitive::OfInt32(v);
-    m.type.primitive = m.primitive.type;
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::Single(std::string name, float v) {
-    Member& m = Add(std::move(name), BinaryType::Primitive);
-    m.primitive = Primitive::OfSingle(v);
-    m.type.primitive = m.primitive.type;
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::Boolean(std::string name, bool v) {
-    Member& m = Add(std::move(name), BinaryType::Primitive);
-    m.primitive = Primitive::OfBoolean(v);
-    m.type.primitive = m.primitive.type;
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::String(std::string name, std::string v) {
-    Add(std::move(name), BinaryType::String).text = std::move(v);
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::Int32Array(std::string name, std::span<const int32_t> v) {
-    AddArray(std::move(name), PrimitiveType::Int32, RawBytes(v), static_cast<int32_t>(v.size()));
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::SingleArray(std::string name, std::span<const float> v) {
-    AddArray(std::move(name), PrimitiveType::Single, RawBytes(v), static_cast<int32_t>(v.size()));
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::BooleanArray(std::string name, std::span<const bool> v) {
-    AddArray(std::move(name), PrimitiveType::Boolean, BoolBytes(v), static_cast<int32_t>(v.size()));
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::BooleanArray(std::string name, const std::vector<bool>& v) {
-    AddArray(std::move(name), PrimitiveType::Boolean, BoolBytes(v), static_cast<int32_t>(v.size()));
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::StringArray(std::string name, std::vector<std::optional<std::string>> v) {
-    Member& m = Add(std::move(name), BinaryType::StringArray);
-    m.rows = static_cast<int32_t>(v.size());
-    m.strings = std::move(v);
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::StringArray(std::string name, std::span<const std::string> v) {
-    Member& m = Add(std::move(name), BinaryType::StringArray);
-    m.rows = static_cast<int32_t>(v.size());
-    m.strings.assign(v.begin(), v.end());
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::Boolean2D(std::string name, const BoolGrid& v) {
-    Member& m = Add(std::move(name), BinaryType::SystemClass);
-    m.type.className = "System.Boolean[,]";
-    m.rows = std::max(v.rows, 0);
-    m.cols = std::max(v.cols, 0);
-    std::vector<bool> cells = v.cells;
-    cells.resize(static_cast<size_t>(m.rows) * static_cast<size_t>(m.cols));
-    m.raw = BoolBytes(cells);
-    return *this;
-}
-
-Document ClassBuilder::Build() const& { return ClassBuilder(*this).Build(); }
-
-Document ClassBuilder::Build() && {
-    Document doc;
-    // The library, the root, an array or a string for each member, and the strings of
-    // the string arrays.
-    size_t most = members_.size() + 2;
-    for (const Member& m : members_) most += m.strings.size();
-    Layout layout(doc, most);
-
-    Record library;
-    library.type = RecordType::BinaryLibrary;
-    library.id = kLibraryId;
-    doc.AddText(std::move(library), std::move(libraryName_));
-
-    ClassLayout classLayout;
-    classLayout.name = std::move(className_);
-    classLayout.typed = true;
-    classLayout.libraryId = kLibraryId;
-    classLayout.classId = kRootId;
-    classLayout.memberNames.reserve(members_.size());
-    classLayout.memberTypes.reserve(members_.size());
-    for (Member& m : members_) {
-        classLayout.memberNames.push_back(std::move(m.name));
-        classLayout.memberTypes.push_back(m.type);
+void ClassBuilder::StringValue(std::string&& s, std::string& out) {
+    auto [it, added] = written_.try_emplace(std::move(s), nextId_);
+    if (!added) {
+        Code(out, RecordType::MemberReference);
+        I32(out, it->second);
+        return;
     }
-    doc.layouts.push_back(std::move(classLayout));
+    Code(out, RecordType::BinaryObjectString);
+    I32(out, nextId_++);
+    Text(out, it->first);
+}
 
-    const uint32_t rootIndex = layout.Add(RecordType::ClassWithMembersAndTypes, kRootId);
+int32_t ClassBuilder::ArrayValue() {
+    Code(values_, RecordType::MemberReference);
+    I32(values_, nextId_);
+    return nextId_++;
+}
 
-    // Member values: arrays get their ids here and are written after the root.
-    std::vector<Value> values;
-    values.reserve(members_.size());
-    std::vector<std::pair<Member*, int32_t>> arrays;
-    arrays.reserve(members_.size());
-    for (Member& m : members_) {
-        Value v;
-        switch (m.type.type) {
-            case BinaryType::Primitive:
-                v.kind = Value::Kind::Primitive;
-                v.primitive = m.primitive;
-                break;
-            case BinaryType::String: v = layout.StringValue(std::move(m.text)); break;
-            default:
-                v.kind = Value::Kind::Reference;
-                v.id = layout.NewId();
-                arrays.emplace_back(&m, v.id);
-                break;
+ClassBuilder& ClassBuilder::Int32(std::string_view name, int32_t v) {
+    Member(name, BinaryType::Primitive);
+    PrimitiveValue(PrimitiveType::Int32, &v);
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::Single(std::string_view name, float v) {
+    Member(name, BinaryType::Primitive);
+    PrimitiveValue(PrimitiveType::Single, &v);
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::Boolean(std::string_view name, bool v) {
+    Member(name, BinaryType::Primitive);
+    const uint8_t b = v ? 1 : 0;
+    PrimitiveValue(PrimitiveType::Boolean, &b);
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::String(std::string_view name, std::string v) {
+    Member(name, BinaryType::String);
+    StringValue(std::move(v), values_);
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::Int32Array(std::string_view name, std::span<const int32_t> v) {
+    Member(name, BinaryType::PrimitiveArray);
+    Byte(infos_, static_cast<uint8_t>(PrimitiveType::Int32));
+    PrimitiveArray(arrays_, ArrayValue(), PrimitiveType::Int32, static_cast<int32_t>(v.size()));
+    if (!v.empty()) arrays_.append(reinterpret_cast<const char*>(v.data()), v.size_bytes());
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::SingleArray(std::string_view name, std::span<const float> v) {
+    Member(name, BinaryType::PrimitiveArray);
+    Byte(infos_, static_cast<uint8_t>(PrimitiveType::Single));
+    PrimitiveArray(arrays_, ArrayValue(), PrimitiveType::Single, static_cast<int32_t>(v.size()));
+    if (!v.empty()) arrays_.append(reinterpret_cast<const char*>(v.data()), v.size_bytes());
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::BooleanArray(std::string_view name, std::span<const bool> v) {
+    Member(name, BinaryType::PrimitiveArray);
+    Byte(infos_, static_cast<uint8_t>(PrimitiveType::Boolean));
+    PrimitiveArray(arrays_, ArrayValue(), PrimitiveType::Boolean, static_cast<int32_t>(v.size()));
+    for (bool b : v) Byte(arrays_, b ? 1 : 0);
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::BooleanArray(std::string_view name, const std::vector<bool>& v) {
+    Member(name, BinaryType::PrimitiveArray);
+    Byte(infos_, static_cast<uint8_t>(PrimitiveType::Boolean));
+    PrimitiveArray(arrays_, ArrayValue(), PrimitiveType::Boolean, static_cast<int32_t>(v.size()));
+    for (bool b : v) Byte(arrays_, b ? 1 : 0);
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::StringArray(std::string_view name, std::vector<std::optional<std::string>> v) {
+    Member(name, BinaryType::StringArray);
+    strings_.push_back({arrays_.size(), ArrayValue(), std::move(v)});
+    return *this;
+}
+
+ClassBuilder& ClassBuilder::StringArray(std::string_view name, std::span<const std::string> v) {
+    return StringArray(name, std::vector<std::optional<std::string>>(v.begin(), v.end()));
+}
+
+ClassBuilder& ClassBuilder::Boolean2D(std::string_view name, const BoolGrid& v) {
+    Member(name, BinaryType::SystemClass);
+    Text(infos_, "System.Boolean[,]");
+    const int32_t rows = std::max(v.rows, 0);
+    const int32_t cols = std::max(v.cols, 0);
+    Code(arrays_, RecordType::BinaryArray);
+    I32(arrays_, ArrayValue());
+    Byte(arrays_, static_cast<uint8_t>(ArrayShape::Rectangular));
+    I32(arrays_, 2);
+    I32(arrays_, rows);
+    I32(arrays_, cols);
+    Byte(arrays_, static_cast<uint8_t>(BinaryType::Primitive));
+    Byte(arrays_, static_cast<uint8_t>(PrimitiveType::Boolean));
+    // Cells the grid lacks are false; cells beyond rows * cols are dropped.
+    const size_t cells = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    for (size_t i = 0; i < cells; ++i) Byte(arrays_, i < v.cells.size() && v.cells[i] ? 1 : 0);
+    return *this;
+}
+
+void ClassBuilder::StringsRecord(int32_t id, std::vector<std::optional<std::string>>& elements, std::string& out) {
+    Code(out, RecordType::ArraySingleString);
+    I32(out, id);
+    I32(out, static_cast<int32_t>(elements.size()));
+    int32_t nulls = 0;
+    for (std::optional<std::string>& s : elements) {
+        if (!s) {
+            ++nulls;
+            continue;
         }
-        values.push_back(std::move(v));
+        Nulls(out, nulls);
+        nulls = 0;
+        StringValue(std::move(*s), out);
     }
-    doc.records[rootIndex].values = std::move(values);
+    Nulls(out, nulls);
+}
 
-    for (const auto& [m, id] : arrays) {
-        ArrayPart array;
-        if (m->type.type == BinaryType::PrimitiveArray) {
-            array.lengths = {m->rows};
-            array.element.type = BinaryType::Primitive;
-            array.element.primitive = m->type.primitive;
-            array.raw = std::move(m->raw);
-            layout.AddArray(RecordType::ArraySinglePrimitive, id, std::move(array));
-        } else if (m->type.type == BinaryType::SystemClass) {
-            array.shape = ArrayShape::Rectangular;
-            array.lengths = {m->rows, m->cols};
-            array.element.type = BinaryType::Primitive;
-            array.element.primitive = PrimitiveType::Boolean;
-            array.raw = std::move(m->raw);
-            layout.AddArray(RecordType::BinaryArray, id, std::move(array));
-        } else {
-            array.lengths = {m->rows};
-            array.element.type = BinaryType::String;
-            const uint32_t index = layout.AddArray(RecordType::ArraySingleString, id, std::move(array));
-            std::vector<Value> elements;
-            elements.reserve(m->strings.size());
-            int32_t nulls = 0;
-            for (std::optional<std::string>& s : m->strings) {
-                if (!s) {
-                    ++nulls;
-                    continue;
-                }
-                AddNulls(elements, nulls);
-                nulls = 0;
-                elements.push_back(layout.StringValue(std::move(*s)));
-            }
-            AddNulls(elements, nulls);
-            doc.records[index].values = std::move(elements);
-        }
+std::string ClassBuilder::Bytes() const& { return ClassBuilder(*this).Bytes(); }
+
+std::string ClassBuilder::Bytes() && {
+    std::string out;
+    out.reserve(64 + className_.size() + libraryName_.size() + names_.size() + types_.size() + infos_.size() +
+                values_.size() + arrays_.size() + 32 * strings_.size());
+    Code(out, RecordType::SerializedStreamHeader);
+    I32(out, kRootId);
+    I32(out, -1);
+    I32(out, 1);
+    I32(out, 0);
+    Code(out, RecordType::BinaryLibrary);
+    I32(out, kLibraryId);
+    Text(out, libraryName_);
+    Code(out, RecordType::ClassWithMembersAndTypes);
+    I32(out, kRootId);
+    Text(out, className_);
+    I32(out, count_);
+    out += names_;
+    out += types_;
+    out += infos_;
+    I32(out, kLibraryId);
+    out += values_;
+    size_t from = 0;
+    for (Strings& s : strings_) {
+        out.append(arrays_, from, s.at - from);
+        from = s.at;
+        StringsRecord(s.id, s.elements, out);
     }
-    doc.IndexIds();
-    return doc;
+    out.append(arrays_, from);
+    Code(out, RecordType::MessageEnd);
+    return out;
+}
+
+Document ClassBuilder::Build() const {
+    // The stream is made by one encoder; the document is what a reader finds in it.
+    return std::move(Read(Bytes()).value());
 }
 
 }  // namespace nrbf
