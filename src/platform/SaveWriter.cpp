@@ -39,6 +39,7 @@ void SaveWriter::Write(const std::string& name, std::string bytes, std::string s
 void SaveWriter::Delete(const std::string& name) { Queue(name, std::nullopt, {}); }
 
 void SaveWriter::Queue(const std::string& name, std::optional<std::string> bytes, std::string savedLine) {
+    ++changes_;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         FileState& file = files_[name];
@@ -86,6 +87,7 @@ Result<std::string> SaveWriter::Read(const std::string& name) const {
 
 Result<std::string> SaveWriter::KeepAside(const std::string& name) {
     Flush();
+    ++changes_;
     return folder_.KeepAside(name);
 }
 

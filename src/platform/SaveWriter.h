@@ -44,6 +44,9 @@ public:
     void Delete(const std::string& name);
 
     bool Exists(const std::string& name) const;
+    // Counts the writes, deletes and renames asked for: while it stands still, every file
+    // reads as it did. Game thread only.
+    uint64_t Changes() const { return changes_; }
     Result<std::string> Read(const std::string& name) const;
     // Renames the file aside (DataFolder::KeepAside) once everything pending is written.
     Result<std::string> KeepAside(const std::string& name);
@@ -94,6 +97,7 @@ private:
     std::vector<Change> pending_;
     std::map<std::string, FileState> files_;
     uint64_t nextSerial_ = 1;
+    uint64_t changes_ = 0;
     bool stopping_ = false;
     int failedWrites_ = 0;
     std::vector<std::string> report_;

@@ -141,14 +141,15 @@ void Bot::Frame() {
 template <class T>
 T* Bot::Find() {
     Items();
-    auto [it, added] = found_.try_emplace(typeid(T), nullptr);
-    if (added)
-        for (const auto& c : game_.engine.scenes.Current()->Components())
-            if (auto* found = dynamic_cast<T*>(c.get())) {
-                it->second = found;
-                break;
-            }
-    return static_cast<T*>(it->second);
+    // A type's name is hashed by std::type_index; the address of its info is enough here.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [t, found] : found_)
+        if (t == type) return static_cast<T*>(found);
+    T* found = nullptr;
+    for (const auto& c : game_.engine.scenes.Current()->Components())
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    found_.emplace_back(type, found);
+    return found;
 }
 
 const std::vector<UIItem*>& Bot::Items() {
@@ -242,22 +243,26 @@ bool Bot::TendInventory() {
     platform::UiObject* open = driver_.Shown("InventoryButton");
     if (!open) return false;
 
+    // The bag's items, in the scene's order, and what each worn slot holds.
+    carried_.clear();
+    std::array<float, Inventory::kSlots> worn;
+    worn.fill(-1);
+    for (UIItem* item : items) {
+        if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots) carried_.push_back(item);
+        else if (item->CurrentSlot >= Inventory::kOrdinarySlots && item->CurrentSlot < Inventory::kSlots)
+            worn[item->CurrentSlot] = item->EquipPower;
+    }
+
     platform::UiObject* target = nullptr;
     UIItem* chosen = nullptr;
     // A stronger piece of the slot's own kind, once per item and slot.
     for (int k = Inventory::kOrdinarySlots; k < Inventory::kSlots && !chosen; ++k) {
         platform::UiObject* slot = driver_.Named(kWornSlots[k - Inventory::kOrdinarySlots]);
         if (!slot || !slot->activeSelf) continue;
-        float worn = -1;
-        for (UIItem* item : items)
-            if (item->CurrentSlot == k) worn = item->EquipPower;
-        for (UIItem* item : items) {
-            const bool tried = triedWear_.count({item->ItemNumber, k}) != 0;
-            if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
-                item->IId == Inventory::OwnKind(k) && !tried && item->EquipPower > worn &&
-                (!chosen || item->EquipPower > chosen->EquipPower))
+        for (UIItem* item : carried_)
+            if (item->IId == Inventory::OwnKind(k) && item->EquipPower > worn[k] &&
+                (!chosen || item->EquipPower > chosen->EquipPower) && !triedWear_.count({item->ItemNumber, k}))
                 chosen = item;
-        }
         if (chosen) {
             triedWear_.emplace(chosen->ItemNumber, k);
             target = slot;
@@ -270,9 +275,8 @@ bool Bot::TendInventory() {
     const bool full = inventory && inventory->ItemCount >= Inventory::kOrdinarySlots;
     const bool fallen = pp && pp->TreeEvo[evo::kFallen] == 1;
     const UIItem* weakestTrash = nullptr;
-    for (const UIItem* item : items)
-        if (item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots &&
-            item->ItemType == itemtype::kTrash && (!weakestTrash || item->EquipPower < weakestTrash->EquipPower))
+    for (const UIItem* item : carried_)
+        if (item->ItemType == itemtype::kTrash && (!weakestTrash || item->EquipPower < weakestTrash->EquipPower))
             weakestTrash = item;
     const char* const targets[] = {"EatButton", "RemoveButton", "AppraisalButton"};
     auto wanted = [&](int d, const UIItem& item) {
@@ -286,10 +290,9 @@ bool Bot::TendInventory() {
         }
     };
     for (int d = 0; d < 3 && !chosen; ++d) {
-        for (UIItem* item : items) {
+        for (UIItem* item : carried_) {
             const int32_t key = (item->ItemNumber * 100 + item->IId) * 3 + d;
-            const bool carried = item->CurrentSlot >= 0 && item->CurrentSlot < Inventory::kOrdinarySlots;
-            if (!chosen && carried && !triedDrop_.count(key) && wanted(d, *item)) {
+            if (!chosen && wanted(d, *item) && !triedDrop_.count(key)) {
                 chosen = item;
                 triedDrop_.insert(key);
                 target = driver_.Named(targets[d]);
@@ -342,16 +345,26 @@ bool Bot::Shop() {
     const Inventory* inventory = Find<Inventory>();
     if (!zs || !inventory) return false;
     const float zlo = game_.profile.Zlo;
-    const bool fight = driver_.Shown("FightButton") != nullptr;
-    const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;
-    int32_t ways = 0;
-    for (const char* name : {"Button1", "Button2", "Button3"}) ways += driver_.Shown(name) != nullptr;
+    auto open = [&](int i) {
+        return i != ZloiScript::kShopkeeper && zs->EvilItems[i] && zs->EvilItems[i]->activeSelf &&
+               zs->EvilItemPrices[i] <= zlo && !triedGrow_.count(1000 + result_.floor * 10 + i);
+    };
+    // The screen is looked at only for an offer that depends on it, the hero can pay for
+    // and has not tried: most steps there is none.
+    bool looked = false, fight = false, guardian = false;
+    int32_t ways = 0, lives = 0;
     const bool room = inventory->ItemCount < Inventory::kOrdinarySlots;
-    const int32_t lives = LivesShown();
     for (int i = 0; i < ZloiScript::kPlaces; ++i) {
-        if (i == ZloiScript::kShopkeeper || !zs->EvilItems[i] || !zs->EvilItems[i]->activeSelf) continue;
+        if (!open(i)) continue;
         const float price = zs->EvilItemPrices[i];
         const int32_t kind = zs->EvilItemType[i];
+        if (!looked && (kind == offer::kRetreat || kind == offer::kNewWays || kind == offer::kSleep)) {
+            looked = true;
+            fight = driver_.Shown("FightButton") != nullptr;
+            guardian = driver_.Shown("NewLevelBossInAction") != nullptr;
+            for (const char* name : {"Button1", "Button2", "Button3"}) ways += driver_.Shown(name) != nullptr;
+            lives = LivesShown();
+        }
         bool wanted = false;
         switch (kind) {
             case offer::kRetreat: wanted = fight && !guardian && lives <= 1; break;
@@ -364,8 +377,8 @@ bool Bot::Shop() {
             default: break;
         }
         // Each offer of a stock is tried once: the stock changes with the floor.
-        const int32_t key = 1000 + result_.floor * 10 + i;
-        if (!wanted || price > zlo || !triedGrow_.insert(key).second) continue;
+        if (!wanted) continue;
+        triedGrow_.insert(1000 + result_.floor * 10 + i);
         PressIn("ShopButton", "ShopPlace" + std::to_string(i), "ShopClose");
         if (!zs->EvilItems[i]->activeSelf) {
             result_.evilSpent += zlo - game_.profile.Zlo;
@@ -432,6 +445,9 @@ bool Bot::WorthEating(const UIItem& item, int32_t lives) {
 }
 
 bool Bot::CheckRunFile() {
+    // Reading the file at every step would cost more than the game's own step.
+    if (filesChangedAt_ == game_.engine.files.Changes()) return true;
+    filesChangedAt_ = game_.engine.files.Changes();
     auto bytes = game_.engine.files.Read(kFiles[1]);
     if (bytes ? runFileSeen_ == *bytes : !runFileSeen_) return true;
     runFileSeen_ = bytes ? std::optional<std::string>(*bytes) : std::nullopt;
@@ -487,6 +503,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     triedWear_.clear();
     triedDrop_.clear();
     runFileSeen_.reset();
+    filesChangedAt_ = UINT64_MAX;
     triedGrow_.clear();
 
     platform::UiObject* play = driver_.Shown("PlayButton");

@@ -25,7 +25,7 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -126,10 +126,12 @@ private:
     bool cardGameSettled_ = false;
     std::optional<uint64_t> before_;          // the screen before this step's first press
     std::optional<std::string> runFileSeen_;  // the run file at the last look
+    uint64_t filesChangedAt_ = UINT64_MAX;    // the files' changes at that look
     // What Find and Items found in the scene, until it is left: a scene's components are
     // all made as it is built.
-    std::unordered_map<std::type_index, void*> found_;
+    std::vector<std::pair<const std::type_info*, void*>> found_;
     std::vector<UIItem*> items_;
+    std::vector<UIItem*> carried_;  // TendInventory's look into the bag
     uint64_t foundAt_ = UINT64_MAX;
     std::set<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
 };

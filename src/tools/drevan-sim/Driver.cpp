@@ -42,7 +42,7 @@ void Driver::Drag(platform::UiObject& item, platform::UiObject& target) {
 void Driver::Refresh(platform::Scene& scene) {
     if (indexedAt_ == scenesLeft_) return;
     index_.clear();
-    literals_.clear();
+    literals_.fill({});
     Index(scene.root, index_);
     indexedAt_ = scenesLeft_;
 }
@@ -65,13 +65,18 @@ platform::UiObject* Driver::Named(const char* literal) {
     platform::Scene* scene = engine_.scenes.Current();
     if (!scene) return nullptr;
     Refresh(*scene);
-    auto it = literals_.find(literal);
-    if (it == literals_.end()) {
+    const uint64_t hash = (reinterpret_cast<uintptr_t>(literal) >> 3) * 0x9E3779B97F4A7C15ull;
+    for (size_t probe = 0; probe < literals_.size(); ++probe) {
+        Literal& slot = literals_[((hash >> 56) + probe) & (literals_.size() - 1)];
+        if (slot.name == literal) return slot.object;
+        if (slot.name) continue;
         auto named = index_.find(literal);
+        // A name used twice is searched for in the tree each time.
         if (named != index_.end() && !named->second) return scene->Find(literal);
-        it = literals_.emplace(literal, named == index_.end() ? nullptr : named->second).first;
+        slot = {literal, named == index_.end() ? nullptr : named->second};
+        return slot.object;
     }
-    return it->second;
+    return Named(std::string(literal));
 }
 
 platform::UiObject* Driver::Shown(const char* literal) {

@@ -2,6 +2,7 @@
 // The player's hands for the simulator: presses and drags at the places where objects are
 // drawn, through the same pointer input the window uses. What covers an object takes the
 // press, as on the screen.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,6 +53,12 @@ private:
     // objects change parents within a scene but are neither made nor destroyed. A name
     // used twice maps to null and is searched for in the tree, first in tree order.
     std::unordered_map<std::string, platform::UiObject*> index_;
-    std::unordered_map<const char*, platform::UiObject*> literals_;  // names used once
+    // The literals looked up, by their address, open addressing: the bot asks for a few
+    // dozen names thousands of times a run.
+    struct Literal {
+        const char* name = nullptr;
+        platform::UiObject* object = nullptr;
+    };
+    std::array<Literal, 256> literals_{};
     uint64_t indexedAt_ = UINT64_MAX;
 };
