@@ -44,7 +44,9 @@ void ZloiScript::UpdateEvilShop() {
         place.children()[1]->sprite = EvilItemSprite[kind];
         if (kind == offer::kSpeed) {
             EvilItemValues[i] = random.Range(1.0f, kFastest);
-            EvilItemText[i] = "x" + platform::FormatHashDot(EvilItemValues[i]);
+            // Built in place: GCC 12 warns falsely of an overlapping copy in "x" + string.
+            EvilItemText[i] = platform::FormatHashDot(EvilItemValues[i]);
+            EvilItemText[i].insert(0, 1, 'x');
         } else {
             EvilItemValues[i] = 0;
             EvilItemText[i] = kind == offer::kSleep || kind == offer::kRetreat ? "" : "???";
