@@ -19,7 +19,7 @@ const scenes::Row kLayout[] = {
         .raycastTarget = true},
     // Low on the screen, over the log, so that the ways and the fight stay to be seen.
     {.name = "TutorialBox", .parent = "TutorialPanel", .rect = {0, -590, 1040, 700},
-        .background = {30, 26, 22, 245}},
+        .background = {30, 26, 22, 255}},
     // The page: room for the longest page in either language.
     {.name = "TutorialText", .parent = "TutorialBox", .kind = Label, .rect = {0, 65, 980, 540}, .fontSize = 40,
         .align = Left, .textColor = {232, 220, 192, 255}},
