@@ -38,7 +38,7 @@ inline constexpr int kPauseToMenu = 72;
 // UiText: the help panel, its title and one line per key.
 inline constexpr int kHelpTitle = 55;
 inline constexpr int kHelpFirstLine = 56;
-inline constexpr int kHelpLines = 12;
+inline constexpr int kHelpLines = 13;
 // UiText: the death summary, each before its value, and the causes that are not monsters.
 inline constexpr int kFloorReached = 30;
 inline constexpr int kSlainBy = 31;

@@ -152,6 +152,11 @@ void PointerInput::Backspace() {
 
 void PointerInput::Enter() { EndEdit(); }
 
+void PointerInput::Edit(UiObject& field) {
+    if (focused_ != &field) EndEdit();
+    if (field.isInputField && field.ActiveInHierarchy() && field.interactable) focused_ = &field;
+}
+
 void PointerInput::EndEdit() {
     UiObject* field = focused_;
     focused_ = nullptr;

@@ -42,6 +42,9 @@ public:
     float SecondsToHold() const;
 
     UiObject* Focused() const { return focused_; }
+    // Starts editing `field` as a tap on it would, when it is shown and accepts input.
+    void Edit(UiObject& field);
+    bool Dragging() const { return dragging_ && dragItem_; }
     // Must be called when the tree is replaced (a scene change).
     void Reset();
 

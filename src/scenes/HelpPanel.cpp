@@ -19,8 +19,8 @@ const scenes::Row kLayout[] = {
     {.name = "HelpTitle", .parent = "HelpPanel", .kind = Label, .rect = {0, 680, 760, 90}, .fontSize = 56},
     {.name = "HelpClose", .parent = "HelpPanel", .rect = {450, 680, 110, 110}, .background = {90, 30, 40, 255},
         .text = "X", .fontSize = 56},
-    {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 520, 960, 100}, .count = text::kHelpLines,
-        .step = {0, -105}, .fontSize = 36, .align = Left, .textColor = {232, 220, 192, 255}},
+    {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 520, 960, 90}, .count = text::kHelpLines,
+        .step = {0, -96}, .fontSize = 36, .align = Left, .textColor = {232, 220, 192, 255}},
 };
 // clang-format on
 

@@ -41,28 +41,18 @@ const KeyBinding kTable[] = {
 };
 // clang-format on
 
-// Whether a pointer could press `button` now: shown, accepting presses, and the topmost
-// object at its centre is the button or lies within it.
-bool Pressable(UiObject& root, UiObject& button) {
-    if (!button.IsButton() || !button.interactable || !button.ActiveInHierarchy()) return false;
+// Whether the topmost object that takes hits at the centre of `o` is `o` or lies within it.
+bool OnTop(UiObject& root, UiObject& o) {
     float x, y;
-    button.WorldCenter(x, y);
-    for (UiObject* o = platform::HitTest(root, x, y); o; o = o->parent())
-        if (o == &button) return true;
+    o.WorldCenter(x, y);
+    for (UiObject* hit = platform::HitTest(root, x, y); hit; hit = hit->parent())
+        if (hit == &o) return true;
     return false;
 }
 
-void CollectPressable(UiObject& root, UiObject& o, std::vector<UiObject*>& found) {
-    if (!o.activeSelf) return;
-    if (o.IsButton() && Pressable(root, o)) found.push_back(&o);
-    for (auto& child : o.children()) CollectPressable(root, *child, found);
-}
-
-// The buttons a pointer could press now, in drawing order.
-std::vector<UiObject*> PressableButtons(UiObject& root) {
-    std::vector<UiObject*> found;
-    CollectPressable(root, root, found);
-    return found;
+// Whether a pointer could press `button` now: shown, accepting presses, and on top.
+bool Pressable(UiObject& root, UiObject& button) {
+    return button.IsButton() && button.interactable && button.ActiveInHierarchy() && OnTop(root, button);
 }
 
 bool Within(const UiObject& o, const UiObject* wanted) {
@@ -74,33 +64,102 @@ bool Within(const UiObject& o, const UiObject* wanted) {
 
 }  // namespace
 
+bool KeyBindings::Reachable(UiObject& root, UiObject& o) const {
+    if (!o.ActiveInHierarchy()) return false;
+    if (lifted_) {
+        // A place the lifted item would land on if it were let go at its centre.
+        if (!o.onDrop) return false;
+        float x, y;
+        o.WorldCenter(x, y);
+        return platform::DropTarget(root, x, y, *lifted_) == &o;
+    }
+    if (o.isInputField || o.IsDraggable()) return o.interactable && OnTop(root, o);
+    return Pressable(root, o);
+}
+
+void KeyBindings::Collect(UiObject& root, UiObject& o, std::vector<UiObject*>& found) const {
+    if (!o.activeSelf) return;
+    const bool candidate = lifted_ ? static_cast<bool>(o.onDrop) : o.IsButton() || o.isInputField || o.IsDraggable();
+    if (candidate && Reachable(root, o)) found.push_back(&o);
+    for (auto& child : o.children()) Collect(root, *child, found);
+}
+
 UiObject* KeyBindings::Focused(UiObject& root) {
-    // Looked for by address first: the focused button may be gone from the tree.
-    if (focused_ && !(Within(root, focused_) && Pressable(root, *focused_))) focused_ = nullptr;
+    // Looked for by address first: the focused object may be gone from the tree.
+    if (focused_ && !(Within(root, focused_) && Reachable(root, *focused_))) focused_ = nullptr;
     return focused_;
 }
 
-void KeyBindings::MoveFocus(UiObject& root, int step) {
-    const std::vector<UiObject*> shown = PressableButtons(root);
+void KeyBindings::MoveFocus(UiObject& root, int step, platform::PointerInput& input) {
+    // What can be reached now, in drawing order.
+    std::vector<UiObject*> shown;
+    Collect(root, root, shown);
     if (shown.empty()) {
         focused_ = nullptr;
         return;
     }
     const auto at = std::find(shown.begin(), shown.end(), focused_);
     const int count = static_cast<int>(shown.size());
-    // With nothing focused, Tab starts at the first button and Shift+Tab at the last.
+    // With nothing focused, Tab starts at the first and Shift+Tab at the last.
     const int from = at == shown.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - shown.begin());
     focused_ = shown[static_cast<std::size_t>((from + step + count) % count)];
+    float x, y;
+    focused_->WorldCenter(x, y);
+    // The lifted item goes along, so that the place shows what a drop there would do.
+    if (lifted_) input.Move(root, x, y);
+    else if (focused_->isInputField) input.Edit(*focused_);
 }
 
-bool KeyBindings::Press(UiObject& root, Key key, const platform::PointerInput& input) {
-    if (input.Focused()) return false;
-    if (key == Key::Tab || key == Key::BackTab) {
-        MoveFocus(root, key == Key::Tab ? 1 : -1);
+bool KeyBindings::Cancel(UiObject& root, platform::PointerInput& input) {
+    if (!lifted_) return false;
+    lifted_ = nullptr;
+    focused_ = nullptr;
+    if (!input.Dragging()) return true;
+    input.Move(root, liftedX_, liftedY_);
+    input.Up(root, liftedX_, liftedY_);
+    return true;
+}
+
+bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) {
+    const bool tab = key == Key::Tab || key == Key::BackTab;
+    if (UiObject* field = input.Focused()) {
+        if (!tab) return false;
+        input.Enter();
+        focused_ = field;
+        lifted_ = nullptr;
+    }
+    // A drag the pointer took over, or ended, is no longer the keys'.
+    if (lifted_ && !input.Dragging()) lifted_ = nullptr;
+    if (tab) {
+        MoveFocus(root, key == Key::Tab ? 1 : -1, input);
         return focused_ != nullptr;
     }
-    if (key == Key::Enter)
-        if (UiObject* focused = Focused(root)) return focused->Press();
+    UiObject* focused = key == Key::Enter ? Focused(root) : nullptr;
+    if (lifted_) {
+        // Only Enter, on a place, lets the item go; Escape puts it back.
+        if (!focused) return false;
+        float x, y;
+        focused->WorldCenter(x, y);
+        lifted_ = nullptr;
+        focused_ = nullptr;
+        input.Up(root, x, y);
+        return true;
+    }
+    if (focused && focused->isInputField) {
+        input.Edit(*focused);
+        return true;
+    }
+    if (focused && focused->IsDraggable()) {
+        // Lifted as a pointer would, past the distance that makes a press a drag.
+        focused->WorldCenter(liftedX_, liftedY_);
+        input.Down(root, liftedX_, liftedY_);
+        input.Move(root, liftedX_ + 2 * platform::PointerInput::kDragThreshold, liftedY_);
+        if (!input.Dragging()) return false;
+        lifted_ = focused;
+        focused_ = nullptr;
+        return true;
+    }
+    if (focused) return focused->Press();
     for (const KeyBinding& binding : kTable) {
         if (binding.key != key) continue;
         for (const std::string& name : binding.names) {

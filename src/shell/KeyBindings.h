@@ -2,6 +2,8 @@
 // The keyboard's way through the game: each key presses the buttons a pointer would, by
 // their names in a table, and Tab walks a visible focus through the buttons that can be
 // pressed now. Knows nothing of the window's own key codes; the front end translates them.
+#include <vector>
+
 #include "platform/UiObject.h"
 
 namespace platform {
@@ -13,15 +15,25 @@ enum class Key { One, Two, Three, Space, Enter, I, C, E, S, N, P, F1, Question, 
 class KeyBindings {
 public:
     // Carries out a key: Tab and Shift+Tab move the focus, Enter presses the focused button
-    // (or, with none, the key's own), every other key presses its own. A key pressed while
-    // `input` edits a field is typed there, so it does nothing here. False when nothing ran.
-    bool Press(platform::UiObject& root, Key key, const platform::PointerInput& input);
-    // The focused button while it can still be pressed; null otherwise.
+    // (or, with none, the key's own), every other key presses its own. Enter on a focused
+    // field edits it; on a focused item it lifts the item, which Tab then carries from one
+    // place it could be dropped on to the next, and Enter drops there. While `input` edits
+    // a field, its keys are typed there and only Tab leaves it. False when nothing ran.
+    bool Press(platform::UiObject& root, Key key, platform::PointerInput& input);
+    // Puts a lifted item back where it was; false when none is lifted.
+    bool Cancel(platform::UiObject& root, platform::PointerInput& input);
+    // The focused button, field, item or drop place while it can still be reached; null otherwise.
     platform::UiObject* Focused(platform::UiObject& root);
     // Must be called when the tree is replaced (a scene change).
-    void Reset() { focused_ = nullptr; }
+    void Reset() { focused_ = lifted_ = nullptr; }
 
 private:
-    void MoveFocus(platform::UiObject& root, int step);
+    // Whether the focus may rest on `o` now.
+    bool Reachable(platform::UiObject& root, platform::UiObject& o) const;
+    void Collect(platform::UiObject& root, platform::UiObject& o, std::vector<platform::UiObject*>& found) const;
+    void MoveFocus(platform::UiObject& root, int step, platform::PointerInput& input);
     platform::UiObject* focused_ = nullptr;
+    // The item the keys carry: the pointer's own drag, moved from place to place.
+    platform::UiObject* lifted_ = nullptr;
+    float liftedX_ = 0, liftedY_ = 0;
 };

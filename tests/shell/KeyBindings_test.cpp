@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "items/DropFixture.h"
+#include "items/Inventory.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
 #include "support/Harness.h"
@@ -186,8 +189,11 @@ TEST(KeyFocus, LettersTypedIntoTheNameFieldAreNoShortcuts) {
     ASSERT_EQ(input.Focused(), &h.Object("NameField"));
     KeyBindings keys;
     EXPECT_FALSE(keys.Press(root, Key::Space, input)) << "Space would have pressed Play";
-    EXPECT_FALSE(keys.Press(root, Key::Tab, input));
-    input.Enter();
+    // Tab alone leaves the field, for the next thing on the screen.
+    EXPECT_TRUE(keys.Press(root, Key::Tab, input));
+    EXPECT_EQ(input.Focused(), nullptr);
+    ASSERT_NE(keys.Focused(root), nullptr);
+    EXPECT_NE(keys.Focused(root)->name, "NameField");
     EXPECT_TRUE(keys.Press(root, Key::Space, input));
     h.Frame(0.02f);
     EXPECT_EQ(h.Scene().Name(), "Game");
@@ -229,3 +235,89 @@ TEST(KeyFocus, ARunIsPlayedToItsEndByKeysAlone) {
 }
 
 }  // namespace
+
+TEST(KeyFocus, TabReachesTheNameFieldAndEditsIt) {
+    testing_support::Harness h;
+    h.LoadGameScene("Menu");
+    UiObject& root = h.Scene().root;
+    UiObject& field = h.Object("NameField");
+    KeyBindings keys;
+    PointerInput input;
+    for (int i = 0; i < 40 && !input.Focused(); ++i) ASSERT_TRUE(keys.Press(root, Key::Tab, input));
+    ASSERT_EQ(input.Focused(), &field);
+    EXPECT_FALSE(keys.Press(root, Key::S, input)) << "a letter of the name, not the shop";
+    input.Text("S");
+    EXPECT_EQ(field.text, "S");
+    // Enter ends the edit; a second Enter edits the focused field again.
+    input.Enter();
+    EXPECT_EQ(keys.Focused(root), &field);
+    EXPECT_TRUE(keys.Press(root, Key::Enter, input));
+    EXPECT_EQ(input.Focused(), &field);
+}
+
+class KeyCarry : public DropFixture {
+protected:
+    void SetUp() override {
+        DropFixture::SetUp();
+        h.Object("TutorialPanel").activeSelf = false;
+    }
+    // Tabs until the focus rests on `wanted`; false when a whole round of Tab never does.
+    bool TabTo(UiObject& wanted, std::vector<std::string>* seen = nullptr) {
+        UiObject& root = h.Scene().root;
+        for (int i = 0; i < 60; ++i) {
+            if (!keys.Press(root, Key::Tab, input)) return false;
+            if (seen) seen->push_back(keys.Focused(root)->name);
+            if (keys.Focused(root) == &wanted) return true;
+        }
+        return false;
+    }
+    KeyBindings keys;
+    PointerInput input;
+};
+
+TEST_F(KeyCarry, EnterLiftsAnItemTabCarriesItToEachPlaceAndEnterLetsItGo) {
+    UIItem& sword = Add(item::kSword, 10);
+    const int carried = sword.CurrentSlot;
+    UiObject& root = h.Scene().root;
+    ASSERT_TRUE(h.Press("InventoryButton"));
+    ASSERT_TRUE(TabTo(sword.Object()));
+    ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+    EXPECT_TRUE(input.Dragging());
+
+    // Only places the sword could be let go on: the bag's slots and the three buttons.
+    const int other = (carried + 5) % Inventory::kOrdinarySlots;
+    UiObject& slot = Inv->ISlots[other]->Object();
+    std::vector<std::string> places;
+    ASSERT_TRUE(TabTo(slot, &places));
+    for (const char* name : {"Button1", "InventoryClose", "InventoryButton"})
+        EXPECT_EQ(std::find(places.begin(), places.end(), name), places.end()) << name;
+    // The item rides along: it stands over the place the focus is on.
+    float x, y, sx, sy;
+    sword.Object().WorldCenter(x, y);
+    slot.WorldCenter(sx, sy);
+    EXPECT_NEAR(x, sx, 1);
+    EXPECT_NEAR(y, sy, 1);
+
+    ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+    EXPECT_FALSE(input.Dragging());
+    EXPECT_EQ(sword.CurrentSlot, other);
+    EXPECT_EQ(sword.Object().parent(), &slot);
+}
+
+TEST_F(KeyCarry, EscapeOrThePointerPutsTheLiftedItemBack) {
+    UIItem& sword = Add(item::kSword, 10);
+    const int carried = sword.CurrentSlot;
+    UiObject& root = h.Scene().root;
+    ASSERT_TRUE(h.Press("InventoryButton"));
+    const auto logged = PA->LinesLogged;
+    ASSERT_TRUE(TabTo(sword.Object()));
+    ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+    ASSERT_TRUE(TabTo(h.Object("EatButton")));
+    EXPECT_FALSE(keys.Press(root, Key::I, input)) << "the bag stays open under a lifted item";
+    EXPECT_TRUE(keys.Cancel(root, input));
+    EXPECT_FALSE(keys.Cancel(root, input));
+    EXPECT_FALSE(input.Dragging());
+    EXPECT_EQ(sword.CurrentSlot, carried);
+    EXPECT_EQ(sword.Object().parent(), &Inv->ISlots[carried]->Object());
+    EXPECT_EQ(PA->LinesLogged, logged) << "nothing was eaten";
+}

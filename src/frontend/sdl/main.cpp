@@ -274,6 +274,8 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT) {
+                            // An item the keys lifted goes back before the pointer takes over.
+                            keys.Cancel(root, input);
                             keys.Reset();
                             input.Down(root, CanvasX(root, e.button.x), CanvasY(root, e.button.y));
                         }
@@ -288,7 +290,8 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         // While a field is edited, its letters are typed, never shortcuts.
                         Key key;
                         if (e.key.keysym.sym == SDLK_ESCAPE) {
-                            if (!input.Escape(root)) platform::PressWhereShown(root, "PauseButton");
+                            if (!keys.Cancel(root, input) && !input.Escape(root))
+                                platform::PressWhereShown(root, "PauseButton");
                         } else if (input.Focused() && e.key.keysym.sym == SDLK_BACKSPACE) {
                             input.Backspace();
                         } else if (input.Focused() &&
