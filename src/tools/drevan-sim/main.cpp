@@ -33,7 +33,8 @@ const char kUsageText[] =
     "Usage: drevan-sim [OPTIONS]\n"
     "Plays runs of the game headlessly with a plain bot and reports how they went.\n"
     "\n"
-    "  --runs N          runs to play, one after another on one profile (default 1)\n"
+    "  --runs N          runs to play, one after another on one profile, or on each\n"
+    "                    job's own with --jobs (default 1)\n"
     "  --seed S          seed of the start-up and the first run; run i uses S + i\n"
     "                    (default 1)\n"
     "  --jobs N          play the runs in N jobs at once, each on a profile and data\n"
@@ -240,7 +241,6 @@ int main(int argc, char** argv) {
     }
     if (o.maxRounds > INT32_MAX) return Usage("--max-rounds is too large");
     if (o.jobs > 1024) return Usage("--jobs is too large");
-    o.jobs = std::min(o.jobs, o.runs);
 
     std::string temp;
     if (o.dataDir.empty()) {
@@ -260,7 +260,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<Job> jobs(static_cast<size_t>(o.jobs));
+    // Jobs beyond the runs would have none to play.
+    std::vector<Job> jobs(static_cast<size_t>(std::min(o.jobs, o.runs)));
     std::vector<platform::DataLock> locks;
     for (size_t k = 0; k < jobs.size(); ++k) {
         jobs[k].first = static_cast<int64_t>(k);
