@@ -3,6 +3,7 @@
 #include "tools/drevan-sim/Report.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -135,6 +136,11 @@ TEST(BalanceReport, TheSimulatorsPageHoldsOneChartPerFigureWithTheRunCount) {
     page << in.rdbuf();
     ExpectOneChartPerFigure(page.str(), "12 runs");
     EXPECT_NE(page.str().find("<td>Skeleton</td>"), std::string::npos) << "the monster a run died to is named";
+
+    const std::string unwritable =
+        std::string(DREVAN_BINARY_DIR) + "/drevan-sim --runs 1 --report /dev/null/r.html >/dev/null 2>&1";
+    const int status = std::system(unwritable.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 
 TEST(BalanceReport, EveryTextIsEscapedAndAPageWithoutRunsStillParses) {
