@@ -6,11 +6,17 @@ namespace text {
 // PAText: the run's log lines and labels.
 inline constexpr int kFoundFood = 1;  // "You found " in the food colour, before the type name
 inline constexpr int kVictory = 5;
-inline constexpr int kItemReceived = 6;   // after the type name of an item found
+inline constexpr int kItemReceived = 6;  // after the type name of an item found
+inline constexpr int kTrapOneLife = 10;  // a chest's trap
+inline constexpr int kTrapTwoLives = 11;
 inline constexpr int kEvilReceived = 12;  // after the amount of evil points
 inline constexpr int kBeaten = 13;
+inline constexpr int kPoisonedSpring = 27;
 inline constexpr int kChest = 40;
 inline constexpr int kFloorLabel = 42;
+// EatText: poisoned food, one life or, before their count, several.
+inline constexpr int kPoisonedOneLife = 13;
+inline constexpr int kPoisonedLives = 15;
 // DText: the interface's captions.
 inline constexpr int kPlayCaption = 0;
 inline constexpr int kExitCaption = 1;

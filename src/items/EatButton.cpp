@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -173,12 +174,12 @@ void EatButton::Poison(int k) {
 
 void EatButton::Poisoned() {
     platform::AddSaturating(PP->LPoints, -1);
-    PA->UpdatePlayerLog(game_.texts.EatText[13]);
+    PA->UpdatePlayerLog(game_.texts.EatText[text::kPoisonedOneLife]);
 }
 
 void EatButton::LoseLives(int lives) {
     platform::AddSaturating(PP->LPoints, -lives);
-    PA->UpdatePlayerLog(game_.texts.EatText[15] + std::to_string(lives) + game_.texts.EatText[16]);
+    PA->UpdatePlayerLog(game_.texts.EatText[text::kPoisonedLives] + std::to_string(lives) + game_.texts.EatText[16]);
 }
 
 void EatButton::RestoreLives(int lives) {

@@ -112,7 +112,7 @@ void PlayerActions::BattleRewards(int Rew) {
         } else {
             BR = random.Range(1, 3);
             platform::AddSaturating(PP->LPoints, -BR);
-            UpdatePlayerLog(BR == 1 ? pa[10] : pa[11]);
+            UpdatePlayerLog(BR == 1 ? pa[text::kTrapOneLife] : pa[text::kTrapTwoLives]);
             const float amount = EvilPayment(random.Range(0.0f, 500.0f));
             UpdatePlayerLog("<color=#FFBA00> " + platform::FormatWhole(amount) + pa[text::kEvilReceived]);
             if (random.Range(0, 2) == 0 && !empty) {
@@ -164,7 +164,7 @@ void PlayerActions::ASpring() {
     }
     RRR = random.Range(0, 4);
     platform::AddSaturating(PP->LPoints, RRR <= 2 ? 1 : -1);
-    UpdatePlayerLog(RRR <= 2 ? pa[26] : pa[27]);
+    UpdatePlayerLog(RRR <= 2 ? pa[26] : pa[text::kPoisonedSpring]);
     if (PP->TreeEvo[evo::kSlacker] == 1 && random.Range(0, 2) == 1) {
         if (Inventory->NewItem(item::kFroggy)) UpdatePlayerLog(pa[70]);
     }

@@ -42,6 +42,9 @@ struct SimRun {
     std::vector<long> shopBought;
     std::string guardians;  // the list's inside, as written
     long failedSaves;
+    std::string cause;
+    long evilEarned;
+    std::string fights;  // the list's inside, as written
 };
 
 std::vector<long> Numbers(const std::string& list) {
@@ -57,12 +60,15 @@ std::vector<SimRun> Runs(const std::string& json) {
                          R"re("fights_won": (\d+), "fights_lost": (\d+), "end": "([a-z-]+)", )re"
                          R"re("evolution": (\d+), "skills": \[([-0-9, ]+)\], "techniques": \[([0-9, ]+)\], )re"
                          R"re("eaten": (\d+), "saves": (\d+), "deepest_power": (\d+), "evil_spent": (\d+), )re"
-                         R"re("shop_bought": \[([0-9, ]+)\], "guardians": \[([^\]]*)\], "failed_saves": (\d+)\})re");
+                         R"re("shop_bought": \[([0-9, ]+)\], "guardians": \[([^\]]*)\], "failed_saves": (\d+), )re"
+                         R"re("cause": "([^"]+)", "evolution_name": "[^"]*", "evil_earned": (-?\d+), )re"
+                         R"re("fights": \[([^{}]*)\]\})re");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), run); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         runs.push_back({std::stol(m[1]), std::stol(m[2]), std::stol(m[3]), std::stol(m[4]), std::stol(m[5]), m[6],
                         std::stol(m[7]), Numbers(m[8]), Numbers(m[9]), std::stol(m[10]), std::stol(m[11]),
-                        std::stol(m[12]), std::stol(m[13]), Numbers(m[14]), m[15], std::stol(m[16])});
+                        std::stol(m[12]), std::stol(m[13]), Numbers(m[14]), m[15], std::stol(m[16]), m[17],
+                        std::stol(m[18]), m[19]});
     }
     return runs;
 }
@@ -85,7 +91,7 @@ TEST(DrevanSim, HelpAndUsageErrors) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--max-rounds R"), std::string::npos);
     for (const char* bad : {"--runs 0", "--runs", "--seed -1", "--max-rounds x", "--trace", "--frobnicate", "--lang",
-                            "--lang ru", "--lang de_DE", "--lang RU_RU"}) {
+                            "--lang ru", "--lang de_DE", "--lang RU_RU", "--jobs 0", "--jobs", "--report"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(RunSim(bad).status, 2);
     }
@@ -110,6 +116,10 @@ TEST(DrevanSim, SummaryCountsEveryDeathInTheProfileAndRepeatsFromItsSeed) {
         EXPECT_EQ(runs[i].shopBought.size(), 7u);
         EXPECT_GT(runs[i].saves, 0) << "every round writes the run file";
         EXPECT_EQ(runs[i].failedSaves, 0);
+        EXPECT_NE(runs[i].fights, "") << "every run meets a monster";
+        if (runs[i].end != "death") {
+            EXPECT_EQ(runs[i].cause, runs[i].end);
+        }
         deaths += runs[i].end == "death";
     }
     EXPECT_EQ(Deaths(first.out), deaths);
@@ -184,7 +194,12 @@ TEST(DrevanSim, LangPlaysTheSameRunsInEitherLanguage) {
     const Output en = RunSim(run + "/en.txt --lang en_US");
     const Output ru = RunSim(run + "/ru.txt --lang ru_RU");
     ASSERT_EQ(ru.status, 0);
-    EXPECT_EQ(WithoutSeconds(ru.out), WithoutSeconds(en.out)) << "the language changes no draw";
+    // The names of what ended a run and of the evolution are the game's, in its language.
+    const std::regex names(R"re("(cause|evolution_name)": "[^"]*")re");
+    EXPECT_EQ(std::regex_replace(WithoutSeconds(ru.out), names, ""),
+              std::regex_replace(WithoutSeconds(en.out), names, ""))
+        << "the language changes no draw";
+    EXPECT_NE(ru.out.find("\"evolution_name\": \"\xD0"), std::string::npos);
     EXPECT_EQ(WithoutSeconds(byDefault.out), WithoutSeconds(en.out));
 
     const TraceLog english = ReadTraceLog(dir.Path() + "/en.txt");
@@ -224,4 +239,32 @@ TEST(DrevanSim, EveryRestoredRunWritesWhatWasSaved) {
         EXPECT_NE(r.end, "restore-mismatch") << "seed " << r.seed;
         EXPECT_GT(r.saves, 0);
     }
+}
+
+// Run i goes to job i mod N, and job k starts up from seed S + k: each job's first run is the
+// run a fresh profile plays from its seed alone, and the split repeats.
+TEST(DrevanSim, JobsSplitTheRunsAndRepeatFromTheirSeed) {
+    testing_support::TempDir dir;
+    const Output jobs = RunSim("--runs 6 --seed 5 --jobs 3 --json --data-dir " + dir.Path());
+    ASSERT_EQ(jobs.status, 0) << jobs.out;
+    const std::vector<SimRun> runs = Runs(jobs.out);
+    ASSERT_EQ(runs.size(), 6u) << jobs.out;
+    long deaths = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].seed, 5 + static_cast<long>(i)) << "in run order";
+        deaths += runs[i].end == "death";
+    }
+    EXPECT_EQ(Deaths(jobs.out), deaths) << "the jobs' profiles together";
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(platform::DataFolder(dir.Path() + "/job-" + std::to_string(k)).Exists("PlayerData.dat"));
+        const std::vector<SimRun> alone = Runs(RunSim("--runs 1 --json --seed " + std::to_string(5 + k)).out);
+        ASSERT_EQ(alone.size(), 1u);
+        EXPECT_EQ(runs[static_cast<size_t>(k)].rounds, alone[0].rounds);
+        EXPECT_EQ(runs[static_cast<size_t>(k)].fights, alone[0].fights);
+        EXPECT_EQ(runs[static_cast<size_t>(k)].cause, alone[0].cause);
+    }
+    EXPECT_EQ(WithoutSeconds(RunSim("--runs 6 --seed 5 --jobs 3 --json").out), WithoutSeconds(jobs.out));
+    EXPECT_EQ(WithoutSeconds(RunSim("--runs 3 --seed 5 --jobs 1 --json").out),
+              WithoutSeconds(RunSim("--runs 3 --seed 5 --json").out));
 }

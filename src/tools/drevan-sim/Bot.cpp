@@ -170,6 +170,7 @@ void Bot::LookAtTheHero() {
     if (!pa || !pp || !ps || !tech) return;
     result_.deepestPower = std::max(result_.deepestPower, pa->PPower);
     result_.evolution = pp->CEvo;
+    result_.evolutionName = pp->PlayerEvo;
     for (int i = 0; i < skill::kCount; ++i) result_.skills[i] = ps->Skill(i);
     for (int i = 0; i < technique::kCount; ++i) result_.techniques[i] = tech->Abilities[i];
 }
@@ -183,6 +184,15 @@ std::vector<std::string> Bot::NewLogLines() {
     for (int32_t i = pa->LogLength - static_cast<int32_t>(fresh); i < pa->LogLength; ++i)
         added.push_back(pa->PlayerLog[i]->text);
     logSeen_ = pa->LinesLogged;
+    // The lines that tell of lives lost outside a fight.
+    const auto& log = game_.texts.PAText;
+    const auto& eat = game_.texts.EatText;
+    for (const std::string& line : added) {
+        if (line == log[text::kPoisonedSpring]) cause_ = "poisoned spring";
+        if (line == log[text::kTrapOneLife] || line == log[text::kTrapTwoLives]) cause_ = "chest trap";
+        if (line == eat[text::kPoisonedOneLife] || line.rfind(eat[text::kPoisonedLives], 0) == 0)
+            cause_ = "poisoned food";
+    }
     if (trace_)
         for (const std::string& line : added) trace_("log", line, result_.rounds);
     return added;
@@ -324,6 +334,8 @@ bool Bot::PlayCards() {
         if (cg->CurrentBoss == guardian::kFifth && pa->Boss5Curse > 0) how = "curse-" + std::to_string(pa->Boss5Curse);
         result_.guardians.emplace_back(cg->CurrentBoss, how);
     }
+    // A lost game ends the run at one of the presses that follow.
+    if (cg->CardGameResult < 0) cause_ = "card game";
     platform::UiObject* confirm = driver_.Shown("CardConfirm");
     if (cg->ButtonAction != 0 && confirm) {
         Press(*confirm);
@@ -338,6 +350,15 @@ bool Bot::PlayCards() {
     if (!card) return false;
     Press(*card);
     return true;
+}
+
+void Bot::NoteFight(float hero, float monster) {
+    if (result_.fights.empty() || result_.fights.back().floor != result_.floor)
+        result_.fights.push_back({result_.floor, 0, 0, 0});
+    RunResult::FloorFights& f = result_.fights.back();
+    ++f.presses;
+    f.heroPower += hero;
+    f.monsterPower += monster;
 }
 
 bool Bot::Shop() {
@@ -505,6 +526,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     runFileSeen_.reset();
     filesChangedAt_ = UINT64_MAX;
     triedGrow_.clear();
+    const float evilBefore = game_.profile.Zlo;
 
     platform::UiObject* play = driver_.Shown("PlayButton");
     if (!play) {
@@ -552,6 +574,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         }
 
         before_.reset();
+        cause_.clear();
         bool pressed = true;
         std::vector<platform::UiObject*> ways;
         for (const char* name : {"Button1", "Button2", "Button3"})
@@ -565,11 +588,18 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
         } else if (platform::UiObject* fight = driver_.Shown("FightButton")) {
             // A guardian's beating is no lost fight.
             const bool guardian = driver_.Shown("NewLevelBossInAction") != nullptr;
+            const PlayerActions* pa = Find<PlayerActions>();
+            const std::string monster = pa ? pa->CurrentMonsterName : std::string();
+            if (pa && guardian) cause_ = "guardian " + std::to_string(pa->BFight / 10);
+            if (pa && !guardian) NoteFight(pa->PPower, pa->MPower);
             Press(*fight);
             for (const std::string& line : NewLogLines()) {
                 if (guardian) continue;
                 if (line == victory) ++result_.fightsWon;
-                if (line == beaten) ++result_.fightsLost;
+                if (line == beaten) {
+                    ++result_.fightsLost;
+                    cause_ = monster;
+                }
             }
         } else if (!ways.empty()) {
             platform::UiObject& way = *ways[choices_.Range(0, static_cast<int32_t>(ways.size()))];
@@ -588,5 +618,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
             noChange = !before_ || Fingerprint() == *before_ ? noChange + 1 : 0;
         }
     }
+    result_.cause = result_.end != "death" ? result_.end : cause_.empty() ? "other" : cause_;
+    result_.evilEarned = game_.profile.Zlo - evilBefore + result_.evilSpent;
     return result_;
 }

@@ -54,6 +54,19 @@ struct RunResult {
     // Each guardian's game played: the guardian 1..5 and "won", "lost" or "curse-<n>".
     std::vector<std::pair<int32_t, std::string>> guardians;
     int32_t failedSaves = 0;  // writes of the game's files that failed during the run
+    // What ended a death: the monster's name, "guardian <n>", "card game", "poisoned spring",
+    // "chest trap", "poisoned food", else "other"; for any other end, the end itself.
+    std::string cause;
+    std::string evolutionName;  // the hero's evolution as the fight reports name it
+    float evilEarned = 0;       // evil points the run paid into the profile
+    // The presses of fights against monsters on one floor, with both sides' powers summed.
+    struct FloorFights {
+        int32_t floor = 0;
+        int32_t presses = 0;
+        double heroPower = 0;
+        double monsterPower = 0;
+    };
+    std::vector<FloorFights> fights;  // by floor, deepest last
 };
 
 class Bot {
@@ -87,6 +100,8 @@ private:
     bool Grow();
     // Buys an offer of the evil shop when the policy wants it; gives whether it pressed.
     bool Shop();
+    // Notes both sides' powers of the fight about to be pressed.
+    void NoteFight(float hero, float monster);
     // Plays the guardian's card game while its panel is shown; gives whether it pressed.
     bool PlayCards();
     // Opens a panel by its button, presses `what` in it, closes it again.
@@ -134,4 +149,5 @@ private:
     std::vector<UIItem*> carried_;  // TendInventory's look into the bag
     uint64_t foundAt_ = UINT64_MAX;
     std::set<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
+    std::string cause_;            // what the step just taken, or the walk before it, would have died of
 };

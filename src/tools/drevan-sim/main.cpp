@@ -2,6 +2,7 @@
 // reports how they went, failed saves among it. Holds its data folder like the game.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -12,13 +13,16 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/Game.h"
 #include "platform/Engine.h"
 #include "scenes/Scenes.h"
+#include "shell/LManager.h"
 #include "tools/drevan-sim/Bot.h"
 #include "tools/drevan-sim/Driver.h"
+#include "tools/drevan-sim/Report.h"
 
 namespace {
 
@@ -29,13 +33,18 @@ const char kUsageText[] =
     "Usage: drevan-sim [OPTIONS]\n"
     "Plays runs of the game headlessly with a plain bot and reports how they went.\n"
     "\n"
-    "  --runs N          runs to play, one after another on one profile (default 1)\n"
+    "  --runs N          runs to play, one after another on one profile, or on each\n"
+    "                    job's own with --jobs (default 1)\n"
     "  --seed S          seed of the start-up and the first run; run i uses S + i\n"
     "                    (default 1)\n"
-    "  --data-dir DIR    the game's data folder (default: a fresh temporary folder,\n"
-    "                    removed afterwards)\n"
+    "  --jobs N          play the runs in N jobs at once, each on a profile and data\n"
+    "                    folder of its own: run i goes to job i mod N, and job k starts\n"
+    "                    up with seed S + k (default 1)\n"
+    "  --data-dir DIR    the game's data folder; with --jobs above 1, DIR/job-<k> for\n"
+    "                    job k (default: a fresh temporary folder, removed afterwards)\n"
     "  --max-rounds R    rounds per run before it is given up (default 5000)\n"
     "  --json            print the summary as one JSON object\n"
+    "  --report FILE     write a balance report of all runs as one HTML page\n"
     "  --reload-at-saves after every save of the run, start the game again from the\n"
     "                    files and end the run as \"restore-mismatch\" when the restored\n"
     "                    run writes other members than were saved (PPower, MadFactor and\n"
@@ -55,11 +64,13 @@ const char kUsageText[] =
 struct Options {
     int64_t runs = 1;
     uint64_t seed = 1;
+    int64_t jobs = 1;
     std::string dataDir;
     int64_t maxRounds = 5000;
     bool json = false;
     bool reloadAtSaves = false;
     std::string trace;
+    std::string report;
     std::string lang = "en_US";
 };
 
@@ -131,6 +142,69 @@ std::string OneLine(const std::string& s) {
     return out;
 }
 
+std::string JsonFights(const std::vector<RunResult::FloorFights>& fights) {
+    std::string out = "[";
+    for (size_t i = 0; i < fights.size(); ++i) {
+        const RunResult::FloorFights& f = fights[i];
+        out += (i ? ", " : "") + std::string("[") + std::to_string(f.floor) + ", " + std::to_string(f.presses) + ", " +
+               JsonNumber(static_cast<float>(f.heroPower / f.presses)) + ", " +
+               JsonNumber(static_cast<float>(f.monsterPower / f.presses)) + "]";
+    }
+    return out + "]";
+}
+
+// One job's runs, played on its own engine, profile and data folder.
+struct Job {
+    int64_t first = 0;  // its first run; the others follow every --jobs runs
+    std::string dataDir;
+    std::vector<RunResult> results;
+    std::vector<std::string> traces;  // each run's trace lines
+    int32_t deaths = 0;
+    int failedSaves = 0;
+};
+
+void Play(const Options& o, Job& job) {
+    const uint64_t startSeed = o.seed + static_cast<uint64_t>(job.first);
+    auto random = std::make_unique<RunRandom>(startSeed);
+    RunRandom& runRandom = *random;
+    platform::EngineOptions eo;
+    eo.dataDir = job.dataDir;
+    eo.memoryPrefs = true;
+    eo.seed = startSeed;
+    eo.skipVideoCountdown = true;
+    eo.flushOnSceneLeft = false;
+    platform::Engine engine(eo, std::move(random));
+    Game game(engine);
+    // The first start picks the language from the system's, as on a device set to it.
+    const std::string system = o.lang.substr(0, 2);
+    game.texts.systemLanguage = [system] { return system; };
+    RegisterScenes(game);
+    engine.scenes.LoadScene("Menu");
+    engine.scenes.CarryOutLoad();
+
+    Driver driver(engine);
+    int64_t run = 0;
+    Bot::Trace trace;
+    if (!o.trace.empty())
+        trace = [&](const std::string& kind, const std::string& text, int32_t round) {
+            job.traces.back() += "run " + std::to_string(run) + " round " + std::to_string(round) + ' ' + kind + ' ' +
+                                 OneLine(text) + '\n';
+        };
+    Bot bot(game, driver, trace);
+    bot.reloadAtSaves = o.reloadAtSaves;
+    for (run = job.first; run < o.runs; run += o.jobs) {
+        job.traces.emplace_back();
+        runRandom.Reseed(o.seed + static_cast<uint64_t>(run));
+        const int failedBefore = engine.files.FailedWrites();
+        job.results.push_back(bot.Play(o.seed + static_cast<uint64_t>(run), static_cast<int32_t>(o.maxRounds)));
+        engine.files.Flush();
+        job.results.back().failedSaves = engine.files.FailedWrites() - failedBefore;
+    }
+    job.deaths = game.profile.DCount;
+    engine.files.Flush();
+    job.failedSaves = engine.files.FailedWrites();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,25 +220,27 @@ int main(int argc, char** argv) {
             o.json = true;
         } else if (arg == "--reload-at-saves") {
             o.reloadAtSaves = true;
-        } else if (arg == "--runs" || arg == "--seed" || arg == "--max-rounds") {
+        } else if (arg == "--runs" || arg == "--seed" || arg == "--max-rounds" || arg == "--jobs") {
             if (!hasValue || !Number(argv[i + 1], arg == "--seed" ? 0 : 1, v))
                 return Usage(arg + " needs a whole number" + (arg == "--seed" ? "" : " of at least 1"));
             if (arg == "--runs") o.runs = v;
             else if (arg == "--seed") o.seed = static_cast<uint64_t>(v);
+            else if (arg == "--jobs") o.jobs = v;
             else o.maxRounds = v;
             ++i;
         } else if (arg == "--lang") {
             if (!hasValue || (std::string(argv[i + 1]) != "en_US" && std::string(argv[i + 1]) != "ru_RU"))
                 return Usage("--lang needs en_US or ru_RU");
             o.lang = argv[++i];
-        } else if (arg == "--data-dir" || arg == "--trace") {
+        } else if (arg == "--data-dir" || arg == "--trace" || arg == "--report") {
             if (!hasValue || std::string(argv[i + 1]).empty()) return Usage(arg + " needs a path");
-            (arg == "--data-dir" ? o.dataDir : o.trace) = argv[++i];
+            (arg == "--data-dir" ? o.dataDir : arg == "--trace" ? o.trace : o.report) = argv[++i];
         } else {
             return Usage("unknown option " + arg);
         }
     }
     if (o.maxRounds > INT32_MAX) return Usage("--max-rounds is too large");
+    if (o.jobs > 1024) return Usage("--jobs is too large");
 
     std::string temp;
     if (o.dataDir.empty()) {
@@ -184,55 +260,48 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<RunResult> results;
-    int32_t deaths = 0;
-    int failedSaves = 0;
-    const auto start = std::chrono::steady_clock::now();
-    {
-        auto random = std::make_unique<RunRandom>(o.seed);
-        RunRandom& runRandom = *random;
-        platform::EngineOptions eo;
-        eo.dataDir = o.dataDir;
-        eo.memoryPrefs = true;
-        eo.seed = o.seed;
-        eo.skipVideoCountdown = true;
-        eo.flushOnSceneLeft = false;
-        auto lock = platform::DataLock::Take(platform::DataFolder(o.dataDir));
+    // Jobs beyond the runs would have none to play.
+    std::vector<Job> jobs(static_cast<size_t>(std::min(o.jobs, o.runs)));
+    std::vector<platform::DataLock> locks;
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        jobs[k].first = static_cast<int64_t>(k);
+        jobs[k].dataDir = o.jobs == 1 ? o.dataDir : o.dataDir + "/job-" + std::to_string(k);
+        std::error_code ec;
+        std::filesystem::create_directories(jobs[k].dataDir, ec);
+        auto lock = platform::DataLock::Take(platform::DataFolder(jobs[k].dataDir));
         if (!lock && lock.code() == EWOULDBLOCK) {
-            std::fprintf(stderr, "drevan-sim: another Drevan is using the data folder %s\n", o.dataDir.c_str());
+            std::fprintf(stderr, "drevan-sim: another Drevan is using the data folder %s\n", jobs[k].dataDir.c_str());
             return 1;
         }
         if (!lock) std::fprintf(stderr, "drevan-sim: %s\n", lock.error().c_str());
-        platform::Engine engine(eo, std::move(random));
-        Game game(engine);
-        // The first start picks the language from the system's, as on a device set to it.
-        const std::string system = o.lang.substr(0, 2);
-        game.texts.systemLanguage = [system] { return system; };
-        RegisterScenes(game);
-        engine.scenes.LoadScene("Menu");
-        engine.scenes.CarryOutLoad();
+        else locks.push_back(std::move(*lock));
+    }
+    // The text files are parsed at their first use: before the jobs read them together.
+    for (const char* lang : {"en_US", "ru_RU"}) LManager::Text(lang, "", 0);
 
-        Driver driver(engine);
-        int64_t run = 0;
-        Bot::Trace trace;
-        if (traceFile.is_open())
-            trace = [&](const std::string& kind, const std::string& text, int32_t round) {
-                traceFile << "run " << run << " round " << round << ' ' << kind << ' ' << OneLine(text) << '\n';
-            };
-        Bot bot(game, driver, trace);
-        bot.reloadAtSaves = o.reloadAtSaves;
-        for (run = 0; run < o.runs; ++run) {
-            runRandom.Reseed(o.seed + static_cast<uint64_t>(run));
-            const int failedBefore = engine.files.FailedWrites();
-            results.push_back(bot.Play(o.seed + static_cast<uint64_t>(run), static_cast<int32_t>(o.maxRounds)));
-            engine.files.Flush();
-            results.back().failedSaves = engine.files.FailedWrites() - failedBefore;
-        }
-        deaths = game.profile.DCount;
-        engine.files.Flush();
-        failedSaves = engine.files.FailedWrites();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::thread> threads;
+        for (size_t k = 1; k < jobs.size(); ++k) threads.emplace_back(Play, std::cref(o), std::ref(jobs[k]));
+        Play(o, jobs[0]);
+        for (std::thread& t : threads) t.join();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    locks.clear();
+    // All jobs' runs in run order.
+    std::vector<RunResult> results;
+    int32_t deaths = 0;
+    int failedSaves = 0;
+    for (int64_t run = 0; run < o.runs; ++run) {
+        const Job& job = jobs[static_cast<size_t>(run % o.jobs)];
+        const size_t own = static_cast<size_t>(run / o.jobs);
+        results.push_back(job.results[own]);
+        if (traceFile.is_open()) traceFile << job.traces[own];
+    }
+    for (const Job& job : jobs) {
+        deaths += job.deaths;
+        failedSaves += job.failedSaves;
+    }
     if (!temp.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(temp, ec);
@@ -251,7 +320,9 @@ int main(int argc, char** argv) {
                    ", \"saves\": " + std::to_string(r.saves) + ", \"deepest_power\": " + JsonNumber(r.deepestPower) +
                    ", \"evil_spent\": " + JsonNumber(r.evilSpent) + ", \"shop_bought\": " + JsonList(r.shopBought) +
                    ", \"guardians\": " + JsonGuardians(r.guardians) +
-                   ", \"failed_saves\": " + std::to_string(r.failedSaves) + "}";
+                   ", \"failed_saves\": " + std::to_string(r.failedSaves) + ", \"cause\": " + JsonString(r.cause) +
+                   ", \"evolution_name\": " + JsonString(r.evolutionName) +
+                   ", \"evil_earned\": " + JsonNumber(r.evilEarned) + ", \"fights\": " + JsonFights(r.fights) + "}";
         }
         char tail[96];
         std::snprintf(tail, sizeof tail, "], \"deaths_in_profile\": %d, \"seconds\": %.3f}\n", deaths, seconds);
@@ -264,6 +335,10 @@ int main(int argc, char** argv) {
                         r.fightsWon, r.fightsLost, r.end.c_str());
         std::printf("deaths in profile: %d; %.3f s, %.1f runs per second\n", deaths, seconds,
                     seconds > 0 ? static_cast<double>(results.size()) / seconds : 0.0);
+    }
+    if (!o.report.empty() && !WriteReport(o.report, results)) {
+        std::fprintf(stderr, "drevan-sim: cannot write %s\n", o.report.c_str());
+        return 1;
     }
     if (failedSaves > 0) std::fprintf(stderr, "drevan-sim: %d saves failed\n", failedSaves);
     if (std::fflush(stdout) != 0) return 1;
