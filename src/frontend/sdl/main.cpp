@@ -400,16 +400,17 @@ int main(int argc, char** argv) {
         played = std::move(*recording);
     }
 
-    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
-        std::fprintf(stderr, "drevan: cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
     platform::EngineOptions options = EngineOptionsFrom(c);
     if (played) {
         if (auto laid = replay::PlaybackOptions(*played, c.dataDir, options); !laid) {
             std::fprintf(stderr, "drevan: %s\n", laid.error().c_str());
             return 2;
         }
+    }
+
+    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+        std::fprintf(stderr, "drevan: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
     }
     // One game per data folder: a second one would write over the first one's saves.
     // Left empty, the folder is the default one, and the preferences stay in their own place.
