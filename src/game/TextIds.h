@@ -53,4 +53,11 @@ inline constexpr int kSlainByDungeon = 33;
 inline constexpr int kEvilEarned = 34;
 // UiText: shown for a moment when the hero's name is set.
 inline constexpr int kNameSaved = 35;
+// UiText: the Hall of Fame, its two lists, the empty list, a run's floor and the deepest's mark.
+inline constexpr int kHallOfFame = 85;
+inline constexpr int kBestRuns = 86;
+inline constexpr int kLastRuns = 87;
+inline constexpr int kNoRunsYet = 88;
+inline constexpr int kRunFloor = 89;
+inline constexpr int kDeepest = 90;
 }  // namespace text

@@ -7,6 +7,7 @@
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/Synth.h"
 #include "platform/UiObject.h"
@@ -73,6 +74,7 @@ void PlayerActions::Update() {
 
 void PlayerActions::TimerEnd() {
     TimerBar->activeSelf = false;
+    platform::AddSaturating(Rounds, 1);
     if (TheWay == way::kGoDown) {
         AGoDown();
         PS->MadFactor = 1;

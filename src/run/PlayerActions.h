@@ -109,6 +109,10 @@ public:
     int32_t LogLength = 0;
     // Lines logged since the scene started, for tools that follow the log; never saved.
     uint64_t LinesLogged = 0;
+    // The run's rounds and fights for the Hall of Fame, since the scene started; never saved.
+    int32_t Rounds = 0;
+    int32_t FightsWon = 0;
+    int32_t FightsLost = 0;
     std::string str;
 
     // Fight state.

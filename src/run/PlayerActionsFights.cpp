@@ -170,6 +170,7 @@ void PlayerActions::AFight() {
         const int g = fight::GuardianOf(BFight);
         if (PP->LPoints > 1) {
             platform::AddSaturating(PP->LPoints, -1);
+            platform::AddSaturating(FightsLost, 1);
             game_.engine.sound->Play(platform::Effect::Hit);
             if (g == guardian::kFirst) FrazaBossa(guardian::kFirst);
             SSS = EvilPayment(random.Range(0.0f, 1000.0f));
@@ -205,6 +206,7 @@ void PlayerActions::AFight() {
     }
 
     if (won) {
+        platform::AddSaturating(FightsWon, 1);
         BattleRewards(BFight <= fight::kOrdinary ? reward::kVictory : reward::kTitledVictory);
         EndFight();
     } else if (BFight > fight::kOrdinary) {
@@ -234,6 +236,7 @@ void PlayerActions::BattleLoss() {
     const auto& pa = game_.texts.PAText;
     UpdatePlayerLog(pa[text::kBeaten]);
     game_.engine.sound->Play(platform::Effect::Hit);
+    platform::AddSaturating(FightsLost, 1);
 
     const int32_t a = random.Range(0, 100);
     const auto& tree = PP->TreeEvo;

@@ -59,9 +59,11 @@ const Place kMenu[] = {
     {"MessageButton", {130, -448, 130, 130}},
     {"ExitButton", {540, -448, 400, 120}},
     {"ChatButton", {950, -448, 130, 130}},
+    {"HallOfFameButton", {268, -448, 120, 120}},
     {"SaveNotice", {0, 720, 1080, 120}},
     {"SettingsPanel", kPanel},
     {"HelpPanel", kPanel},
+    {"HallOfFamePanel", kPanel},
     {"HelpButton", {110, -278, 100, 100}},
 };
 // clang-format on

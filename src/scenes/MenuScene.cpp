@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
+#include "scenes/HallOfFamePanel.h"
 #include "scenes/HelpPanel.h"
 #include "scenes/Layout.h"
 #include "scenes/SaveNoticePanel.h"
@@ -77,6 +78,9 @@ const scenes::Row kLayout[] = {
         .sprite = "icon-settings"},
     {.name = "MessageButton", .kind = Button, .rect = {-410, -840, 130, 130}, .background = kButtonColor, .text = "!",
         .fontSize = 72, .caption = "MessageText"},
+    {.name = "HallOfFameButton", .rect = {-272, -840, 120, 120}, .background = kButtonColor},
+    {.name = "HallOfFameIcon", .parent = "HallOfFameButton", .kind = Picture, .rect = {0, 0, 84, 84},
+        .sprite = "icon-fame"},
     {.name = "ExitButton", .kind = Button, .rect = {0, -840, 400, 120}, .background = kButtonColor, .fontSize = 48,
         .caption = "ExitText"},
     {.name = "ChatButton", .rect = {410, -840, 130, 130}, .background = kButtonColor, .sprite = "icon-chat"},
@@ -107,6 +111,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, kLayout);
     scenes::Build(root, SettingsLayout());
     scenes::Build(root, HelpLayout());
+    scenes::Build(root, HallOfFameLayout());
     scenes::Build(root, SaveNoticeLayout());
     WireSaveNotice(scene, game, root);
 
@@ -150,6 +155,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     object("MsgClose").onClick.push_back([&menu] { menu.ImportantMessage(); });
     WireSettingsPanel(game, root, object("SettingsButton"));
     WireHelpPanel(game, root, object("HelpButton"));
+    WireHallOfFame(game, root, object("HallOfFameButton"));
     // No floor is under the menu.
     game.engine.sound->SetAmbient(-1);
 

@@ -14,6 +14,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     int frames = 0;  // the last --frames so far; 0 before the first
     bool framesGiven = false;
+    bool speedGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -33,7 +34,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--data-dir") value(c.dataDir);
         else if (a == "--font") value(c.font);
         else if (a == "--print-texts") value(c.printTexts);
-        else if (a == "--window") {
+        else if (a == "--record") value(c.record);
+        else if (a == "--replay") value(c.replay);
+        else if (a == "--speed") {
+            speedGiven = true;
+            if (value(v)) {
+                if (v == "1" || v == "4") c.replaySpeed = v[0] - '0';
+                else if (v == "max") c.replaySpeed = 0;
+                else c.error = "--speed takes 1, 4 or max";
+            }
+        } else if (a == "--window") {
             const std::size_t x = value(v) ? v.find('x') : 0;
             if (!c.error.empty()) return c;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), c.windowW) ||
@@ -60,6 +70,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!c.screenshot.empty() && !c.headless) c.error = "--screenshot needs --headless";
     if (!c.presses.empty() && !c.headless) c.error = "--press needs --headless";
     if (c.windowW > 0 && !c.headless) c.error = "--window needs --headless";
+    if (!c.replay.empty() && (!c.record.empty() || !c.presses.empty() || c.hasSeed || c.dev))
+        c.error = "--replay plays what was recorded: no --record, --press, --seed or --dev with it";
+    if (speedGiven && (c.replay.empty() || c.headless)) c.error = "--speed needs --replay in a window";
     return c;
 }
 
@@ -77,6 +90,10 @@ const char* CommandLineUsage() {
            "  --data-dir DIR        keep the game's files in DIR (also DREVAN_DATA_DIR)\n"
            "  --font PATH           draw text with this font file\n"
            "  --dev                 the developer shortcuts: a button in the game screen\n"
+           "  --record FILE         record the session into FILE, to attach to a bug report\n"
+           "  --replay FILE         play a recorded session back, from its starting files in\n"
+           "                        --data-dir DIR (empty or new; default: a new temporary folder)\n"
+           "  --speed 1|4|max       the pace of a replay in the window (default 1)\n"
            "  --print-texts LANG    print the text table of en_US or ru_RU and quit\n"
            "  --verbose             print the debug log to stderr\n"
            "  --help                show this help\n";

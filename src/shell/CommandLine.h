@@ -26,7 +26,10 @@ struct CommandLine {
         int frames = 5;
     };
     std::vector<Press> presses;
-    std::string error;  // set when the arguments cannot be used
+    std::string record;   // the session is recorded into this file
+    std::string replay;   // a recorded session to play back
+    int replaySpeed = 1;  // times the recorded pace in a window; 0: as fast as it goes
+    std::string error;    // set when the arguments cannot be used
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -4,11 +4,13 @@
 
 #include "game/Game.h"
 #include "game/TextIds.h"
+#include "growth/PlayerSkills.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
+#include "shell/History.h"
 
 DeathSummary::DeathSummary(Game& game) : game_(game) {}
 
@@ -20,8 +22,11 @@ void DeathSummary::Update() {
     earned_ += std::max(0.0f, zlo - lastZlo_);
     lastZlo_ = zlo;
     if (!PA->DPanel->activeSelf) {
-        floor_ = platform::FormatWhole(PP->StageLevel + 1);
+        floorNumber_ = PP->StageLevel + 1;
+        floor_ = platform::FormatWhole(floorNumber_);
         cause_ = Cause();
+        evolution_ = PP->PlayerEvo;
+        for (int i = 0; i < 10; ++i) skills_[i] = PA->PS->Skill(i);
         told_ = false;
         return;
     }
@@ -30,6 +35,23 @@ void DeathSummary::Update() {
     Text->text = ui[text::kFloorReached] + floor_ + "\n" + ui[text::kSlainBy] + cause_ + "\n" + ui[text::kEvilEarned] +
                  platform::FormatWhole(earned_);
     told_ = true;
+    Remember();
+}
+
+void DeathSummary::Remember() {
+    RunRecord run;
+    run.when = history::Now();
+    run.name = game_.profile.Pname;
+    run.floor = static_cast<int64_t>(platform::RoundHalfEven(floorNumber_));
+    run.rounds = PA->Rounds;
+    run.fightsWon = PA->FightsWon;
+    run.fightsLost = PA->FightsLost;
+    run.cause = cause_;
+    run.evolution = evolution_;
+    std::copy(skills_.begin(), skills_.end(), run.skills.begin());
+    run.evil = static_cast<int64_t>(platform::RoundHalfEven(earned_));
+    run.death = game_.profile.DCount;
+    history::Append(game_.engine.files, game_.engine.log, run);
 }
 
 std::string DeathSummary::Cause() const {

@@ -1,7 +1,9 @@
 #pragma once
 // What the death panel tells of the run just ended: the floor reached, what killed the hero
-// and the evil points earned. The run's state is reset at the moment of death, so the
-// summary is taken from the last frame the hero lived.
+// and the evil points earned; the same run goes into the Hall of Fame's history. The run's
+// state is reset at the moment of death, so the summary is taken from the last frame the
+// hero lived.
+#include <array>
 #include <string>
 
 #include "platform/Component.h"
@@ -30,11 +32,15 @@ public:
 
 private:
     std::string Cause() const;
+    void Remember();
 
     Game& game_;
     float lastZlo_ = 0;
     float earned_ = 0;
+    double floorNumber_ = 1;
     std::string floor_;
     std::string cause_;
+    std::string evolution_;
+    std::array<int32_t, 10> skills_{};
     bool told_ = false;
 };

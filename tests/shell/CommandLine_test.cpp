@@ -66,6 +66,27 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {"--headless", "--window", "800x-600"},
         {"--headless", "--window", "99999x600"},
         {"--headless", "--window", "800X600"},
+        {"--record"},
+        {"--replay", "r", "--record", "s"},
+        {"--headless", "--replay", "r", "--press", "PlayButton"},
+        {"--replay", "r", "--seed", "3"},
+        {"--replay", "r", "--speed", "2"},
+        {"--speed", "4"},
+        {"--headless", "--replay", "r", "--speed", "4"},
     };
     for (const auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).error.empty()) << args[0];
+}
+
+TEST(CommandLine, ReadsTheRecordingAndThePlaybackOptions) {
+    const auto recorded = ParseCommandLine({"--record", "s.replay", "--dev"});
+    EXPECT_TRUE(recorded.error.empty()) << recorded.error;
+    EXPECT_EQ(recorded.record, "s.replay");
+    for (const auto& [speed, times] : {std::pair{"1", 1}, {"4", 4}, {"max", 0}}) {
+        const auto played = ParseCommandLine({"--replay", "s.replay", "--data-dir", "d", "--speed", speed});
+        EXPECT_TRUE(played.error.empty()) << played.error;
+        EXPECT_EQ(played.replay, "s.replay");
+        EXPECT_EQ(played.dataDir, "d");
+        EXPECT_EQ(played.replaySpeed, times);
+    }
+    EXPECT_EQ(ParseCommandLine({"--headless", "--replay", "s.replay"}).replaySpeed, 1);
 }

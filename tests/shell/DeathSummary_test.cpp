@@ -1,10 +1,11 @@
 // The death panel's summary: the floor, what killed the hero and the evil points earned,
-// taken from the last frame the hero lived.
+// taken from the last frame the hero lived; the same run goes into the Hall of Fame.
 #include <string>
 
 #include "game/TextIds.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
+#include "shell/History.h"
 
 class DeathSummaryTest : public DungeonFixture {
 protected:
@@ -61,4 +62,40 @@ TEST_F(DeathSummaryTest, CountsEvilGainedButNotSpent) {
     PA->YouDied();
     h.Frame(0.016f);
     EXPECT_EQ(Summary(), Expected("1", G().texts.UiText[text::kSlainByDungeon], "150"));
+}
+
+TEST_F(DeathSummaryTest, TheEndedRunGoesIntoTheHistoryOnce) {
+    G().profile.Pname = "Ann \"the\" Bold";
+    PP->PlayerPower = 100;
+    MeetSkeleton(100);
+    QueueWonPress();
+    QueueEmptyVictory();
+    ASSERT_TRUE(h.Press(*PA->FightButton));
+    MeetSkeleton(100);
+    QueueLostPress();
+    QueueBeating();
+    ASSERT_TRUE(h.Press(*PA->FightButton));
+    const std::string monster = PA->CurrentMonsterName;
+    PA->TimerEnd();
+    PS->Skill(9) = 4;
+    PP->PlayerEvo = "Mighty";
+    PP->StageLevel = 6;
+    G().profile.Zlo += 40;
+    Die();
+    h.Frame(0.016f);
+
+    const auto runs = history::Load(h.Engine().files);
+    ASSERT_EQ(runs.size(), 1u);
+    const RunRecord& run = runs[0];
+    EXPECT_EQ(run.name, "Ann \"the\" Bold");
+    EXPECT_EQ(run.floor, 7);
+    EXPECT_EQ(run.rounds, 1);
+    EXPECT_EQ(run.fightsWon, 1);
+    EXPECT_EQ(run.fightsLost, 1);
+    EXPECT_EQ(run.cause, G().texts.UiText[text::kSlainByDungeon]);
+    EXPECT_EQ(run.evolution, "Mighty");
+    EXPECT_EQ(run.skills[9], 4);
+    EXPECT_EQ(run.evil, 40);
+    EXPECT_EQ(run.death, G().profile.DCount);
+    EXPECT_EQ(run.when.size(), 19u);
 }

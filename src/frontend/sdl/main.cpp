@@ -28,6 +28,7 @@
 #include "shell/CommandLine.h"
 #include "shell/KeyBindings.h"
 #include "shell/LManager.h"
+#include "shell/Replay.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ bool GameKey(const SDL_Keysym& k, Key& key) {
 
 // Game time runs frame by frame as in a window at 60 frames a second; only the frame that
 // is kept is drawn. Without a window size the picture is the portrait canvas itself.
-int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::string& font) {
+int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::string& font, replay::Session& session,
+                replay::Playback* playback) {
     const bool window = c.windowW > 0;
     const int pixelsW = window ? c.windowW : static_cast<int>(scenes::kPortraitW);
     const int pixelsH = window ? c.windowH : static_cast<int>(scenes::kPortraitH);
@@ -132,21 +134,27 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
                 window ? scenes::CanvasFor(static_cast<float>(c.windowW), static_cast<float>(c.windowH),
                                            scenes::UiScale::Read(engine.prefs).percent)
                        : scenes::Canvas{};
-            if (layout.Update(canvas)) SetLogicalSize(sdl, canvas);
+            if (!playback && !(canvas == session.canvas))
+                session.Apply({.kind = replay::Input::Kind::Canvas, .canvas = canvas});
+            if (layout.Update(session.canvas)) SetLogicalSize(sdl, session.canvas);
         };
         arrange();
+        auto animate = [&] {
+            arrange();
+            if (engine.scenes.Current()) renderer.Animate(engine.scenes.Current()->root, engine.clock.deltaTime);
+        };
         auto run = [&](int frames) {
             for (int i = 0; i < frames && !engine.quitRequested; ++i) {
-                engine.Frame(1.0f / 60);
-                arrange();
-                if (engine.scenes.Current()) renderer.Animate(engine.scenes.Current()->root, engine.clock.deltaTime);
+                session.Apply({.kind = replay::Input::Kind::Frame, .x = 1.0f / 60, .y = 1.0f / 60});
+                animate();
             }
         };
-        run(c.frames);
+        float seconds = 0;
+        if (playback)
+            while (!engine.quitRequested && playback->Step(session, seconds)) animate();
+        else run(c.frames);
         for (const CommandLine::Press& press : c.presses) {
-            platform::UiObject* button =
-                engine.scenes.Current() ? engine.scenes.Current()->root.Find(press.name) : nullptr;
-            if (!button || !button->Press()) {
+            if (!session.Apply({.kind = replay::Input::Kind::Press, .text = press.name})) {
                 std::fprintf(stderr, "drevan: no shown button named %s to press\n", press.name.c_str());
                 status = 1;
                 break;
@@ -202,7 +210,10 @@ bool NoDisplay() {
     return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
-int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
+// A playback in the window follows its recording's pace `speed` times over, or as fast as it
+// goes at 0, and takes no input but the window's closing.
+int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, replay::Session& session,
+              replay::Playback* playback, int speed) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || NoDisplay()) {
         std::fprintf(stderr, "drevan: no display: use --headless (see --help)\n");
         return 1;
@@ -223,9 +234,8 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     {
         sdlfront::Renderer renderer(sdl, font);
-        platform::PointerInput input;
+        platform::PointerInput& input = session.input;
         WindowLayout layout(engine);
-        KeyBindings keys;
         bool exposed = true;  // the window's picture is lost and must be drawn again
         // The canvas follows the window's size in points and the player's scale.
         auto arrange = [&] {
@@ -233,17 +243,20 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             SDL_GetWindowSize(window, &w, &h);
             const scenes::Canvas canvas = scenes::CanvasFor(static_cast<float>(w), static_cast<float>(h),
                                                             scenes::UiScale::Read(engine.prefs).percent);
-            if (!layout.Update(canvas)) return;
-            SetLogicalSize(sdl, canvas);
+            if (!playback && !(canvas == session.canvas))
+                session.Apply({.kind = replay::Input::Kind::Canvas, .canvas = canvas});
+            if (!layout.Update(session.canvas)) return;
+            SetLogicalSize(sdl, session.canvas);
             exposed = true;
         };
         arrange();
-        const platform::Scene* shownScene = engine.scenes.Current();
         bool minimised = false;
         uint64_t shownPrint = 0;
         bool shownOnce = false;
         int waitMs = 0;
         Uint64 last = SDL_GetPerformanceCounter();
+        double playedMs = 0;  // of the playback, at its pace
+        const Uint64 playStart = SDL_GetTicks64();
         SDL_StartTextInput();
         while (!engine.quitRequested) {
             // The wait of a paused game is no game time, also in the frame that goes on.
@@ -254,15 +267,22 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                 platform::Scene* scene = engine.scenes.Current();
                 if (!scene) break;
                 platform::UiObject& root = scene->root;
+                using Kind = replay::Input::Kind;
+                auto apply = [&](const replay::Input& in) {
+                    if (!playback) session.Apply(in);
+                };
                 switch (e.type) {
-                    case SDL_QUIT: engine.Quit(); break;
+                    case SDL_QUIT:
+                        if (playback) engine.Quit();
+                        apply({.kind = Kind::Quit});
+                        break;
                     case SDL_WINDOWEVENT:
                         // The game stands still while the player is away from it.
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                            engine.away = true;
+                            apply({.kind = Kind::Away});
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                             e.window.event == SDL_WINDOWEVENT_RESTORED)
-                            engine.away = false;
+                            apply({.kind = Kind::Back});
                         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
                         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                             e.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -273,32 +293,29 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) arrange();
                         break;
                     case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.button == SDL_BUTTON_LEFT) {
-                            // An item the keys lifted goes back before the pointer takes over.
-                            keys.Cancel(root, input);
-                            keys.Reset();
-                            input.Down(root, CanvasX(root, e.button.x), CanvasY(root, e.button.y));
-                        }
+                        if (e.button.button == SDL_BUTTON_LEFT)
+                            apply({.kind = Kind::Down, .x = CanvasX(root, e.button.x), .y = CanvasY(root, e.button.y)});
                         break;
-                    case SDL_MOUSEMOTION: input.Move(root, CanvasX(root, e.motion.x), CanvasY(root, e.motion.y)); break;
+                    case SDL_MOUSEMOTION:
+                        apply({.kind = Kind::Move, .x = CanvasX(root, e.motion.x), .y = CanvasY(root, e.motion.y)});
+                        break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT)
-                            input.Up(root, CanvasX(root, e.button.x), CanvasY(root, e.button.y));
+                            apply({.kind = Kind::Up, .x = CanvasX(root, e.button.x), .y = CanvasY(root, e.button.y)});
                         break;
-                    case SDL_TEXTINPUT: input.Text(e.text.text); break;
+                    case SDL_TEXTINPUT: apply({.kind = Kind::Text, .text = e.text.text}); break;
                     case SDL_KEYDOWN: {
                         // While a field is edited, its letters are typed, never shortcuts.
                         Key key;
                         if (e.key.keysym.sym == SDLK_ESCAPE) {
-                            if (!keys.Cancel(root, input) && !input.Escape(root))
-                                platform::PressWhereShown(root, "PauseButton");
+                            apply({.kind = Kind::Escape});
                         } else if (input.Focused() && e.key.keysym.sym == SDLK_BACKSPACE) {
-                            input.Backspace();
+                            apply({.kind = Kind::Backspace});
                         } else if (input.Focused() &&
                                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) {
-                            input.Enter();
+                            apply({.kind = Kind::Enter});
                         } else if (GameKey(e.key.keysym, key)) {
-                            keys.Press(root, key, input);
+                            apply({.kind = Kind::Key, .key = key});
                         }
                         break;
                     }
@@ -309,22 +326,23 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
-            engine.Frame(pausedBefore && !engine.Paused() ? 0 : dt);
-            arrange();
-            if (engine.scenes.Current() != shownScene) {
-                input.Reset();
-                keys.Reset();
-                shownScene = engine.scenes.Current();
+            if (playback) {
+                float seconds = 0;
+                if (!playback->Step(session, seconds)) break;
+                playedMs += seconds * 1000.0 / std::max(speed, 1);
+            } else {
+                session.Apply(
+                    {.kind = replay::Input::Kind::Frame, .x = pausedBefore && !engine.Paused() ? 0 : dt, .y = dt});
             }
-            if (!shownScene) continue;
-            input.Advance(dt);
+            arrange();
+            if (!engine.scenes.Current()) continue;
             platform::UiObject& root = engine.scenes.Current()->root;
             // The background walks in game time, so it stands still while the game is paused.
             renderer.Animate(root, engine.clock.deltaTime);
             const bool paused = engine.Paused();
             const bool walking = !paused && sdlfront::Walking(root);
             // An edited field, else the button the keys have chosen.
-            const platform::UiObject* focused = input.Focused() ? input.Focused() : keys.Focused(root);
+            const platform::UiObject* focused = input.Focused() ? input.Focused() : session.keys.Focused(root);
             const uint64_t print = sdlfront::Fingerprint(root, focused, sdlfront::CaretOn());
             const bool changed = print != shownPrint;
             if (changed || walking || exposed) {
@@ -347,6 +365,10 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose) {
             if (const double hold = input.SecondsToHold(); hold >= 0)
                 toCall = toCall < 0 ? hold : std::min(toCall, hold);
             waitMs = sdlfront::WaitMs(changed || walking, toCall, caret, SDL_GetTicks());
+            // A playback keeps its pace; as fast as it goes, it only lets the window breathe.
+            if (playback)
+                waitMs =
+                    speed == 0 ? 0 : static_cast<int>(std::max(0.0, playedMs - double(SDL_GetTicks64() - playStart)));
         }
         SDL_StopTextInput();
     }
@@ -368,12 +390,28 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!c.printTexts.empty()) return LManager::PrintTexts(c.printTexts, std::cout, std::cerr);
+    std::optional<replay::Recording> played;
+    if (!c.replay.empty()) {
+        auto recording = replay::Load(c.replay);
+        if (!recording) {
+            std::fprintf(stderr, "drevan: %s\n", recording.error().c_str());
+            return 2;
+        }
+        played = std::move(*recording);
+    }
+
+    platform::EngineOptions options = EngineOptionsFrom(c);
+    if (played) {
+        if (auto laid = replay::PlaybackOptions(*played, c.dataDir, options); !laid) {
+            std::fprintf(stderr, "drevan: %s\n", laid.error().c_str());
+            return 2;
+        }
+    }
 
     if (SDL_Init(0) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "drevan: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    const platform::EngineOptions options = EngineOptionsFrom(c);
     // One game per data folder: a second one would write over the first one's saves.
     // Left empty, the folder is the default one, and the preferences stay in their own place.
     const std::string folder = options.dataDir.empty() ? platform::DataFolder::DefaultPath() : options.dataDir;
@@ -388,6 +426,15 @@ int main(int argc, char** argv) {
     }
     // A folder that cannot be locked can still be played in; its saves say what fails.
     if (!lock) std::fprintf(stderr, "drevan: %s\n", lock.error().c_str());
+    std::optional<replay::Recorder> recorder;
+    if (!c.record.empty()) {
+        auto started = replay::Recorder::Start(c.record, replay::StartOf(options, c.dev));
+        if (!started) {
+            std::fprintf(stderr, "drevan: %s\n", started.error().c_str());
+            return 1;
+        }
+        recorder.emplace(std::move(*started));
+    }
 
     int status;
     {
@@ -395,12 +442,20 @@ int main(int argc, char** argv) {
         const std::string font = c.font.empty() ? sdlfront::RememberedFont(engine.prefs) : c.font;
         if (font.empty()) std::fprintf(stderr, "drevan: no font found (try --font PATH); text is not drawn\n");
         Game game(engine);
-        game.dev = c.dev;
+        game.dev = played ? played->dev : c.dev;
+        if (played) game.texts.systemLanguage = [language = played->language] { return language; };
         RegisterScenes(game);
         engine.scenes.LoadScene("Menu");
         engine.scenes.CarryOutLoad();
-        status = c.headless ? RunHeadless(engine, c, font) : RunWindow(engine, font, c.verbose);
+        replay::Session session(engine, recorder ? &*recorder : nullptr);
+        std::optional<replay::Playback> playback;
+        if (played) playback.emplace(*played);
+        replay::Playback* plays = playback ? &*playback : nullptr;
+        status = c.headless ? RunHeadless(engine, c, font, session, plays)
+                            : RunWindow(engine, font, c.verbose, session, plays, c.replaySpeed);
     }
+    if (recorder) recorder->Finish(folder);
+    if (played && status == 0) status = replay::Report(*played, folder, std::cout);
     TTF_Quit();
     SDL_Quit();
     return status;

@@ -1,0 +1,381 @@
+#include "shell/Replay.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/SystemLanguage.h"
+
+namespace replay {
+
+namespace {
+
+const char* const kMagic = "drevan-replay";
+
+struct Word {
+    Input::Kind kind;
+    const char* word;
+};
+const Word kWords[] = {
+    {Input::Kind::Canvas, "canvas"}, {Input::Kind::Down, "down"},           {Input::Kind::Move, "move"},
+    {Input::Kind::Up, "up"},         {Input::Kind::Text, "text"},           {Input::Kind::Key, "key"},
+    {Input::Kind::Escape, "escape"}, {Input::Kind::Backspace, "backspace"}, {Input::Kind::Enter, "enter"},
+    {Input::Kind::Away, "away"},     {Input::Kind::Back, "back"},           {Input::Kind::Quit, "quit"},
+    {Input::Kind::Press, "press"},   {Input::Kind::Frame, "frame"},
+};
+constexpr int kLastKey = static_cast<int>(Key::BackTab);
+
+std::string Hex(float v) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%a", static_cast<double>(v));
+    return buffer;
+}
+
+// Reads the file item by item; any item that does not read is damage.
+class Reader {
+public:
+    explicit Reader(const std::string& s) : s_(s) {}
+    bool AtEnd() const { return i_ >= s_.size(); }
+    bool Line(std::vector<std::string>& words) {
+        const std::size_t end = s_.find('\n', i_);
+        if (end == std::string::npos) return false;
+        words.clear();
+        std::istringstream in(s_.substr(i_, end - i_));
+        for (std::string w; in >> w;) words.push_back(w);
+        i_ = end + 1;
+        return !words.empty();
+    }
+    bool Bytes(std::size_t size, std::string& out) {
+        if (s_.size() - i_ < size + 1 || s_[i_ + size] != '\n') return false;
+        out = s_.substr(i_, size);
+        i_ += size + 1;
+        return true;
+    }
+
+private:
+    const std::string& s_;
+    std::size_t i_ = 0;
+};
+
+template <class T>
+bool Number(const std::string& s, T& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool Real(const std::string& s, float& out) {
+    const bool minus = !s.empty() && s[0] == '-';
+    const std::size_t at = minus ? 1 : 0;
+    if (s.compare(at, 2, "0x") != 0) return false;
+    const char* last = s.data() + s.size();
+    auto [end, ec] = std::from_chars(s.data() + at + 2, last, out, std::chars_format::hex);
+    if (ec != std::errc() || end != last) return false;
+    if (minus) out = -out;
+    return true;
+}
+
+bool Flag(const std::string& s, bool& out) {
+    if (s != "0" && s != "1") return false;
+    out = s == "1";
+    return true;
+}
+
+bool FileItem(Reader& r, const std::vector<std::string>& w, std::map<std::string, std::string>& files) {
+    // Only the game's own files: a recording names no other place to write.
+    bool known = false;
+    for (const char* name : kStartingFiles) known = known || (w.size() == 3 && w[1] == name);
+    std::size_t size = 0;
+    if (!known || !Number(w[2], size) || size > platform::kMaxFileSize) return false;
+    return r.Bytes(size, files[w[1]]);
+}
+
+bool InputItem(const std::vector<std::string>& w, Input& in) {
+    const Word* word = nullptr;
+    for (const Word& k : kWords)
+        if (w[0] == k.word) word = &k;
+    if (!word) return false;
+    in.kind = word->kind;
+    switch (in.kind) {
+        case Input::Kind::Canvas:
+            return w.size() == 4 && Real(w[1], in.canvas.w) && Real(w[2], in.canvas.h) &&
+                   Flag(w[3], in.canvas.landscape);
+        case Input::Kind::Down:
+        case Input::Kind::Move:
+        case Input::Kind::Up:
+        case Input::Kind::Frame: return w.size() == 3 && Real(w[1], in.x) && Real(w[2], in.y);
+        case Input::Kind::Text:
+            if (w.size() != 2 || w[1].size() % 2 != 0) return false;
+            for (std::size_t i = 0; i < w[1].size(); i += 2) {
+                unsigned byte = 0;
+                auto [end, ec] = std::from_chars(w[1].data() + i, w[1].data() + i + 2, byte, 16);
+                if (ec != std::errc() || end != w[1].data() + i + 2) return false;
+                in.text += static_cast<char>(byte);
+            }
+            return true;
+        case Input::Kind::Key: {
+            int key = 0;
+            if (w.size() != 2 || !Number(w[1], key) || key < 0 || key > kLastKey) return false;
+            in.key = static_cast<Key>(key);
+            return true;
+        }
+        case Input::Kind::Press:
+            if (w.size() != 2) return false;
+            in.text = w[1];
+            return true;
+        default: return w.size() == 1;
+    }
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ReadFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const char* name : kStartingFiles) {
+        auto bytes = platform::ReadWholeFile(folder + "/" + name, platform::kMaxFileSize);
+        if (bytes) files[name] = std::move(*bytes);
+    }
+    return files;
+}
+
+platform::Result<Recording> Parse(const std::string& bytes) {
+    Reader r(bytes);
+    std::vector<std::string> w;
+    int version = 0;
+    if (!r.Line(w) || w.size() != 2 || w[0] != kMagic || !Number(w[1], version))
+        return platform::Error{"not a Drevan recording"};
+    if (version != kVersion)
+        return platform::Error{"a recording of format " + w[1] + ", this game plays " + std::to_string(kVersion)};
+    Recording rec;
+    auto damaged = [] { return platform::Error{"the recording is damaged"}; };
+    if (!r.Line(w) || w.size() != 2 || w[0] != "seed" || !Number(w[1], rec.seed)) return damaged();
+    if (!r.Line(w) || w.size() != 2 || w[0] != "language") return damaged();
+    rec.language = w[1];
+    if (!r.Line(w) || w.size() != 3 || w[0] != "options" || !Flag(w[1], rec.dev) || !Flag(w[2], rec.skipVideo))
+        return damaged();
+    while (!r.AtEnd()) {
+        if (!r.Line(w)) return damaged();
+        if (w[0] == "file") {
+            if (!rec.inputs.empty() || !FileItem(r, w, rec.files)) return damaged();
+        } else if (w[0] == "final") {
+            if (!rec.finals) rec.finals.emplace();
+            if (!FileItem(r, w, *rec.finals)) return damaged();
+        } else if (w[0] == "end") {
+            // The finals count only with the end after them.
+            if (w.size() != 1 || !r.AtEnd()) return damaged();
+            if (!rec.finals) rec.finals.emplace();
+            return rec;
+        } else {
+            Input in;
+            if (rec.finals || !InputItem(w, in)) return damaged();
+            rec.inputs.push_back(std::move(in));
+        }
+    }
+    rec.finals.reset();
+    return rec;
+}
+
+platform::Result<Recording> Load(const std::string& path) {
+    // Hours of play stay far below this.
+    constexpr std::size_t kLargest = std::size_t{1} << 30;
+    auto bytes = platform::ReadWholeFile(path, kLargest);
+    if (!bytes) return platform::Error{bytes.error()};
+    auto recording = Parse(*bytes);
+    if (!recording) return platform::Error{path + ": " + recording.error()};
+    return recording;
+}
+
+platform::Result<std::string> FreshFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/drevan-replay-XXXXXX";
+    if (!::mkdtemp(pattern.data())) return platform::Error{"cannot make a folder for the replay: " + pattern};
+    return pattern;
+}
+
+platform::Result<Recorder> Recorder::Start(const std::string& path, const Recording& start) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return platform::Error{"cannot write " + path};
+    out << kMagic << ' ' << kVersion << "\nseed " << start.seed << "\nlanguage " << start.language << "\noptions "
+        << start.dev << ' ' << start.skipVideo << '\n';
+    for (const auto& [name, bytes] : start.files)
+        out << "file " << name << ' ' << bytes.size() << '\n' << bytes << '\n';
+    out.flush();
+    return Recorder(std::move(out));
+}
+
+void Recorder::Note(const Input& in) {
+    for (const Word& k : kWords)
+        if (k.kind == in.kind) out_ << k.word;
+    switch (in.kind) {
+        case Input::Kind::Canvas:
+            out_ << ' ' << Hex(in.canvas.w) << ' ' << Hex(in.canvas.h) << ' ' << in.canvas.landscape;
+            break;
+        case Input::Kind::Down:
+        case Input::Kind::Move:
+        case Input::Kind::Up:
+        case Input::Kind::Frame: out_ << ' ' << Hex(in.x) << ' ' << Hex(in.y); break;
+        case Input::Kind::Text: {
+            out_ << ' ';
+            static const char* const kHex = "0123456789abcdef";
+            for (const char c : in.text) {
+                const auto u = static_cast<unsigned char>(c);
+                out_ << kHex[u >> 4] << kHex[u & 15];
+            }
+            break;
+        }
+        case Input::Kind::Key: out_ << ' ' << static_cast<int>(in.key); break;
+        case Input::Kind::Press: out_ << ' ' << in.text; break;
+        default: break;
+    }
+    out_ << '\n';
+    // Each frame reaches the disk, for the game that is killed in the next.
+    if (in.kind == Input::Kind::Frame) out_.flush();
+}
+
+void Recorder::Finish(const std::string& folder) {
+    for (const auto& [name, bytes] : ReadFiles(folder))
+        out_ << "final " << name << ' ' << bytes.size() << '\n' << bytes << '\n';
+    out_ << "end\n";
+    out_.flush();
+}
+
+Session::Session(platform::Engine& engine, Recorder* recorder)
+    : engine_(engine), recorder_(recorder), scene_(engine.scenes.Current()) {}
+
+bool Session::Apply(const Input& in) {
+    if (recorder_) recorder_->Note(in);
+    platform::Scene* scene = engine_.scenes.Current();
+    if (in.kind == Input::Kind::Canvas) {
+        canvas = in.canvas;
+        return true;
+    }
+    if (in.kind == Input::Kind::Frame) {
+        engine_.Frame(in.x);
+        if (engine_.scenes.Current() != scene_) {
+            input.Reset();
+            keys.Reset();
+            scene_ = engine_.scenes.Current();
+        }
+        input.Advance(in.y);
+        return true;
+    }
+    if (!scene) return false;
+    platform::UiObject& root = scene->root;
+    switch (in.kind) {
+        case Input::Kind::Down:
+            // An item the keys lifted goes back before the pointer takes over.
+            keys.Cancel(root, input);
+            keys.Reset();
+            input.Down(root, in.x, in.y);
+            return true;
+        case Input::Kind::Move: input.Move(root, in.x, in.y); return true;
+        case Input::Kind::Up: input.Up(root, in.x, in.y); return true;
+        case Input::Kind::Text: input.Text(in.text); return true;
+        case Input::Kind::Key: return keys.Press(root, in.key, input);
+        case Input::Kind::Escape:
+            if (!keys.Cancel(root, input) && !input.Escape(root)) platform::PressWhereShown(root, "PauseButton");
+            return true;
+        case Input::Kind::Backspace: input.Backspace(); return true;
+        case Input::Kind::Enter: input.Enter(); return true;
+        // The game stands still while the player is away from it.
+        case Input::Kind::Away: engine_.away = true; return true;
+        case Input::Kind::Back: engine_.away = false; return true;
+        case Input::Kind::Quit: engine_.Quit(); return true;
+        case Input::Kind::Press: {
+            platform::UiObject* button = root.Find(in.text);
+            return button && button->Press();
+        }
+        default: return false;
+    }
+}
+
+bool Playback::Step(Session& session, float& seconds) {
+    while (next_ < recording_.inputs.size()) {
+        const Input& in = recording_.inputs[next_++];
+        session.Apply(in);
+        if (in.kind == Input::Kind::Frame) {
+            seconds = in.x;
+            return true;
+        }
+    }
+    return false;
+}
+
+Recording StartOf(const platform::EngineOptions& options, bool dev) {
+    Recording start;
+    start.seed = options.seed;
+    start.language = platform::SystemLanguage();
+    start.dev = dev;
+    start.skipVideo = options.skipVideoCountdown;
+    start.files = ReadFiles(options.dataDir.empty() ? platform::DataFolder::DefaultPath() : options.dataDir);
+    // Away from its folder the player's preferences are elsewhere, and they choose the language.
+    if (options.dataDir.empty()) {
+        auto prefs = platform::ReadWholeFile(platform::Preferences::DefaultPath(), platform::kMaxFileSize);
+        if (prefs) start.files["preferences"] = *prefs;
+    }
+    return start;
+}
+
+platform::Status PlaybackOptions(const Recording& recording, const std::string& dataDir,
+                                 platform::EngineOptions& options) {
+    std::string folder = dataDir;
+    if (folder.empty()) {
+        auto fresh = FreshFolder();
+        if (!fresh) return platform::Error{fresh.error()};
+        folder = *fresh;
+    }
+    platform::Status laid = Prepare(recording, folder);
+    if (!laid) return laid;
+    options.dataDir = folder;
+    options.prefsPath.clear();
+    options.seed = recording.seed;
+    options.skipVideoCountdown = recording.skipVideo;
+    return platform::Ok();
+}
+
+platform::Status Prepare(const Recording& recording, const std::string& folder) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_empty(folder, ec))
+        return platform::Error{folder + " is not empty: a replay starts in an empty folder"};
+    for (const auto& [name, bytes] : recording.files) {
+        platform::Status done = platform::ReplaceFileAtomically(folder + "/" + name, bytes);
+        if (!done) return done;
+    }
+    return platform::Ok();
+}
+
+std::vector<std::string> Differences(const Recording& recording, const std::string& folder) {
+    std::vector<std::string> differ;
+    if (!recording.finals) return differ;
+    const auto now = ReadFiles(folder);
+    for (const char* name : kGameFiles) {
+        auto was = recording.finals->find(name);
+        auto is = now.find(name);
+        const bool same = (was == recording.finals->end()) == (is == now.end()) &&
+                          (was == recording.finals->end() || was->second == is->second);
+        if (!same) differ.push_back(name);
+    }
+    return differ;
+}
+
+int Report(const Recording& recording, const std::string& folder, std::ostream& out) {
+    if (!recording.finals) {
+        out << "drevan: the recording stopped short, so its files cannot be compared; the replay's are in " << folder
+            << "\n";
+        return 0;
+    }
+    const std::vector<std::string> differ = Differences(recording, folder);
+    if (differ.empty()) {
+        out << "drevan: the replay left the recorded session's files, byte for byte, in " << folder << "\n";
+        return 0;
+    }
+    out << "drevan: the replay's files differ from the recorded session's:";
+    for (const std::string& name : differ) out << ' ' << name;
+    out << " (in " << folder << ")\n";
+    return 1;
+}
+
+}  // namespace replay
