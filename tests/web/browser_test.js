@@ -154,6 +154,15 @@ async function main() {
     const floorAfter = (await probe("CFloor")).text;
     check(floorAfter === floorBefore, `the run continues on its floor (${floorAfter})`);
 
+    // A store that refuses the files is a save that failed, to the player too.
+    const banner = (result) => page.evaluate(`(() => {
+      Module._drevan_store_synced(${result});
+      Module._drevan_frame(0.02, innerWidth, innerHeight, devicePixelRatio);
+      return JSON.parse(Module.ccall("drevan_probe", "string", ["string"], ["SaveNotice"])).shown;
+    })()`);
+    check(await banner(2), "a full store shows the save warning");
+    check(!(await banner(1)), "and it goes once the store takes the files");
+
     // The desktop game reads the browser's files, and the browser the desktop's.
     const build = path.join(root, "build/check");
     if (fs.existsSync(path.join(build, "drevan-save")) && fs.existsSync(path.join(build, "drevan"))) {
