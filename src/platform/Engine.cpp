@@ -14,7 +14,7 @@ EngineOptions Resolved(EngineOptions o) {
 
 Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
     : data(Resolved(options).dataDir),
-      files(data, log),
+      files(data, log, options.backgroundWrites),
       prefs(Resolved(options).prefsPath, &log),
       cosmetic(options.seed ^ 0xC05E71Cull),
       links(std::make_unique<XdgLinkOpener>()),

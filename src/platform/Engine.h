@@ -29,6 +29,8 @@ struct EngineOptions {
     // Leaving a scene waits until the files are on disk. Off: the writer goes on behind the
     // next scene (the simulator, which reads the files through the engine only).
     bool flushOnSceneLeft = true;
+    // The files are written by a thread of their own; off, at once on the game thread (the browser).
+    bool backgroundWrites = true;
 };
 
 class Engine {

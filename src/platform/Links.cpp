@@ -1,11 +1,18 @@
 #include "platform/Links.h"
 
+#include <cctype>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In the browser the link opens in a tab of its own, which cannot reach back to the game.
+EM_JS(void, dv_open_link, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cctype>
-
 extern char** environ;
+#endif
 
 namespace platform {
 
@@ -21,6 +28,10 @@ bool IsOpenableLink(const std::string& url) {
 
 bool XdgLinkOpener::Open(const std::string& url) {
     if (!IsOpenableLink(url)) return false;
+#ifdef __EMSCRIPTEN__
+    dv_open_link(url.c_str());
+    return true;
+#else
     pid_t pid;
     char prog[] = "xdg-open";
     std::string arg = url;
@@ -30,6 +41,7 @@ bool XdgLinkOpener::Open(const std::string& url) {
     int status = 0;
     waitpid(pid, &status, WNOHANG);
     return true;
+#endif
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Opening a link in the system's browser. Only http:// and https:// links are opened,
-// by starting xdg-open directly (no shell), so a link can never run a command.
+// by starting xdg-open directly (no shell), so a link can never run a command; in the
+// browser, by opening a tab.
 #include <string>
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "platform/PointerInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -26,6 +27,23 @@ bool IsWithin(const UiObject* o, const UiObject* ancestor) {
     for (; o; o = o->parent())
         if (o == ancestor) return true;
     return false;
+}
+
+bool Pressable(const UiObject& o) { return o.IsButton() || o.isInputField || o.IsDraggable(); }
+
+// The nearest pressable object whose box grown to `least` holds (x, y); `best` its distance.
+void NearestGrown(UiObject& o, float x, float y, float least, UiObject*& found, float& best) {
+    if (!o.activeSelf) return;
+    if (Pressable(o) && o.interactable) {
+        float cx, cy;
+        o.WorldCenter(cx, cy);
+        const float dx = std::fabs(x - cx), dy = std::fabs(y - cy);
+        if (dx <= std::max(o.rect.w, least) / 2 && dy <= std::max(o.rect.h, least) / 2 && std::hypot(dx, dy) < best) {
+            best = std::hypot(dx, dy);
+            found = &o;
+        }
+    }
+    for (auto& c : o.children()) NearestGrown(*c, x, y, least, found, best);
 }
 
 void CollectCloseButton(UiObject& o, UiObject*& found) {
@@ -65,9 +83,22 @@ void PointerInput::Reset() {
     dragging_ = held_ = false;
 }
 
+UiObject* PointerInput::Hit(UiObject& root, float x, float y) const {
+    UiObject* hit = HitTest(root, x, y);
+    if (minHitSize <= 0 || NearestUp(hit, Pressable)) return hit;
+    UiObject* near = nullptr;
+    float best = minHitSize;
+    NearestGrown(root, x, y, minHitSize, near, best);
+    if (!near) return hit;
+    // Only what a press on its own middle would reach: nothing covers it.
+    float cx, cy;
+    near->WorldCenter(cx, cy);
+    return IsWithin(HitTest(root, cx, cy), near) ? near : hit;
+}
+
 void PointerInput::Down(UiObject& root, float x, float y) {
     EndHold();
-    UiObject* hit = HitTest(root, x, y);
+    UiObject* hit = Hit(root, x, y);
     if (focused_ && hit != focused_) EndEdit();
     pressed_ = NearestUp(hit, [](const UiObject& o) { return o.IsButton() || o.isInputField; });
     dragItem_ = NearestUp(hit, [](const UiObject& o) { return o.IsDraggable(); });
@@ -111,7 +142,7 @@ void PointerInput::Up(UiObject& root, float x, float y) {
     dragItem_ = nullptr;
     UiObject* pressed = pressed_;
     pressed_ = nullptr;
-    if (!pressed || !IsWithin(HitTest(root, x, y), pressed)) return;
+    if (!pressed || !IsWithin(Hit(root, x, y), pressed)) return;
     if (pressed->isInputField) {
         if (pressed->ActiveInHierarchy() && pressed->interactable) focused_ = pressed;
         return;

@@ -25,6 +25,11 @@ public:
     // Seconds a press must stay on an object that takes holds before it is held.
     static constexpr float kHoldSeconds = 0.5f;
 
+    // A finger's least target, in canvas units (the phone's 48 CSS pixels; 0 for a mouse):
+    // a press that finds nothing to press or drag under it goes to the nearest uncovered
+    // button, field or item whose box, grown to this size, holds the point.
+    float minHitSize = 0;
+
     void Down(UiObject& root, float x, float y);
     void Move(UiObject& root, float x, float y);
     void Up(UiObject& root, float x, float y);
@@ -49,6 +54,8 @@ public:
     void Reset();
 
 private:
+    // What a press at (x, y) lands on, with the finger's least target.
+    UiObject* Hit(UiObject& root, float x, float y) const;
     void EndEdit();
     void EndHold();
     UiObject* pressed_ = nullptr;

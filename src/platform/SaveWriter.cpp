@@ -20,9 +20,16 @@ WriteProblem::Kind KindOf(int code) {
 }
 }  // namespace
 
-SaveWriter::SaveWriter(const DataFolder& folder, DebugLog& log) : folder_(folder), log_(log) {}
+SaveWriter::SaveWriter(const DataFolder& folder, DebugLog& log, bool background)
+    : folder_(folder), log_(log), background_(background) {}
 
 SaveWriter::~SaveWriter() {
+    if (!background_) {
+        // A write that failed gets one last try before the process goes.
+        std::unique_lock<std::mutex> lock(mutex_);
+        QueueRetries();
+        while (!pending_.empty()) WriteFront(lock);
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -52,6 +59,11 @@ void SaveWriter::Queue(const std::string& name, std::optional<std::string> bytes
         it->bytes = std::move(bytes);
         it->serial = nextSerial_++;
         it->handedOver = file.handedOver;
+    }
+    if (!background_) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!pending_.empty()) WriteFront(lock);
+        return;
     }
     if (!thread_.joinable()) thread_ = std::thread(&SaveWriter::Run, this);
     wake_.notify_one();
@@ -100,7 +112,12 @@ std::optional<WriteProblem> SaveWriter::Problem() const {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& [name, file] : files_)
         if (file.problem) return file.problem;
-    return std::nullopt;
+    return storeProblem_;
+}
+
+void SaveWriter::SetStoreProblem(std::optional<WriteProblem> problem) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    storeProblem_ = std::move(problem);
 }
 
 int SaveWriter::FailedWrites() const {
@@ -118,16 +135,21 @@ void SaveWriter::Flush() {
 
 void SaveWriter::ReportWrites() {
     std::vector<std::string> lines;
+    bool written = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         lines.swap(report_);
+        written = written_ != writtenReported_;
+        writtenReported_ = written_;
     }
     for (const std::string& line : lines) log_.Log(line);
+    if (written && onWritten) onWritten();
 }
 
 void SaveWriter::Finished(const Change& change, const Status& done) {
     FileState& file = files_[change.name];
     if (done) {
+        ++written_;
         file.problem.reset();
         file.bytes.reset();
         // A newer snapshot on disk saves the ones it superseded too.
@@ -165,31 +187,34 @@ void SaveWriter::Run() {
             QueueRetries();
         }
         if (pending_.empty()) return;  // stopping, and everything is written
-        const Change change = pending_.front();
-        lock.unlock();
-        Status done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
-        // On a full disk the player's progress outweighs the copy of the save before it.
-        const std::string backup = change.name + ".bak";
-        if (change.bytes && !done.ok() && KindOf(done.code()) == WriteProblem::Kind::kDiskFull &&
-            folder_.Exists(backup) && folder_.Delete(backup).ok())
-            done = folder_.Replace(change.name, *change.bytes);
-        lock.lock();
-        Finished(change, done);
-        // A file deleted may have freed the space a failed write lacked.
-        if (!change.bytes && done.ok()) QueueRetries();
-        // A newer snapshot of the file arrived meanwhile: it goes to the back, so a file
-        // saved on every frame cannot hold up the others.
-        auto it =
-            std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == change.name; });
-        if (it->serial == change.serial) {
-            pending_.erase(it);
-        } else {
-            Change newer = std::move(*it);
-            pending_.erase(it);
-            pending_.push_back(std::move(newer));
-        }
-        if (pending_.empty()) idle_.notify_all();
+        WriteFront(lock);
     }
+}
+
+void SaveWriter::WriteFront(std::unique_lock<std::mutex>& lock) {
+    const Change change = pending_.front();
+    lock.unlock();
+    Status done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
+    // On a full disk the player's progress outweighs the copy of the save before it.
+    const std::string backup = change.name + ".bak";
+    if (change.bytes && !done.ok() && KindOf(done.code()) == WriteProblem::Kind::kDiskFull && folder_.Exists(backup) &&
+        folder_.Delete(backup).ok())
+        done = folder_.Replace(change.name, *change.bytes);
+    lock.lock();
+    Finished(change, done);
+    // A file deleted may have freed the space a failed write lacked.
+    if (!change.bytes && done.ok()) QueueRetries();
+    // A newer snapshot of the file arrived meanwhile: it goes to the back, so a file
+    // saved on every frame cannot hold up the others.
+    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == change.name; });
+    if (it->serial == change.serial) {
+        pending_.erase(it);
+    } else {
+        Change newer = std::move(*it);
+        pending_.erase(it);
+        pending_.push_back(std::move(newer));
+    }
+    if (pending_.empty()) idle_.notify_all();
 }
 
 }  // namespace platform

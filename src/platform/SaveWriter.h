@@ -5,8 +5,11 @@
 // see what was last handed over, written yet or not, and go on seeing it while the file's
 // latest write failed: the state in memory is the truth until a write of it succeeds.
 // The game thread learns, once a frame, which writes failed and which are done.
+// Without the background thread (a browser has none without cross-origin isolation) each
+// change is carried out at once, on the game thread, by the same rules.
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -31,7 +34,7 @@ struct WriteProblem {
 
 class SaveWriter {
 public:
-    SaveWriter(const DataFolder& folder, DebugLog& log);
+    SaveWriter(const DataFolder& folder, DebugLog& log, bool background = true);
     // Writes what is still pending.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
@@ -53,8 +56,13 @@ public:
     // Keeps a copy beside the file (DataFolder::KeepCopy) once everything pending is written.
     Result<std::string> KeepCopy(const std::string& name, const std::string& tag);
 
-    // None while every file's latest write succeeded.
+    // None while every file's latest write succeeded and the store behind the folder took them.
     std::optional<WriteProblem> Problem() const;
+    // What the store the folder is copied into last said (the browser's): none when it took
+    // everything.
+    void SetStoreProblem(std::optional<WriteProblem> problem);
+    // Called from ReportWrites once writes reached the disk since its last call.
+    std::function<void()> onWritten;
     // Write attempts that failed in this process.
     int FailedWrites() const;
 
@@ -84,10 +92,14 @@ private:
     void Finished(const Change& change, const Status& done);
     // Queues again the last bytes of every file whose latest write failed.
     void QueueRetries();
+    // Carries out the change at the front; `lock` is held before and after.
+    void WriteFront(std::unique_lock<std::mutex>& lock);
     void Run();
 
     const DataFolder& folder_;
     DebugLog& log_;
+    const bool background_;
+    std::optional<WriteProblem> storeProblem_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -100,6 +112,8 @@ private:
     uint64_t changes_ = 0;
     bool stopping_ = false;
     int failedWrites_ = 0;
+    uint64_t written_ = 0;  // writes that reached the disk
+    uint64_t writtenReported_ = 0;
     std::vector<std::string> report_;
     std::thread thread_;  // started by the first change
 };

@@ -73,6 +73,6 @@ Cheats& WireDevPanel(platform::Scene& scene, Game& game, UiObject& root, PlayerA
         {"ClearProgress", &Cheats::ClearProgress},
     };
     for (const auto& [name, shortcut] : shortcuts)
-        scenes::Object(panel, name).onClick.push_back([&cheats, shortcut] { (cheats.*shortcut)(); });
+        scenes::Object(panel, name).onClick.push_back([&cheats, call = shortcut] { (cheats.*call)(); });
     return cheats;
 }

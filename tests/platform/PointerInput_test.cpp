@@ -230,3 +230,31 @@ TEST(PointerDragOver, TheDraggedItemIsToldTheTargetTheDropWouldReach) {
     in.Up(b.root, 300, 500);
     EXPECT_EQ(b.events, (std::vector<std::string>{"begin", "drop", "end"}));
 }
+
+// A finger is wider than a small button: a press just beside it still takes it, unless
+// something covers it or the press lands on something of its own.
+TEST(PointerFinger, APressBesideASmallButtonTakesItWhereNothingElseDoes) {
+    struct Case {
+        const char* what;
+        float least, x, y;
+        bool cover;
+        bool clicks;
+    };
+    // The button is 200 x 100 at the centre: its edges at x 100 and y 50.
+    const Case cases[] = {
+        {"a mouse takes only the box", 0, 0, 70, false, false},
+        {"a finger's least target reaches past a short side", 126, 0, 62, false, true},
+        {"but not further than that", 126, 0, 64, false, false},
+        {"a long side is already wide enough", 126, 110, 0, false, false},
+        {"nothing under a covering panel", 126, 0, 62, true, false},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        b.cover.activeSelf = c.cover;
+        PointerInput in;
+        in.minHitSize = c.least;
+        in.Down(b.root, c.x, c.y);
+        in.Up(b.root, c.x, c.y);
+        EXPECT_EQ(!b.events.empty(), c.clicks) << c.what;
+    }
+}

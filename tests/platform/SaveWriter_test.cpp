@@ -33,16 +33,20 @@ std::vector<std::string> Temporaries(const std::string& dir) {
     return out;
 }
 
-struct WriterFixture : ::testing::Test {
+// Each case runs with the background thread and with writes carried out at once.
+struct WriterFixture : ::testing::TestWithParam<bool> {
     TempDir dir;
     DataFolder folder{dir.Path()};
     DebugLog log;
-    SaveWriter files{folder, log};
+    SaveWriter files{folder, log, GetParam()};
 };
 
 }  // namespace
 
-TEST_F(WriterFixture, ReadsSeeTheLastHandedOverState) {
+INSTANTIATE_TEST_SUITE_P(Writers, WriterFixture, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Background" : "AtOnce"; });
+
+TEST_P(WriterFixture, ReadsSeeTheLastHandedOverState) {
     files.Write("a.dat", "one");
     files.Write("a.dat", "two");
     EXPECT_TRUE(files.Exists("a.dat"));
@@ -56,7 +60,7 @@ TEST_F(WriterFixture, ReadsSeeTheLastHandedOverState) {
     EXPECT_EQ(*folder.Read("a.dat"), "three");
 }
 
-TEST_F(WriterFixture, DeleteDropsAPendingWrite) {
+TEST_P(WriterFixture, DeleteDropsAPendingWrite) {
     files.Write("a.dat", "old");
     files.Flush();
     for (int i = 0; i < 50; ++i) files.Write("a.dat", std::string(3000, static_cast<char>('a' + i % 26)));
@@ -66,7 +70,7 @@ TEST_F(WriterFixture, DeleteDropsAPendingWrite) {
     EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
 }
 
-TEST_F(WriterFixture, LastSnapshotOfEachFileReachesTheDisk) {
+TEST_P(WriterFixture, LastSnapshotOfEachFileReachesTheDisk) {
     for (int i = 0; i < 200; ++i) {
         files.Write("run.dat", "run " + std::to_string(i));
         files.Write("profile.dat", "profile " + std::to_string(i));
@@ -77,7 +81,7 @@ TEST_F(WriterFixture, LastSnapshotOfEachFileReachesTheDisk) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(WriterFixture, KeepAsideWaitsForThePendingWrite) {
+TEST_P(WriterFixture, KeepAsideWaitsForThePendingWrite) {
     files.Write("p.dat", "bad bytes");
     EXPECT_EQ(*files.KeepAside("p.dat"), "p.dat.unreadable-1");
     EXPECT_EQ(*folder.Read("p.dat.unreadable-1"), "bad bytes");
@@ -151,7 +155,7 @@ TEST(SaveWriterFaults, AFailedStepKeepsTheOldFilesAndTheNextSaveCompletes) {
     }
 }
 
-TEST_F(WriterFixture, ASavedLineWaitsForTheWriteAndComesOncePerHandOver) {
+TEST_P(WriterFixture, ASavedLineWaitsForTheWriteAndComesOncePerHandOver) {
     for (int i = 0; i < 20; ++i) files.Write("p.dat", std::to_string(i), "saved");
     files.Write("q.dat", "no line");
     EXPECT_EQ(log.Lines(), std::vector<std::string>{}) << "nothing is reported before the game thread asks";
@@ -162,14 +166,14 @@ TEST_F(WriterFixture, ASavedLineWaitsForTheWriteAndComesOncePerHandOver) {
 }
 
 // A folder that holds no file yet: the first save has no backup to make.
-TEST_F(WriterFixture, TheFirstSaveMakesNoBackup) {
+TEST_P(WriterFixture, TheFirstSaveMakesNoBackup) {
     files.Write("p.dat", "one");
     files.Flush();
     EXPECT_FALSE(folder.Exists("p.dat.bak"));
     EXPECT_FALSE(files.Problem().has_value());
 }
 
-TEST_F(WriterFixture, AFailedDeleteKeepsTheFileDeletedForTheGame) {
+TEST_P(WriterFixture, AFailedDeleteKeepsTheFileDeletedForTheGame) {
     files.Write("p.dat", "old");
     files.Flush();
     std::filesystem::remove(dir.Path() + "/p.dat");
@@ -181,7 +185,7 @@ TEST_F(WriterFixture, AFailedDeleteKeepsTheFileDeletedForTheGame) {
     EXPECT_FALSE(files.Read("p.dat").ok());
 }
 
-TEST_F(WriterFixture, ADanglingLinkIsLeftAloneAndReported) {
+TEST_P(WriterFixture, ADanglingLinkIsLeftAloneAndReported) {
     const std::string target = dir.Path() + "/elsewhere/p.dat";
     ASSERT_EQ(symlink(target.c_str(), (dir.Path() + "/p.dat").c_str()), 0);
     EXPECT_FALSE(folder.Exists("p.dat"));
@@ -194,10 +198,10 @@ TEST_F(WriterFixture, ADanglingLinkIsLeftAloneAndReported) {
     EXPECT_EQ(*files.Read("p.dat"), "bytes");
 }
 
-TEST_F(WriterFixture, AFolderThatCannotBeCreatedGivesOneLinePerWrite) {
+TEST_P(WriterFixture, AFolderThatCannotBeCreatedGivesOneLinePerWrite) {
     ASSERT_TRUE(folder.Replace("blocker", "").ok());
     DataFolder blocked(dir.Path() + "/blocker/data");
-    SaveWriter writer(blocked, log);
+    SaveWriter writer(blocked, log, GetParam());
     writer.Write("p.dat", "bytes");
     writer.Flush();
     writer.Write("p.dat", "more bytes");
@@ -289,7 +293,7 @@ TEST(SaveWriterRetries, AFailedWriteIsTriedAgainWhenSpaceIsFreedAndBeforeTheWrit
     EXPECT_EQ(*folder.Read("profile.dat"), "two deaths");
 }
 
-TEST_F(WriterFixture, OnAFullDiskTheBackupMakesRoomForTheSave) {
+TEST_P(WriterFixture, OnAFullDiskTheBackupMakesRoomForTheSave) {
     files.Write("a.dat", "one");
     files.Flush();
     files.Write("a.dat", "two");
@@ -305,4 +309,31 @@ TEST_F(WriterFixture, OnAFullDiskTheBackupMakesRoomForTheSave) {
     files.Flush();
     EXPECT_FALSE(files.Problem());
     EXPECT_EQ(*folder.Read("a.dat"), "three");
+}
+
+// The browser copies the folder into its store after each write that reached the disk, and
+// a copy that failed is a failed save to the player.
+TEST_P(WriterFixture, WritesOnDiskAreAnnouncedOnceAndAStoreProblemShows) {
+    int announced = 0;
+    files.onWritten = [&] { ++announced; };
+    files.Write("a.dat", "one");
+    files.Write("b.dat", "two");
+    files.Flush();
+    EXPECT_EQ(announced, 1);
+    files.ReportWrites();
+    EXPECT_EQ(announced, 1) << "nothing new was written";
+    folder.fault = [](FileStep, const std::string&) { return EACCES; };
+    files.Write("a.dat", "three");
+    files.Flush();
+    EXPECT_EQ(announced, 1) << "a failed write is not announced";
+    folder.fault = nullptr;
+    files.Write("a.dat", "four");
+    files.Flush();
+    EXPECT_EQ(announced, 2);
+    ASSERT_FALSE(files.Problem());
+    files.SetStoreProblem(WriteProblem{"store", WriteProblem::Kind::kDiskFull, "quota"});
+    ASSERT_TRUE(files.Problem());
+    EXPECT_EQ(files.Problem()->kind, WriteProblem::Kind::kDiskFull);
+    files.SetStoreProblem(std::nullopt);
+    EXPECT_FALSE(files.Problem());
 }

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "frontend/sdl/NineSlice.h"
+#include "platform/NineSlice.h"
 #include "platform/RichText.h"
 #include "platform/Sprite.h"
+#include "platform/TextLayout.h"
 
 namespace sdlfront {
 
@@ -131,20 +132,7 @@ Renderer::CachedText* Renderer::Frame(const UiObject& o, const SDL_FRect& box) {
     if (it == scaled_.end()) {
         auto image = platform::ParseSprite(platform::SpriteText(o.frame));
         if (!image || image->width <= 0 || image->height <= 0) return nullptr;
-        std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
-        for (const Slice& s :
-             NineSlice({0, 0, w, h}, image->width * pixel, image->height * pixel, o.frameInset * pixel)) {
-            if (s.src.w <= 0 || s.src.h <= 0) continue;
-            for (int y = 0; y < s.dst.h; ++y)
-                for (int x = 0; x < s.dst.w; ++x) {
-                    const int sx = (s.src.x + x * s.src.w / s.dst.w) / pixel;
-                    const int sy = (s.src.y + y * s.src.h / s.dst.h) / pixel;
-                    const uint32_t p = image->pixels[static_cast<size_t>(sy * image->width + sx)];
-                    const uint32_t r = (p >> 24) * c.r / 255, g = (p >> 16 & 0xFF) * c.g / 255,
-                                   b = (p >> 8 & 0xFF) * c.b / 255;
-                    argb[static_cast<size_t>(s.dst.y + y) * w + s.dst.x + x] = (p & 0xFF) << 24 | r << 16 | g << 8 | b;
-                }
-        }
+        const std::vector<uint32_t> argb = platform::FramePixels(*image, w, h, pixel, o.frameInset, c);
         CachedText t;
         // Tinted already, so the copy converts nothing.
         if (!Upload(argb, w, h, t)) return nullptr;
@@ -199,15 +187,6 @@ bool CoversCanvas(const UiObject& o, float w, float h) {
     return !o.children().empty() && CoversCanvas(*o.children().front(), w, h);
 }
 
-// The nearest opaque fill at or above the object; black when there is none.
-Color Backdrop(const UiObject& o) {
-    for (const UiObject* p = &o; p; p = p->parent())
-        if (p->background.a == 255) return p->background;
-    return {0, 0, 0, 255};
-}
-
-// Small text in the log and the panels must stay readable on a phone.
-constexpr float kTextContrast = 4.5f;
 constexpr Color kFieldFrame{96, 88, 112, 255};
 constexpr Color kFocusFrame{235, 225, 200, 255};
 constexpr float kFrameWidth = 4;
@@ -336,7 +315,7 @@ void Renderer::DrawOutline(float cx, float cy, const platform::Rect& rect) {
 void Renderer::DrawText(const UiObject& o, const std::string& text, Color color, const SDL_FRect& box, float alpha) {
     // Laid out at the output's own pixel size, so the text is copied, never scaled.
     const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
-    CachedText* t = Text(text, size, static_cast<int>(box.w * scale_), color, o.align, Backdrop(o));
+    CachedText* t = Text(text, size, static_cast<int>(box.w * scale_), color, o.align, platform::Backdrop(o));
     if (!t || !t->texture) return;
     SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(255 * alpha));
     const float w = t->w / scale_, h = t->h / scale_;
@@ -348,11 +327,7 @@ void Renderer::DrawText(const UiObject& o, const std::string& text, Color color,
 
 Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrapWidth, Color base,
                                      platform::TextAlign align, Color backdrop) {
-    std::string key = text;
-    key += '\x1f' + std::to_string(static_cast<int>(align)) + ',' + std::to_string(size) + ',' +
-           std::to_string(wrapWidth) + ',' + std::to_string(base.r) + ',' + std::to_string(base.g) + ',' +
-           std::to_string(base.b) + ',' + std::to_string(base.a) + ',' + std::to_string(backdrop.r) + ',' +
-           std::to_string(backdrop.g) + ',' + std::to_string(backdrop.b);
+    std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
@@ -361,43 +336,14 @@ Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrap
     TTF_Font* font = Font(size);
     if (!font) return nullptr;
 
-    // Lay the runs out in words, wrapping at the box's width.
-    struct Piece {
-        std::string text;
-        Color color;
-        int x;
-    };
-    std::vector<std::vector<Piece>> lines;
-    std::vector<int> widths;
-    auto measure = [&](const std::string& s) {
+    const platform::TextLayout layout = platform::LayOutText(text, base, wrapWidth, [&](const std::string& s) {
         int w = 0, h = 0;
         TTF_SizeUTF8(font, s.c_str(), &w, &h);
         return w;
-    };
-    for (const auto& richLine : platform::ParseRichText(text, base)) {
-        lines.emplace_back();
-        int x = 0;
-        for (const auto& run : richLine) {
-            size_t start = 0;
-            while (start < run.text.size()) {
-                size_t end = run.text.find(' ', start);
-                end = end == std::string::npos ? run.text.size() : end + 1;
-                std::string word = run.text.substr(start, end - start);
-                const int w = measure(word);
-                if (x > 0 && x + w > wrapWidth && wrapWidth > 0) {
-                    widths.push_back(x);
-                    lines.emplace_back();
-                    x = 0;
-                }
-                lines.back().push_back({word, run.color, x});
-                x += w;
-                start = end;
-            }
-        }
-        widths.push_back(x);
-    }
-    int maxW = 1;
-    for (int w : widths) maxW = std::max(maxW, w);
+    });
+    const auto& lines = layout.lines;
+    const auto& widths = layout.widths;
+    const int maxW = layout.width;
     const int lineSkip = TTF_FontLineSkip(font);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
         0, maxW, std::max(1, lineSkip * static_cast<int>(lines.size())), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -409,7 +355,7 @@ Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrap
         else if (align == platform::TextAlign::Right) offset = maxW - widths[l];
         for (const auto& p : lines[l]) {
             if (p.text.empty() || p.text == " ") continue;
-            const Color lifted = platform::LiftToContrast(p.color, backdrop, kTextContrast);
+            const Color lifted = platform::LiftToContrast(p.color, backdrop, platform::kTextContrast);
             SDL_Color c{lifted.r, lifted.g, lifted.b, lifted.a};
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), c);
             if (!s) continue;

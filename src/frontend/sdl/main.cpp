@@ -14,17 +14,18 @@
 #include <optional>
 #include <random>
 
-#include "frontend/sdl/Pacing.h"
 #include "frontend/sdl/Png.h"
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlSound.h"
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
+#include "platform/Pacing.h"
 #include "platform/PointerInput.h"
 #include "platform/Sprite.h"
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
+#include "scenes/WindowLayout.h"
 #include "shell/CommandLine.h"
 #include "shell/KeyBindings.h"
 #include "shell/LManager.h"
@@ -45,41 +46,9 @@ platform::EngineOptions EngineOptionsFrom(const CommandLine& c) {
     return o;
 }
 
-// Canvas coordinates (origin at the centre, y up) from logical pixels.
-float CanvasX(const platform::UiObject& root, float px) { return px - root.rect.w / 2; }
-float CanvasY(const platform::UiObject& root, float py) { return root.rect.h / 2 - py; }
-
-// The current scene laid out on the canvas the window asks for; again whenever the scene,
-// the window's size or the interface scale changes.
-class WindowLayout {
-public:
-    explicit WindowLayout(platform::Engine& engine) : engine_(engine), engineLeft_(engine.scenes.onSceneLeft) {
-        engine_.scenes.onSceneLeft = [this] {
-            if (engineLeft_) engineLeft_();
-            arrangement_.reset();
-        };
-    }
-    ~WindowLayout() { engine_.scenes.onSceneLeft = engineLeft_; }
-    WindowLayout(const WindowLayout&) = delete;
-    WindowLayout& operator=(const WindowLayout&) = delete;
-
-    // True when the scene was laid out again: the renderer then takes the new logical size.
-    bool Update(const scenes::Canvas& canvas) {
-        platform::Scene* scene = engine_.scenes.Current();
-        if (!scene) return false;
-        if (!arrangement_) arrangement_.emplace(*scene);
-        else if (canvas == applied_) return false;
-        arrangement_->Apply(canvas);
-        applied_ = canvas;
-        return true;
-    }
-
-private:
-    platform::Engine& engine_;
-    std::function<void()> engineLeft_;
-    std::optional<scenes::Arrangement> arrangement_;
-    scenes::Canvas applied_;
-};
+using scenes::CanvasX;
+using scenes::CanvasY;
+using scenes::WindowLayout;
 
 void SetLogicalSize(SDL_Renderer* sdl, const scenes::Canvas& canvas) {
     SDL_RenderSetLogicalSize(sdl, static_cast<int>(canvas.w), static_cast<int>(canvas.h));
@@ -340,10 +309,10 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
             // The background walks in game time, so it stands still while the game is paused.
             renderer.Animate(root, engine.clock.deltaTime);
             const bool paused = engine.Paused();
-            const bool walking = !paused && sdlfront::Walking(root);
+            const bool walking = !paused && platform::Walking(root);
             // An edited field, else the button the keys have chosen.
             const platform::UiObject* focused = input.Focused() ? input.Focused() : session.keys.Focused(root);
-            const uint64_t print = sdlfront::Fingerprint(root, focused, sdlfront::CaretOn());
+            const uint64_t print = platform::Fingerprint(root, focused, sdlfront::CaretOn());
             const bool changed = print != shownPrint;
             if (changed || walking || exposed) {
                 renderer.Draw(root, focused);
@@ -364,7 +333,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
             // A press waiting to be held wakes the window when the hold begins.
             if (const double hold = input.SecondsToHold(); hold >= 0)
                 toCall = toCall < 0 ? hold : std::min(toCall, hold);
-            waitMs = sdlfront::WaitMs(changed || walking, toCall, caret, SDL_GetTicks());
+            waitMs = platform::WaitMs(changed || walking, toCall, caret, SDL_GetTicks());
             // A playback keeps its pace; as fast as it goes, it only lets the window breathe.
             if (playback)
                 waitMs =

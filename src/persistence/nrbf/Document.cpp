@@ -1,7 +1,6 @@
 #include "persistence/nrbf/Document.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace nrbf {
@@ -115,7 +114,9 @@ Primitive Primitive::OfInt32(int32_t v) {
 Primitive Primitive::OfSingle(float v) {
     Primitive p;
     p.type = PrimitiveType::Single;
-    p.bits = std::bit_cast<uint32_t>(v);
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    p.bits = b;
     return p;
 }
 
@@ -126,11 +127,18 @@ Primitive Primitive::OfBoolean(bool v) {
     return p;
 }
 
-float Primitive::AsSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits)); }
+float Primitive::AsSingle() const {
+    const uint32_t b = static_cast<uint32_t>(bits);
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+}
 double Primitive::AsDouble() const {
-    // A copy first: the packed member cannot be bound to bit_cast's reference.
+    // A copy first: the packed member cannot be bound to a reference.
     const uint64_t b = bits;
-    return std::bit_cast<double>(b);
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
 }
 
 int64_t Primitive::AsSigned() const {

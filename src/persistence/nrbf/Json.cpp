@@ -1,9 +1,10 @@
 #include "persistence/nrbf/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "persistence/nrbf/ShortestText.h"
 
 namespace nrbf {
 
@@ -83,9 +84,7 @@ void Number(std::string& out, F v) {
         out += std::isnan(v) ? "\"NaN\"" : v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
         return;
     }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    out += ShortestText(v);
 }
 
 void Scalar(std::string& out, const Primitive& p, const std::vector<std::string>& decimals) {

@@ -1,5 +1,5 @@
 // A frame covers its box exactly, corners at their own size, whatever the box.
-#include "frontend/sdl/NineSlice.h"
+#include "platform/NineSlice.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using sdlfront::PixelRect;
+using platform::PixelRect;
 
 struct Case {
     const char* what;
@@ -27,7 +27,7 @@ TEST(NineSlice, CornersKeepTheirSizeAndThePiecesFillTheBox) {
         {"no room at all", {8, 8, 0, 0}, 0},
     };
     for (const auto& c : cases) {
-        const auto slices = sdlfront::NineSlice(c.box, kPicture, kPicture, kCorner);
+        const auto slices = platform::NineSlice(c.box, kPicture, kPicture, kCorner);
         // Every covered pixel is covered once, and nothing outside the box.
         std::vector<int> covered(static_cast<size_t>(c.box.w * c.box.h), 0);
         for (const auto& s : slices) {
@@ -61,7 +61,7 @@ TEST(NineSlice, CornersKeepTheirSizeAndThePiecesFillTheBox) {
 }
 
 TEST(NineSlice, ACornerNeverTakesMoreThanHalfThePicture) {
-    const auto slices = sdlfront::NineSlice({0, 0, 100, 100}, 10, 6, 4);
+    const auto slices = platform::NineSlice({0, 0, 100, 100}, 10, 6, 4);
     EXPECT_EQ(slices[0].src, (PixelRect{0, 0, 4, 3}));
     EXPECT_EQ(slices[8].src, (PixelRect{6, 3, 4, 3}));
     EXPECT_EQ(slices[4].src, (PixelRect{4, 3, 2, 0})) << "no middle row to stretch";

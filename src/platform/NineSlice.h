@@ -2,8 +2,13 @@
 // A frame picture laid over a box of any size: the corners keep their size, the edges
 // stretch along their side, the middle stretches both ways.
 #include <array>
+#include <cstdint>
+#include <vector>
 
-namespace sdlfront {
+#include "platform/Sprite.h"
+#include "platform/UiObject.h"
+
+namespace platform {
 
 // In output pixels.
 struct PixelRect {
@@ -21,4 +26,9 @@ struct Slice {
 // corners' outer parts, each up to half the box; pieces left with no room have no size.
 std::array<Slice, 9> NineSlice(const PixelRect& box, int pictureW, int pictureH, int corner);
 
-}  // namespace sdlfront
+// The frame picture laid over a `w` x `h` box of output pixels, each of its pixels `pixel`
+// output pixels wide, its corners `inset` of its pixels, tinted by `tint`: ARGB pixels, row
+// by row from the top.
+std::vector<uint32_t> FramePixels(const SpriteImage& image, int w, int h, int pixel, int inset, Color tint);
+
+}  // namespace platform

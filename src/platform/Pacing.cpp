@@ -1,9 +1,9 @@
-#include "frontend/sdl/Pacing.h"
+#include "platform/Pacing.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sdlfront {
+namespace platform {
 
 using platform::UiObject;
 
@@ -88,4 +88,4 @@ int WaitMs(bool moving, double secondsToCall, bool caretShown, uint32_t ticks) {
     return wait;
 }
 
-}  // namespace sdlfront
+}  // namespace platform

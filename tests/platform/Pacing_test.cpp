@@ -1,5 +1,5 @@
 // When the window may sleep, and when a tree shows something new.
-#include "frontend/sdl/Pacing.h"
+#include "platform/Pacing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 namespace {
 
+using platform::Fingerprint;
 using platform::UiObject;
-using sdlfront::Fingerprint;
-using sdlfront::WaitMs;
+using platform::WaitMs;
 
 TEST(WindowPacing, WaitsOnlyAsLongAsNothingIsDue) {
     struct Case {
@@ -23,11 +23,11 @@ TEST(WindowPacing, WaitsOnlyAsLongAsNothingIsDue) {
     };
     const Case cases[] = {
         {"nothing moves or waits: until an event", false, -1, false, 0, -1},
-        {"a moving picture: the modest pace", true, -1, false, 0, sdlfront::kMovingMs},
+        {"a moving picture: the modest pace", true, -1, false, 0, platform::kMovingMs},
         {"a call due soon", false, 0.1, false, 0, 100},
         {"a call due sooner than the next moving frame", true, 0.005, false, 0, 5},
         {"a call overdue runs at once", false, 0, false, 0, 0},
-        {"a call far off: no longer than a frame's capped time", false, 30, false, 0, sdlfront::kLongestWaitMs},
+        {"a call far off: no longer than a frame's capped time", false, 30, false, 0, platform::kLongestWaitMs},
         {"a blinking caret: until it turns", false, -1, true, 1320, 180},
         {"caret and call: the earlier", false, 0.05, true, 1320, 50},
     };
@@ -94,17 +94,17 @@ TEST(WalkingPictures, OnlyShownOnesMove) {
     UiObject& panel = root.AddChild("Panel");
     UiObject& bg = panel.AddChild("Background");
     bg.animFlags["isWalking"] = true;
-    EXPECT_FALSE(sdlfront::Walking(root)) << "no picture";
+    EXPECT_FALSE(platform::Walking(root)) << "no picture";
     bg.sprite = "dungeon-bg";
-    EXPECT_TRUE(sdlfront::Walking(root));
+    EXPECT_TRUE(platform::Walking(root));
     panel.activeSelf = false;
-    EXPECT_FALSE(sdlfront::Walking(root)) << "hidden";
+    EXPECT_FALSE(platform::Walking(root)) << "hidden";
     panel.activeSelf = true;
     panel.groupAlpha = 0;
-    EXPECT_FALSE(sdlfront::Walking(root)) << "faded out";
+    EXPECT_FALSE(platform::Walking(root)) << "faded out";
     panel.groupAlpha = 1;
     bg.animFlags["isWalking"] = false;
-    EXPECT_FALSE(sdlfront::Walking(root)) << "standing";
+    EXPECT_FALSE(platform::Walking(root)) << "standing";
 }
 
 }  // namespace

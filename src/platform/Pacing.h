@@ -5,7 +5,7 @@
 
 #include "platform/UiObject.h"
 
-namespace sdlfront {
+namespace platform {
 
 // A digest of everything the tree shows (hidden objects too: they change only when the
 // game does something). Equal digests draw the same picture.
@@ -23,4 +23,4 @@ int WaitMs(bool moving, double secondsToCall, bool caretShown, uint32_t ticks);
 constexpr int kMovingMs = 33;        // a modest 30 frames a second while something moves
 constexpr int kLongestWaitMs = 250;  // a frame's game time is capped at a quarter second
 
-}  // namespace sdlfront
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "frontend/sdl/NineSlice.h"
+#include "platform/NineSlice.h"
 
 #include <algorithm>
 
-namespace sdlfront {
+namespace platform {
 
 namespace {
 
@@ -33,4 +33,21 @@ std::array<Slice, 9> NineSlice(const PixelRect& box, int pictureW, int pictureH,
     return slices;
 }
 
-}  // namespace sdlfront
+std::vector<uint32_t> FramePixels(const SpriteImage& image, int w, int h, int pixel, int inset, Color tint) {
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
+    for (const Slice& s : NineSlice({0, 0, w, h}, image.width * pixel, image.height * pixel, inset * pixel)) {
+        if (s.src.w <= 0 || s.src.h <= 0) continue;
+        for (int y = 0; y < s.dst.h; ++y)
+            for (int x = 0; x < s.dst.w; ++x) {
+                const int sx = (s.src.x + x * s.src.w / s.dst.w) / pixel;
+                const int sy = (s.src.y + y * s.src.h / s.dst.h) / pixel;
+                const uint32_t p = image.pixels[static_cast<size_t>(sy * image.width + sx)];
+                const uint32_t r = (p >> 24) * tint.r / 255, g = (p >> 16 & 0xFF) * tint.g / 255,
+                               b = (p >> 8 & 0xFF) * tint.b / 255;
+                argb[static_cast<size_t>(s.dst.y + y) * w + s.dst.x + x] = (p & 0xFF) << 24 | r << 16 | g << 8 | b;
+            }
+    }
+    return argb;
+}
+
+}  // namespace platform

@@ -1,0 +1,275 @@
+#include "frontend/web/CanvasRenderer.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/NineSlice.h"
+#include "platform/RichText.h"
+#include "platform/Sprite.h"
+#include "platform/TextLayout.h"
+
+// The page's side: Module.canvas is the game's canvas; pictures are canvases of their own,
+// kept in a table by number.
+// clang-format off
+EM_JS(void, dv_begin, (int outW, int outH, float scale, float x, float y, int clear), {
+    const c = Module.canvas;
+    if (c.width != outW || c.height != outH) { c.width = outW; c.height = outH; }
+    if (!Module.dvCtx) { Module.dvCtx = c.getContext("2d", {alpha: false}); Module.dvImages = []; Module.dvFree = []; }
+    const g = Module.dvCtx;
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.globalAlpha = 1;
+    if (clear) { g.fillStyle = "#000"; g.fillRect(0, 0, outW, outH); }
+    g.setTransform(scale, 0, 0, scale, x, y);
+    g.imageSmoothingEnabled = false;
+});
+EM_JS(void, dv_rect, (float x, float y, float w, float h, int r, int g, int b, float a), {
+    const ctx = Module.dvCtx;
+    ctx.globalAlpha = a;
+    ctx.fillStyle = "rgb(" + r + "," + g + "," + b + ")";
+    ctx.fillRect(x, y, w, h);
+});
+// RGBA bytes, w by h, into a new picture; its number.
+EM_JS(int, dv_make, (const uint8_t* rgba, int w, int h), {
+    const c = document.createElement("canvas");
+    c.width = w; c.height = h;
+    const g = c.getContext("2d");
+    g.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h), 0, 0);
+    const id = Module.dvFree.length ? Module.dvFree.pop() : Module.dvImages.length;
+    Module.dvImages[id] = c;
+    return id;
+});
+EM_JS(void, dv_drop, (int id), { Module.dvImages[id] = null; Module.dvFree.push(id); });
+EM_JS(void, dv_image, (int id, int sx, int sy, int sw, int sh, float x, float y, float w, float h, float a), {
+    const ctx = Module.dvCtx;
+    ctx.globalAlpha = a;
+    ctx.drawImage(Module.dvImages[id], sx, sy, sw, sh, x, y, w, h);
+});
+EM_JS(void, dv_font, (int size), { Module.dvMeasure = Module.dvMeasure || document.createElement("canvas").getContext("2d"); Module.dvMeasure.font = size + "px DejaVuSans"; });
+EM_JS(int, dv_measure, (const char* text), { return Math.round(Module.dvMeasure.measureText(UTF8ToString(text)).width); });
+// The font's line height at the size last set, as its own ascent and descent give it.
+EM_JS(int, dv_line_skip, (void), { const m = Module.dvMeasure.measureText("Hg"); return Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent); });
+EM_JS(int, dv_text_begin, (int w, int h), {
+    const c = document.createElement("canvas");
+    c.width = w; c.height = h;
+    const id = Module.dvFree.length ? Module.dvFree.pop() : Module.dvImages.length;
+    Module.dvImages[id] = c;
+    return id;
+});
+EM_JS(void, dv_text_piece, (int id, const char* text, int x, int y, int size, int r, int g, int b, float a), {
+    const ctx = Module.dvImages[id].getContext("2d");
+    ctx.font = size + "px DejaVuSans";
+    ctx.textBaseline = "top";
+    ctx.globalAlpha = a;
+    ctx.fillStyle = "rgb(" + r + "," + g + "," + b + ")";
+    ctx.fillText(UTF8ToString(text), x, y);
+});
+// clang-format on
+
+namespace webfront {
+
+using platform::Color;
+using platform::UiObject;
+
+namespace {
+
+constexpr Color kFieldFrame{96, 88, 112, 255};
+constexpr Color kFocusFrame{235, 225, 200, 255};
+constexpr float kFrameWidth = 4;
+
+// ARGB or RGBA words as the bytes a canvas takes.
+std::vector<uint8_t> Bytes(const std::vector<uint32_t>& pixels, bool argb) {
+    std::vector<uint8_t> out(pixels.size() * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint32_t p = argb ? pixels[i] << 8 | pixels[i] >> 24 : pixels[i];
+        out[i * 4] = p >> 24;
+        out[i * 4 + 1] = p >> 16 & 0xFF;
+        out[i * 4 + 2] = p >> 8 & 0xFF;
+        out[i * 4 + 3] = p & 0xFF;
+    }
+    return out;
+}
+
+bool IsWalking(const UiObject& o) {
+    auto walking = o.animFlags.find("isWalking");
+    return walking != o.animFlags.end() && walking->second;
+}
+
+}  // namespace
+
+void CanvasRenderer::Animate(UiObject& o, float seconds, float alpha) {
+    if (!o.activeSelf) return;
+    alpha *= o.groupAlpha;
+    if (alpha > 0.001f && !o.sprite.empty() && IsWalking(o)) {
+        if (const Image* t = Sprite(o.sprite, {255, 255, 255, 255})) {
+            float& scroll = scroll_[&o];
+            scroll = std::fmod(scroll + seconds * kWalkSpeed, static_cast<float>(t->w));
+        }
+    }
+    for (auto& child : o.children()) Animate(*child, seconds, alpha);
+}
+
+void CanvasRenderer::Draw(UiObject& root, const UiObject* focused, int outW, int outH, const scenes::Letterbox& box) {
+    ++frame_;
+    caretOn_ = (static_cast<long long>(emscripten_get_now()) / 500) % 2 == 0;
+    scale_ = box.scale;
+    canvasW_ = root.rect.w;
+    canvasH_ = root.rect.h;
+    dv_begin(outW, outH, box.scale, box.x, box.y, 1);
+    DrawObject(root, 0, 0, 1, focused);
+    if (frame_ % 60 == 0) Evict();
+}
+
+const CanvasRenderer::Image* CanvasRenderer::Sprite(const std::string& id, Color tint) {
+    std::string key = id + '#' + std::to_string(tint.r) + ',' + std::to_string(tint.g) + ',' + std::to_string(tint.b);
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        Image image;
+        auto parsed = platform::ParseSprite(platform::SpriteText(id));
+        if (parsed && parsed->width > 0 && parsed->height > 0) {
+            std::vector<uint32_t> pixels = parsed->pixels;
+            for (uint32_t& p : pixels) {
+                const uint32_t r = (p >> 24) * tint.r / 255, g = (p >> 16 & 0xFF) * tint.g / 255,
+                               b = (p >> 8 & 0xFF) * tint.b / 255;
+                p = r << 24 | g << 16 | b << 8 | (p & 0xFF);
+            }
+            const std::vector<uint8_t> bytes = Bytes(pixels, false);
+            image = {dv_make(bytes.data(), parsed->width, parsed->height), parsed->width, parsed->height, 0};
+        }
+        it = sprites_.emplace(std::move(key), image).first;
+    }
+    return it->second.id >= 0 ? &it->second : nullptr;
+}
+
+const CanvasRenderer::Image* CanvasRenderer::Frame(const UiObject& o, float boxW, float boxH) {
+    const int pixel = std::max(1, static_cast<int>(std::lround(kFramePixel * scale_)));
+    const int w = static_cast<int>(boxW * scale_), h = static_cast<int>(boxH * scale_);
+    if (w <= 0 || h <= 0 || w > 2 * canvasW_ * scale_ || h > 2 * canvasH_ * scale_) return nullptr;
+    const Color c = o.background;
+    std::string key = o.frame + '#' + std::to_string(w) + 'x' + std::to_string(h) + ',' + std::to_string(pixel) + ',' +
+                      std::to_string(o.frameInset) + ',' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+                      std::to_string(c.b);
+    auto it = made_.find(key);
+    if (it == made_.end()) {
+        auto image = platform::ParseSprite(platform::SpriteText(o.frame));
+        if (!image || image->width <= 0 || image->height <= 0) return nullptr;
+        const std::vector<uint8_t> bytes = Bytes(platform::FramePixels(*image, w, h, pixel, o.frameInset, c), true);
+        it = made_.emplace(std::move(key), Image{dv_make(bytes.data(), w, h), w, h, 0}).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int size, int wrapWidth, Color base,
+                                                  platform::TextAlign align, Color backdrop) {
+    std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop);
+    auto it = made_.find(key);
+    if (it == made_.end()) {
+        dv_font(size);
+        const platform::TextLayout layout =
+            platform::LayOutText(text, base, wrapWidth, [](const std::string& s) { return dv_measure(s.c_str()); });
+        const int lineSkip = dv_line_skip();
+        const int h = std::max(1, lineSkip * static_cast<int>(layout.lines.size()));
+        Image image{dv_text_begin(layout.width, h), layout.width, h, 0};
+        for (size_t l = 0; l < layout.lines.size(); ++l) {
+            int offset = 0;
+            if (align == platform::TextAlign::Center) offset = (layout.width - layout.widths[l]) / 2;
+            else if (align == platform::TextAlign::Right) offset = layout.width - layout.widths[l];
+            for (const auto& p : layout.lines[l]) {
+                if (p.text.empty() || p.text == " ") continue;
+                const Color lifted = platform::LiftToContrast(p.color, backdrop, platform::kTextContrast);
+                dv_text_piece(image.id, p.text.c_str(), p.x + offset, static_cast<int>(l) * lineSkip, size, lifted.r,
+                              lifted.g, lifted.b, p.color.a / 255.0f);
+            }
+        }
+        it = made_.emplace(std::move(key), image).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void CanvasRenderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha, const UiObject* focused) {
+    if (!o.activeSelf) return;
+    alpha *= o.groupAlpha;
+    const float cx = parentX + o.rect.x, cy = parentY + o.rect.y;
+    if (alpha > 0.001f) {
+        const float x = canvasW_ / 2 + cx - o.rect.w / 2, y = canvasH_ / 2 - cy - o.rect.h / 2;
+        const float w = o.rect.w, h = o.rect.h;
+        auto fill = [&](Color c, float share) {
+            const float a = c.a * alpha;
+            if (a >= 1) dv_rect(x, y, w * share, h, c.r, c.g, c.b, a / 255);
+        };
+        const Image* frame = o.frame.empty() || o.background.a * alpha < 1 ? nullptr : Frame(o, w, h);
+        if (frame) dv_image(frame->id, 0, 0, frame->w, frame->h, x, y, w, h, o.background.a * alpha / 255);
+        else fill(o.background, 1);
+        if (!o.sprite.empty()) {
+            const float share = std::clamp(o.fillAmount, 0.0f, 1.0f);
+            const Color c = o.spriteColor;
+            const float a = c.a * alpha / 255;
+            if (const Image* t = Sprite(o.sprite, c)) {
+                if (IsWalking(o)) {
+                    // The picture moves left and wraps around.
+                    const int offset = static_cast<int>(scroll_[&o]);
+                    const float unit = w / t->w;
+                    dv_image(t->id, offset, 0, t->w - offset, t->h, x, y, (t->w - offset) * unit, h, a);
+                    if (offset > 0)
+                        dv_image(t->id, 0, 0, offset, t->h, x + (t->w - offset) * unit, y, offset * unit, h, a);
+                } else {
+                    const int sw = static_cast<int>(std::lround(t->w * share));
+                    if (sw > 0) dv_image(t->id, 0, 0, sw, t->h, x, y, w * share, h, a);
+                }
+            } else {
+                fill(c, share);
+            }
+        }
+        auto text = [&](const std::string& shown, Color color) {
+            const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
+            const Image* t = Text(shown, size, static_cast<int>(w * scale_), color, o.align, platform::Backdrop(o));
+            if (!t) return;
+            const float tw = t->w / scale_, th = t->h / scale_;
+            float tx = x;
+            if (o.align == platform::TextAlign::Center) tx = x + (w - tw) / 2;
+            else if (o.align == platform::TextAlign::Right) tx = x + w - tw;
+            dv_image(t->id, 0, 0, t->w, t->h, tx, y + (h - th) / 2, tw, th, alpha);
+        };
+        if (o.isInputField) {
+            const bool editing = &o == focused;
+            const Color edge = editing ? kFocusFrame : kFieldFrame;
+            dv_rect(x, y, w, kFrameWidth, edge.r, edge.g, edge.b, 1);
+            dv_rect(x, y + h - kFrameWidth, w, kFrameWidth, edge.r, edge.g, edge.b, 1);
+            dv_rect(x, y, kFrameWidth, h, edge.r, edge.g, edge.b, 1);
+            dv_rect(x + w - kFrameWidth, y, kFrameWidth, h, edge.r, edge.g, edge.b, 1);
+            std::string shown = o.text.empty() && !editing ? o.placeholder : o.text;
+            if (editing && caretOn_) shown += "|";
+            if (!shown.empty()) text(shown, o.textColor);
+        } else if (!o.text.empty()) {
+            text(o.text, o.textColor);
+        }
+    }
+    for (auto& child : o.children()) DrawObject(*child, cx, cy, alpha, focused);
+    if (&o == focused && !o.isInputField && alpha > 0.001f) {
+        // The keys' focus: a bright frame just outside the button.
+        constexpr float k = 6;
+        const float left = canvasW_ / 2 + cx - o.rect.w / 2 - k, top = canvasH_ / 2 - cy - o.rect.h / 2 - k;
+        const float w = o.rect.w + 2 * k, h = o.rect.h + 2 * k;
+        dv_rect(left, top, w, k, 255, 214, 90, 1);
+        dv_rect(left, top + h - k, w, k, 255, 214, 90, 1);
+        dv_rect(left, top, k, h, 255, 214, 90, 1);
+        dv_rect(left + w - k, top, k, h, 255, 214, 90, 1);
+    }
+}
+
+void CanvasRenderer::Evict() {
+    for (auto it = made_.begin(); it != made_.end();) {
+        if (frame_ - it->second.lastUsed > 120) {
+            dv_drop(it->second.id);
+            it = made_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace webfront

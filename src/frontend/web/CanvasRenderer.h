@@ -1,0 +1,52 @@
+#pragma once
+// Draws an interface tree onto the page's canvas through the canvas's own drawing: fills,
+// pictures made once from the sprite grids, and text laid out by the shared rules, measured
+// and drawn by the browser in the page's font.
+#include <string>
+#include <unordered_map>
+
+#include "platform/UiObject.h"
+#include "scenes/WindowLayout.h"
+
+namespace webfront {
+
+class CanvasRenderer {
+public:
+    CanvasRenderer() = default;
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+    // Moves the walking pictures by `seconds` (never the game's time).
+    void Animate(platform::UiObject& root, float seconds) { Animate(root, seconds, 1); }
+    // Into output pixels `outW` x `outH`, the canvas placed by `box`.
+    void Draw(platform::UiObject& root, const platform::UiObject* focused, int outW, int outH,
+              const scenes::Letterbox& box);
+
+private:
+    struct Image {
+        int id = -1;  // the page's picture, -1 when there is none
+        int w = 0, h = 0;
+        unsigned long lastUsed = 0;
+    };
+    void Animate(platform::UiObject& o, float seconds, float alpha);
+    void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
+                    const platform::UiObject* focused);
+    // A sprite's picture tinted by `tint`, made once.
+    const Image* Sprite(const std::string& id, platform::Color tint);
+    const Image* Frame(const platform::UiObject& o, float w, float h);
+    const Image* Text(const std::string& text, int size, int wrapWidth, platform::Color base, platform::TextAlign align,
+                      platform::Color backdrop);
+    void Evict();
+
+    std::unordered_map<std::string, Image> sprites_;  // kept: there are few
+    std::unordered_map<std::string, Image> made_;     // frames and texts, dropped when unused
+    std::unordered_map<const platform::UiObject*, float> scroll_;
+    unsigned long frame_ = 0;
+    float scale_ = 1;  // output pixels per canvas unit
+    float canvasW_ = 0, canvasH_ = 0;
+    bool caretOn_ = true;
+    static constexpr float kWalkSpeed = 12;  // picture pixels per second
+    static constexpr float kFramePixel = 6;  // canvas units a frame's pixel stands for
+};
+
+}  // namespace webfront

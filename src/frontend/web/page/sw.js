@@ -1,0 +1,20 @@
+// Keeps every file of the game, so after the first visit it starts with the network off.
+"use strict";
+const CACHE = "drevan-@VERSION@";
+const FILES = @FILES@;
+
+self.addEventListener("install", (e) => {
+  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (e) => {
+  e.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener("fetch", (e) => {
+  if (e.request.method !== "GET") return;
+  e.respondWith(caches.open(CACHE).then((c) =>
+    c.match(e.request, {ignoreSearch: true}).then((hit) => hit || fetch(e.request))));
+});
