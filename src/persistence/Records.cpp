@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -268,7 +269,8 @@ nrbf::Result<bool> TakeValue(nrbf::Result<T> stored, T* into) {
 
 // Equal as written: a Single bit for bit.
 struct Equal {
-    bool operator()(float x, float y) const { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); }
+    // memcmp, not std::bit_cast: the browser build's library has no bit_cast.
+    bool operator()(float x, float y) const { return std::memcmp(&x, &y, sizeof x) == 0; }
     template <class T>
     bool operator()(const T& x, const T& y) const {
         return x == y;

@@ -71,10 +71,12 @@ bool Real(const std::string& s, float& out) {
     const bool minus = !s.empty() && s[0] == '-';
     const std::size_t at = minus ? 1 : 0;
     if (s.compare(at, 2, "0x") != 0) return false;
-    const char* last = s.data() + s.size();
-    auto [end, ec] = std::from_chars(s.data() + at + 2, last, out, std::chars_format::hex);
-    if (ec != std::errc() || end != last) return false;
-    if (minus) out = -out;
+    // strtod, not from_chars: the browser build's library reads no floating point with
+    // from_chars. The game never changes the C locale, so the point is a point.
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str() + at, &end);
+    if (end != s.c_str() + s.size()) return false;
+    out = static_cast<float>(minus ? -v : v);
     return true;
 }
 
