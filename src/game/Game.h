@@ -2,6 +2,8 @@
 // The application context: what outlives scenes. The engine's services, and the
 // process-level state of the profile and the text tables, which the first profile and
 // text components register and later ones only refresh.
+#include <string>
+
 #include "game/ProfileState.h"
 #include "game/TextTables.h"
 #include "platform/Engine.h"
@@ -17,4 +19,6 @@ struct Game {
     ProfileState profile;
     // The game scene carries the developer shortcuts (drevan --dev).
     bool dev = false;
+    // The Hall of Fame's file as last written by this process.
+    std::string historyWritten;
 };

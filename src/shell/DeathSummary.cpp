@@ -51,7 +51,7 @@ void DeathSummary::Remember() {
     std::copy(skills_.begin(), skills_.end(), run.skills.begin());
     run.evil = static_cast<int64_t>(platform::RoundHalfEven(earned_));
     run.death = game_.profile.DCount;
-    history::Append(game_.engine.files, game_.engine.log, run);
+    history::Append(game_.engine.files, game_.engine.log, run, game_.historyWritten);
 }
 
 std::string DeathSummary::Cause() const {

@@ -241,27 +241,33 @@ std::vector<RunRecord> Load(const platform::SaveWriter& files) {
     return Split(*bytes).runs;
 }
 
-void Append(platform::SaveWriter& files, platform::DebugLog& log, const RunRecord& run) {
-    std::vector<RunRecord> runs;
+void Append(platform::SaveWriter& files, platform::DebugLog& log, const RunRecord& run, std::string& written) {
+    std::string kept;  // the sound lines the file holds
     if (files.Exists(kFileName)) {
         auto bytes = files.Read(kFileName);
-        Contents c = bytes ? Split(*bytes) : Contents{};
-        if (!bytes || c.damagedLines > 0) {
-            auto aside = files.KeepAside(kFileName);
-            if (!aside) {
-                log.Log(std::string(kFileName) + " is damaged and could not be kept aside (" + aside.error() +
-                        "): this run is not added");
-                return;
+        if (bytes && !written.empty() && *bytes == written) {
+            kept = std::move(*bytes);
+        } else {
+            Contents c = bytes ? Split(*bytes) : Contents{};
+            if (!bytes || c.damagedLines > 0) {
+                auto aside = files.KeepAside(kFileName);
+                if (!aside) {
+                    log.Log(std::string(kFileName) + " is damaged and could not be kept aside (" + aside.error() +
+                            "): this run is not added");
+                    return;
+                }
+                log.Log(std::string(kFileName) + " is damaged, kept aside as " + *aside);
             }
-            log.Log(std::string(kFileName) + " is damaged, kept aside as " + *aside);
+            for (const RunRecord& r : c.runs) kept += Line(r) + "\n";
         }
-        runs = std::move(c.runs);
     }
-    runs.push_back(run);
-    const std::size_t drop = runs.size() > kMaxRuns ? runs.size() - kMaxRuns : 0;
-    std::string bytes;
-    for (std::size_t i = drop; i < runs.size(); ++i) bytes += Line(runs[i]) + "\n";
-    files.Write(kFileName, std::move(bytes));
+    kept += Line(run) + "\n";
+    std::size_t from = 0;
+    for (auto lines = static_cast<std::size_t>(std::count(kept.begin(), kept.end(), '\n')); lines > kMaxRuns; --lines)
+        from = kept.find('\n', from) + 1;
+    kept.erase(0, from);
+    written = kept;
+    files.Write(kFileName, std::move(kept));
 }
 
 std::vector<RunRecord> Best(const std::vector<RunRecord>& runs, std::size_t count) {

@@ -47,8 +47,9 @@ Contents Split(const std::string& bytes);
 std::vector<RunRecord> Load(const platform::SaveWriter& files);
 // Appends the run, dropping the oldest beyond kMaxRuns. A file with damaged lines is kept
 // aside first and the readable runs go on in a new one; one that cannot be kept aside is
-// left alone and the run is not added.
-void Append(platform::SaveWriter& files, platform::DebugLog& log, const RunRecord& run);
+// left alone and the run is not added. `written` holds the file as this process last wrote
+// it: a file still the same is not read line by line again.
+void Append(platform::SaveWriter& files, platform::DebugLog& log, const RunRecord& run, std::string& written);
 
 // The best `count` runs by floor (the earlier of equal ones first) and the last `count`, newest first.
 std::vector<RunRecord> Best(const std::vector<RunRecord>& runs, std::size_t count);

@@ -112,7 +112,7 @@ protected:
         files().Write("MySaveData.dat", "run bytes");
     }
     platform::SaveWriter& files() { return h.Engine().files; }
-    void Append(const RunRecord& run) { history::Append(files(), h.Engine().log, run); }
+    void Append(const RunRecord& run) { history::Append(files(), h.Engine().log, run, written); }
     void ExpectGameFilesUntouched() {
         files().Flush();
         EXPECT_EQ(*files().Read("PlayerData.dat"), "profile bytes");
@@ -129,6 +129,7 @@ protected:
     }
 
     Harness h;
+    std::string written;
 };
 
 TEST_F(HistoryFile, RunsAreAppendedInOrder) {
@@ -149,6 +150,16 @@ TEST_F(HistoryFile, TheOldestRunsGoBeyondTheCap) {
     ASSERT_EQ(names.size(), history::kMaxRuns);
     EXPECT_EQ(names.front(), "2");
     EXPECT_EQ(names.back(), std::to_string(history::kMaxRuns + 1));
+}
+
+TEST_F(HistoryFile, AFileChangedBehindTheGameIsReadAgain) {
+    Append(ARun("first", 1));
+    // Damaged by another hand after this process wrote it.
+    files().Write(history::kFileName, *files().Read(history::kFileName) + "{garbage\n");
+    files().Flush();
+    Append(ARun("second", 1));
+    EXPECT_TRUE(KeptAside());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(HistoryFile, ADamagedFileIsKeptAsideAndItsReadableRunsGoOn) {

@@ -197,7 +197,8 @@ void Play(const Options& o, Job& job) {
         runRandom.Reseed(o.seed + static_cast<uint64_t>(run));
         const int failedBefore = engine.files.FailedWrites();
         job.results.push_back(bot.Play(o.seed + static_cast<uint64_t>(run), static_cast<int32_t>(o.maxRounds)));
-        engine.files.Flush();
+        // Not waited for, as the game would not: a write still under way when the run ends
+        // counts for the next one, and the total, after the last wait, is exact.
         job.results.back().failedSaves = engine.files.FailedWrites() - failedBefore;
     }
     job.deaths = game.profile.DCount;
