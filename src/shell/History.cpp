@@ -184,22 +184,27 @@ bool Get(const std::map<std::string, Reader::Value>& m, const char* key, T& out)
 }  // namespace
 
 std::string Line(const RunRecord& run) {
+    // Appended piece by piece: GCC 12 warns falsely of overlapping copies in "a" + string.
     std::string out = "{\"when\":";
+    auto number = [&out](const char* key, int64_t v) {
+        out += key;
+        out += std::to_string(v);
+    };
     Quote(out, run.when);
     out += ",\"name\":";
     Quote(out, run.name);
-    out += ",\"floor\":" + std::to_string(run.floor);
-    out += ",\"rounds\":" + std::to_string(run.rounds);
-    out += ",\"fightsWon\":" + std::to_string(run.fightsWon);
-    out += ",\"fightsLost\":" + std::to_string(run.fightsLost);
+    number(",\"floor\":", run.floor);
+    number(",\"rounds\":", run.rounds);
+    number(",\"fightsWon\":", run.fightsWon);
+    number(",\"fightsLost\":", run.fightsLost);
     out += ",\"cause\":";
     Quote(out, run.cause);
     out += ",\"evolution\":";
     Quote(out, run.evolution);
     out += ",\"skills\":[";
-    for (std::size_t i = 0; i < run.skills.size(); ++i) out += (i ? "," : "") + std::to_string(run.skills[i]);
-    out += "],\"evil\":" + std::to_string(run.evil);
-    out += ",\"death\":" + std::to_string(run.death);
+    for (std::size_t i = 0; i < run.skills.size(); ++i) number(i ? "," : "", run.skills[i]);
+    number("],\"evil\":", run.evil);
+    number(",\"death\":", run.death);
     out += '}';
     return out;
 }
