@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     names[0] = "a";
     names[3] = "a";
     names[299] = "";
+    const std::vector<float> singles = {1.5f, -0.f};
     const nrbf::Document docs[] = {
         nrbf::samples::RunSave(),
         nrbf::samples::Profile(),
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
             .String("s", "x")
             .Boolean2D("g", {2, 2, {true, false, false, true}})
             .Build(),
-        nrbf::ClassBuilder("Nulls", "Lib").StringArray("names", names).SingleArray("f", {1.5f, -0.f}).Build(),
+        nrbf::ClassBuilder("Nulls", "Lib").StringArray("names", names).SingleArray("f", singles).Build(),
     };
     int n = 0;
     for (const nrbf::Document& doc : docs) {
