@@ -31,7 +31,7 @@ bool SceneManager::CarryOutLoad() {
 
 void SceneManager::UpdateCurrent() {
     if (!current_) return;
-    const auto& comps = current_->Components();
+    const auto& comps = current_->Updating();
     for (size_t i = 0; i < comps.size(); ++i) comps[i]->Update();
 }
 

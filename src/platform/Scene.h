@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -26,15 +27,21 @@ public:
     template <class T, class... Args>
     T& Add(Args&&... args) {
         components_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
-        return static_cast<T&>(*components_.back());
+        T& added = static_cast<T&>(*components_.back());
+        // Most components do nothing once a frame: only those that do are called then.
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) updating_.push_back(&added);
+        return added;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The components with an Update of their own, in the order they were added.
+    const std::vector<Component*>& Updating() const { return updating_; }
 
     UiObject* Find(const std::string& objectName) { return root.Find(objectName); }
 
 private:
     std::string name_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> updating_;
 };
 
 class SceneManager {
