@@ -17,6 +17,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/WindowLayout.h"
 #include "shell/KeyBindings.h"
+#include "shell/Replay.h"
 
 namespace {
 
@@ -51,10 +52,9 @@ struct WebGame {
     platform::Engine engine;
     Game game;
     std::optional<scenes::WindowLayout> layout;
-    platform::PointerInput input;
-    KeyBindings keys;
+    // The events go to the game as the desktop's do (nothing is recorded here).
+    replay::Session session{engine, nullptr};
     webfront::CanvasRenderer renderer;
-    const platform::Scene* shownScene = nullptr;
     uint64_t shownPrint = 0;
     bool exposed = true;
     int outW = 0, outH = 0;
@@ -102,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE int drevan_frame(double seconds, double cssW, double cssH, 
     platform::Engine& engine = web->engine;
     const bool pausedBefore = engine.Paused();
     const float dt = static_cast<float>(seconds);
-    engine.Frame(pausedBefore && !engine.Paused() ? 0 : dt);
+    web->session.Apply({.kind = replay::Input::Kind::Frame, .x = pausedBefore && !engine.Paused() ? 0 : dt, .y = dt});
     const scenes::Canvas canvas = scenes::CanvasFor(static_cast<float>(cssW), static_cast<float>(cssH),
                                                     scenes::UiScale::Read(engine.prefs).percent);
     const int outW = static_cast<int>(cssW * ratio + 0.5), outH = static_cast<int>(cssH * ratio + 0.5);
@@ -111,20 +111,15 @@ EMSCRIPTEN_KEEPALIVE int drevan_frame(double seconds, double cssW, double cssH, 
         web->outH = outH;
         web->ratio = static_cast<float>(ratio);
         web->box = scenes::LetterboxFor(static_cast<float>(outW), static_cast<float>(outH), canvas);
-        web->input.minHitSize = kFingerCss * web->ratio / web->box.scale;
+        web->session.input.minHitSize = kFingerCss * web->ratio / web->box.scale;
         web->exposed = true;
-    }
-    if (engine.scenes.Current() != web->shownScene) {
-        web->input.Reset();
-        web->keys.Reset();
-        web->shownScene = engine.scenes.Current();
     }
     platform::UiObject* root = Root();
     if (!root) return 0;
-    web->input.Advance(dt);
     web->renderer.Animate(*root, engine.clock.deltaTime);
     const bool walking = !engine.Paused() && platform::Walking(*root);
-    const platform::UiObject* focused = web->input.Focused() ? web->input.Focused() : web->keys.Focused(*root);
+    const platform::PointerInput& input = web->session.input;
+    const platform::UiObject* focused = input.Focused() ? input.Focused() : web->session.keys.Focused(*root);
     const bool caret = (static_cast<long long>(emscripten_get_now()) / 500) % 2 == 0;
     const uint64_t print = platform::Fingerprint(*root, focused, caret);
     if (print == web->shownPrint && !walking && !web->exposed) return 0;
@@ -140,16 +135,8 @@ EMSCRIPTEN_KEEPALIVE void drevan_pointer(int phase, double cssX, double cssY) {
     if (!root) return;
     const float x = scenes::CanvasX(*root, web->box.LogicalX(static_cast<float>(cssX) * web->ratio));
     const float y = scenes::CanvasY(*root, web->box.LogicalY(static_cast<float>(cssY) * web->ratio));
-    if (phase == 0) {
-        // An item the keys lifted goes back before the pointer takes over.
-        web->keys.Cancel(*root, web->input);
-        web->keys.Reset();
-        web->input.Down(*root, x, y);
-    } else if (phase == 1) {
-        web->input.Move(*root, x, y);
-    } else {
-        web->input.Up(*root, x, y);
-    }
+    using Kind = replay::Input::Kind;
+    web->session.Apply({.kind = phase == 0 ? Kind::Down : phase == 1 ? Kind::Move : Kind::Up, .x = x, .y = y});
 }
 
 // A key of the page (KeyboardEvent.key). Gives 1 when the game took it.
@@ -157,39 +144,29 @@ EMSCRIPTEN_KEEPALIVE int drevan_key(const char* name, int shift) {
     platform::UiObject* root = Root();
     if (!root) return 0;
     const std::string k = name;
-    platform::PointerInput& input = web->input;
-    // While a field is edited, its letters are typed, never shortcuts.
-    if (k == "Escape") {
-        if (!web->keys.Cancel(*root, input) && !input.Escape(*root)) platform::PressWhereShown(*root, "PauseButton");
-        return 1;
-    }
-    if (input.Focused() && k == "Backspace") {
-        input.Backspace();
-        return 1;
-    }
-    if (input.Focused() && k == "Enter") {
-        input.Enter();
-        return 1;
-    }
-    // Only Tab leaves an edited field.
-    if (input.Focused() && k != "Tab") return 0;
+    replay::Session& session = web->session;
+    using Kind = replay::Input::Kind;
+    // While a field is edited, its letters are typed, never shortcuts; only Tab leaves it.
+    const bool editing = session.input.Focused() != nullptr;
+    if (k == "Escape") return session.Apply({.kind = Kind::Escape});
+    if (editing && k == "Backspace") return session.Apply({.kind = Kind::Backspace});
+    if (editing && k == "Enter") return session.Apply({.kind = Kind::Enter});
+    if (editing && k != "Tab") return 0;
     Key key;
-    return GameKey(k, shift != 0, key) && web->keys.Press(*root, key, input) ? 1 : 0;
+    return GameKey(k, shift != 0, key) && session.Apply({.kind = Kind::Key, .key = key}) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void drevan_text(const char* utf8) {
-    if (web) web->input.Text(utf8);
+    if (web) web->session.Apply({.kind = replay::Input::Kind::Text, .text = utf8});
 }
 
 // Whether a field takes typed text now: the page then shows the phone's keyboard.
-EMSCRIPTEN_KEEPALIVE int drevan_editing() {
-    return web && web->input.Focused() && web->input.Focused()->isInputField ? 1 : 0;
-}
+EMSCRIPTEN_KEEPALIVE int drevan_editing() { return web && web->session.input.Focused() ? 1 : 0; }
 
 // The page is hidden (1) or shown again (0): the game stands still while the player is away.
 EMSCRIPTEN_KEEPALIVE void drevan_away(int away) {
     if (!web) return;
-    web->engine.away = away != 0;
+    web->session.Apply({.kind = away ? replay::Input::Kind::Away : replay::Input::Kind::Back});
     web->exposed = true;
 }
 
