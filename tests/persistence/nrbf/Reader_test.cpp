@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <fstream>
 #include <functional>
 
 #include "persistence/nrbf/Bytes.h"
@@ -700,9 +701,18 @@ constexpr bool kSanitized = __has_feature(address_sanitizer);
 constexpr bool kSanitized = false;
 #endif
 
+// The address space this process holds now, in bytes.
+size_t AddressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 // 100 MB of null records in one object array: a byte each in the file, and they must not
-// cost the reader a value each. The child reads them under a 200 MB address-space limit,
-// which a sanitizer's shadow memory would break: there the stream is read without it.
+// cost the reader a value each. The child reads them with 200 MB of address space above
+// what it inherits (the tests before it in the same process hold some), which a
+// sanitizer's shadow memory would break: there the stream is read without the limit.
 TEST(NrbfReader, AHundredMegabytesOfNullRecordsReadInLittleMemory) {
     constexpr int32_t kNulls = 100 << 20;
     auto readNulls = [] {
@@ -721,7 +731,8 @@ TEST(NrbfReader, AHundredMegabytesOfNullRecordsReadInLittleMemory) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const rlimit limit{200 << 20, 200 << 20};
+        const rlim_t budget = AddressSpace() + (200 << 20);
+        const rlimit limit{budget, budget};
         ::setrlimit(RLIMIT_AS, &limit);
         try {
             ::_exit(readNulls() ? 0 : 1);
