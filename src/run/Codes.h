@@ -40,7 +40,8 @@ inline constexpr int32_t kTypes = 11;
 namespace guardian {
 inline constexpr int32_t kCount = 5;
 inline constexpr int32_t kFirst = 1;
-inline constexpr int32_t kThird = 3;  // the doll game
+inline constexpr int32_t kSecond = 2;  // the coin game
+inline constexpr int32_t kThird = 3;   // the doll game
 // Guardians 1 to 3 stay beaten once the profile's BossDied[g - 1] is set; the fourth and
 // fifth bar the way in every run until that run's curse is set.
 inline constexpr int32_t kLastStaysBeaten = 3;

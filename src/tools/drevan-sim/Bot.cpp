@@ -345,6 +345,8 @@ bool Bot::PlayCards() {
     int preferred = 0;
     if (cg->CurrentBoss == guardian::kThird) preferred = 1;
     if (cg->CurrentBoss == guardian::kFifth) preferred = 2;
+    // Coins alone always lose to the second guardian; the jumps, made to go deep, send goblins.
+    if (cg->CurrentBoss == guardian::kSecond && devJumps) preferred = 1;
     platform::UiObject* card = driver_.Shown("CardButton" + std::to_string(preferred));
     for (int i = 0; i < 3 && !card; ++i) card = driver_.Shown("CardButton" + std::to_string(i));
     if (!card) return false;
@@ -517,6 +519,29 @@ void Bot::Abandon() {
     TraceDebugAndSaves();
 }
 
+bool Bot::Jump() {
+    const PlayerPoints* pp = Find<PlayerPoints>();
+    const int32_t next = jumpedTo_ + 1;
+    // The next jump waits until the last one's guardian is behind the hero.
+    const bool passed = pp && (jumpedTo_ == 0 || pp->StageLevel > guardian::Floor(jumpedTo_) + 1);
+    if (!devJumps || !passed || next > guardian::kFifth || pp->StageLevel >= guardian::Floor(next)) return false;
+    platform::UiObject* open = driver_.Shown("DevButton");
+    if (!open) return false;
+    // The shortcuts are a developer's, not a player's: pressed by name, wherever they are drawn.
+    const auto press = [this](const std::string& name) {
+        if (platform::UiObject* o = driver_.Shown(name)) {
+            if (!before_) before_ = Fingerprint();
+            o->Press();
+        }
+    };
+    open->Press();
+    if (jumpedTo_ == 0) press("DGE");
+    press("GoTo" + std::to_string(10 * next));
+    press("DevClose");
+    jumpedTo_ = next;
+    return true;
+}
+
 RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     result_ = RunResult{};
     result_.seed = seed;
@@ -526,6 +551,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     runFileSeen_.reset();
     filesChangedAt_ = UINT64_MAX;
     triedGrow_.clear();
+    jumpedTo_ = 0;
     const float evilBefore = game_.profile.Zlo;
 
     platform::UiObject* play = driver_.Shown("PlayButton");
@@ -607,6 +633,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
             Press(way);
         } else if (platform::UiObject* resume = driver_.Shown("Resume")) {
             Press(*resume);
+        } else if (Jump()) {
         } else {
             pressed = false;
             Frame();

@@ -17,8 +17,11 @@
 //   while the bag has room, for at most 30 %; a speed of 2 or more, for at most 10 %;
 // - at cards, without looking at the guardian's hand: the first guardians get the
 //   lowest-numbered card the bot holds, the third the Girl, the fourth its mildest curse
-//   (Disease), the fifth Play dead; then Confirm and Next;
-// - press the fight button, take one of the shown ways at random, press Resume.
+//   (Disease), the fifth Play dead; then Confirm and Next (with devJumps, the second
+//   guardian gets a goblin);
+// - press the fight button, take one of the shown ways at random, press Resume;
+// - with devJumps, while a round runs short of the next guardian it has not met: the
+//   developer shortcuts fill gens and knowledge (once a run) and jump to that guardian.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -83,6 +86,9 @@ public:
     // The members the load does not bring back: the power is worked out anew, the scene's
     // start sets the insanity factor to 1, and the two scratch values of ECave are never read.
     static constexpr const char* kRecomputedOnLoad[] = {"PPower", "MadFactor", "ECave"};
+    // The game has the developer shortcuts (Game::dev), and the bot jumps through the five
+    // guardians with them, so that a run reaches the deep floors.
+    bool devJumps = false;
 
     // Plays one run from the menu to its end and back to the menu. `choices_` draws the
     // bot's own choices, never the game's.
@@ -104,6 +110,8 @@ private:
     void NoteFight(float hero, float monster);
     // Plays the guardian's card game while its panel is shown; gives whether it pressed.
     bool PlayCards();
+    // The developer shortcuts' jump to the next guardian, when one is due; gives whether it pressed.
+    bool Jump();
     // Opens a panel by its button, presses `what` in it, closes it again.
     bool PressIn(const char* open, const std::string& what, const char* close);
     // The screen's fingerprint is taken before the first press of a step: a step that
@@ -150,4 +158,5 @@ private:
     uint64_t foundAt_ = UINT64_MAX;
     std::set<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
     std::string cause_;            // what the step just taken, or the walk before it, would have died of
+    int32_t jumpedTo_ = 0;         // the guardian the last jump of the run went to
 };

@@ -50,6 +50,8 @@ const char kUsageText[] =
     "                    run writes other members than were saved (PPower, MadFactor and\n"
     "                    ECave, which the load does not bring back, aside); the members\n"
     "                    go to stderr\n"
+    "  --dev-jumps       the developer shortcuts: in each run the bot fills the hero's\n"
+    "                    gens and knowledge and jumps to each guardian in turn\n"
     "  --trace FILE      write every log line and every save, with run and round\n"
     "  --lang L          the game's language, en_US or ru_RU (default en_US)\n"
     "  --help            print this text\n"
@@ -69,6 +71,7 @@ struct Options {
     int64_t maxRounds = 5000;
     bool json = false;
     bool reloadAtSaves = false;
+    bool devJumps = false;
     std::string trace;
     std::string report;
     std::string lang = "en_US";
@@ -192,6 +195,7 @@ void Play(const Options& o, Job& job) {
         };
     Bot bot(game, driver, trace);
     bot.reloadAtSaves = o.reloadAtSaves;
+    bot.devJumps = game.dev = o.devJumps;
     for (run = job.first; run < o.runs; run += o.jobs) {
         job.traces.emplace_back();
         runRandom.Reseed(o.seed + static_cast<uint64_t>(run));
@@ -219,6 +223,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--dev-jumps") {
+            o.devJumps = true;
         } else if (arg == "--reload-at-saves") {
             o.reloadAtSaves = true;
         } else if (arg == "--runs" || arg == "--seed" || arg == "--max-rounds" || arg == "--jobs") {
