@@ -147,7 +147,9 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
         menu.SetStageTypes();
     });
     object("MessageButton").onClick.push_back([&menu] { menu.ImportantMessage(); });
-    object("ExitButton").onClick.push_back([&menu] { menu.ExitPressed(); });
+    UiObject& exit = object("ExitButton");
+    exit.activeSelf = game.engine.canQuit;
+    exit.onClick.push_back([&menu] { menu.ExitPressed(); });
     UiObject& chat = object("ChatButton");
     chat.activeSelf = std::string(settings::kChatInviteLink) != "";
     chat.onClick.push_back([&menu] { menu.DiscOpen(); });

@@ -19,10 +19,19 @@ using testing_support::WrappedHeight;
 
 class HelpPanel : public testing::TestWithParam<const char*> {};
 
-TEST_P(HelpPanel, ListsTheKeysInTheLanguageOfTheMomentAndClosesWithEscape) {
+struct Lines {
+    bool touch;
+    int title, first, count;
+};
+const Lines kLines[] = {{false, text::kHelpTitle, text::kHelpFirstLine, text::kHelpLines},
+                        {true, text::kTouchHelpTitle, text::kTouchHelpFirstLine, text::kTouchHelpLines}};
+
+TEST_P(HelpPanel, ListsTheKeysOrTouchesInTheLanguageOfTheMomentAndClosesWithEscape) {
+    for (const Lines& lines : kLines)
     for (const char* language : {"en_US", "ru_RU"}) {
-        SCOPED_TRACE(language);
+        SCOPED_TRACE(std::string(language) + (lines.touch ? " touch" : " keys"));
         Harness h;
+        h.Engine().touch = lines.touch;
         h.Engine().prefs.SetString("Language", language);
         // The game's texts are read by the menu.
         h.LoadGameScene("Menu");
@@ -38,13 +47,13 @@ TEST_P(HelpPanel, ListsTheKeysInTheLanguageOfTheMomentAndClosesWithEscape) {
 
         const auto& ui = h.GameContext().texts.UiText;
         platform::UiObject& title = h.Object("HelpTitle");
-        EXPECT_EQ(title.text, ui[text::kHelpTitle]);
+        EXPECT_EQ(title.text, ui[lines.title]);
         EXPECT_LE(TextWidth(title.text, title.fontSize), title.rect.w);
         const auto box = WorldBox(panel);
         for (int i = 0; i < text::kHelpLines; ++i) {
             const platform::UiObject& line = h.Object("HelpLine" + std::to_string(i));
-            EXPECT_EQ(line.text, ui[text::kHelpFirstLine + i]);
-            EXPECT_FALSE(line.text.empty());
+            // Below the touches' few lines the rest stay empty.
+            EXPECT_EQ(line.text, i < lines.count ? ui[lines.first + i] : "");
             EXPECT_LE(WrappedHeight(line.text, line.fontSize, line.rect.w), line.rect.h) << line.text;
             EXPECT_GE(WorldBox(line).bottom, box.bottom) << line.name;
         }
