@@ -29,8 +29,9 @@ void Collect(platform::UiObject& o, std::vector<platform::UiObject*>& covers) {
 
 }  // namespace
 
-UiScale UiScale::Read(const platform::Preferences& prefs) {
-    UiScale s;
+UiScale UiScale::Read(const platform::Preferences& prefs, int start) {
+    UiScale s{.percent = Snapped(start)};
+    if (!prefs.HasKey(kScaleKey)) return s;
     const std::string text = prefs.GetString(kScaleKey);
     int percent = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), percent);

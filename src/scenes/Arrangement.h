@@ -30,7 +30,8 @@ struct UiScale {
     static constexpr int kLowest = 75, kHighest = 200, kStep = 25;
     int percent = 100;
 
-    static UiScale Read(const platform::Preferences& prefs);
+    // `start` until the player has picked one (brought to the nearest step).
+    static UiScale Read(const platform::Preferences& prefs, int start = 100);
     void Write(platform::Preferences& prefs) const;
 };
 

@@ -71,6 +71,16 @@ TEST(UiScale, KeepsOnlyItsStepsAndReadsNonsenseAsTheUsualScale) {
     EXPECT_EQ(prefs.GetString("uiScale"), "200");
 }
 
+TEST(UiScale, StartsFromTheFrontEndsValueUntilThePlayerPicksOne) {
+    platform::Preferences prefs("", nullptr);
+    // The phone's text size, as the page reads it, brought to a step.
+    EXPECT_EQ(scenes::UiScale::Read(prefs, 150).percent, 150);
+    EXPECT_EQ(scenes::UiScale::Read(prefs, 140).percent, 125);
+    EXPECT_EQ(scenes::UiScale::Read(prefs, 900).percent, 200);
+    scenes::UiScale{.percent = 75}.Write(prefs);
+    EXPECT_EQ(scenes::UiScale::Read(prefs, 150).percent, 75);
+}
+
 std::map<std::string, platform::Rect> Rects(platform::UiObject& o, std::map<std::string, platform::Rect> rects = {}) {
     for (const auto& child : o.children()) {
         rects[child->name] = child->rect;
