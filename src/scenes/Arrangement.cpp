@@ -50,11 +50,17 @@ Canvas CanvasFor(float windowW, float windowH, int scalePercent) {
     c.landscape = windowW > windowH;
     const float needW = c.landscape ? kLandscapeW : kPortraitW;
     const float needH = c.landscape ? kLandscapeH : kPortraitH;
-    const float units = kUnitsPerPoint * 100.0f / static_cast<float>(Snapped(scalePercent));
+    // How far the canvas must grow past what the scale asks for, so that the screen fits.
+    auto grow = [&](int percent) {
+        const float units = kUnitsPerPoint * 100.0f / static_cast<float>(percent);
+        return std::max({1.0f, needW / (windowW * units), needH / (windowH * units)});
+    };
+    const int percent = Snapped(scalePercent);
+    const float units = kUnitsPerPoint * 100.0f / static_cast<float>(percent);
     const float w = windowW * units, h = windowH * units;
-    const float grow = std::max({1.0f, needW / w, needH / h});
-    c.w = std::max(needW, std::round(w * grow));
-    c.h = std::max(needH, std::round(h * grow));
+    c.w = std::max(needW, std::round(w * grow(percent)));
+    c.h = std::max(needH, std::round(h * grow(percent)));
+    c.textScale = grow(percent) / grow(100);
     return c;
 }
 

@@ -22,6 +22,9 @@ constexpr float kLandscapeW = 2160, kLandscapeH = 1560;
 struct Canvas {
     float w = kPortraitW, h = kPortraitH;
     bool landscape = false;
+    // What of the scale the canvas could not take, because the screen would no longer fit:
+    // the labels' text is drawn this many times its size, a larger one as far as its box holds it.
+    float textScale = 1;
     bool operator==(const Canvas&) const = default;
 };
 
@@ -38,7 +41,8 @@ struct UiScale {
 // The canvas for a window of that size in points. At 100 % a point shows 1.5 canvas units, so
 // that a window of about 1040 points' height holds the landscape screen; a larger scale shows
 // fewer, so everything looks bigger, but never fewer than the arrangement needs: the canvas
-// then grows, in the window's shape, until the screen fits.
+// then grows, in the window's shape, until the screen fits, and the text takes the rest of the
+// scale, measured from where 100 % stands in that window.
 Canvas CanvasFor(float windowW, float windowH, int scalePercent);
 
 // Lays a built scene out on a canvas, and back: the portrait places are taken from the

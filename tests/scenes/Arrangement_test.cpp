@@ -71,6 +71,24 @@ TEST(UiScale, KeepsOnlyItsStepsAndReadsNonsenseAsTheUsualScale) {
     EXPECT_EQ(prefs.GetString("uiScale"), "200");
 }
 
+TEST(CanvasFor, EveryScaleStepMakesTheTextLargerInEveryWindow) {
+    // Phones both ways, the desktop's first window, a wide desktop, a large screen.
+    const float windows[][2] = {{360, 640}, {640, 360}, {915, 412}, {540, 960}, {1920, 1080}, {2560, 2880}};
+    for (const auto& [w, h] : windows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)));
+        float before = 0;
+        for (int percent = scenes::UiScale::kLowest; percent <= scenes::UiScale::kHighest;
+             percent += scenes::UiScale::kStep) {
+            const scenes::Canvas c = scenes::CanvasFor(w, h, percent);
+            // A text's height in points: the canvas is drawn at the window's size.
+            const float points = c.textScale * std::min(w / c.w, h / c.h);
+            EXPECT_GT(points, before * 1.05f) << percent;
+            if (percent == 100) EXPECT_EQ(c.textScale, 1) << "100 % leaves the text as laid out";
+            before = points;
+        }
+    }
+}
+
 TEST(UiScale, StartsFromTheFrontEndsValueUntilThePlayerPicksOne) {
     platform::Preferences prefs("", nullptr);
     // The phone's text size, as the page reads it, brought to a step.

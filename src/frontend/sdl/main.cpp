@@ -105,7 +105,10 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
                        : scenes::Canvas{};
             if (!playback && !(canvas == session.canvas))
                 session.Apply({.kind = replay::Input::Kind::Canvas, .canvas = canvas});
-            if (layout.Update(session.canvas)) SetLogicalSize(sdl, session.canvas);
+            if (layout.Update(session.canvas)) {
+                SetLogicalSize(sdl, session.canvas);
+                renderer.textScale = session.canvas.textScale;
+            }
         };
         arrange();
         auto animate = [&] {
@@ -217,6 +220,7 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                 session.Apply({.kind = replay::Input::Kind::Canvas, .canvas = canvas});
             if (!layout.Update(session.canvas)) return;
             SetLogicalSize(sdl, session.canvas);
+            renderer.textScale = session.canvas.textScale;
             exposed = true;
         };
         arrange();

@@ -125,6 +125,7 @@ EMSCRIPTEN_KEEPALIVE int drevan_frame(double seconds, double cssW, double cssH, 
         web->outH = outH;
         web->ratio = static_cast<float>(ratio);
         web->box = scenes::LetterboxFor(static_cast<float>(outW), static_cast<float>(outH), canvas);
+        web->renderer.textScale = canvas.textScale;
         web->session.input.minHitSize = kFingerCss * web->ratio / web->box.scale;
         web->exposed = true;
     }
