@@ -12,14 +12,14 @@ constexpr platform::Rect kPanel{0, 0, 1040, 1500};
 // the choice area and the panel buttons. Both columns 1080 wide, as in portrait.
 const Place kGame[] = {
     {"DungeonView", {-540, 290, 1080, 380}},
-    {"PlayerLog", {-540, -195, 1080, 570}},
+    {"PlayerLog", {-540, -210, 1080, 540}},
     {"TopBar", {540, 425, 1080, 110}},
     {"TimerBar", {540, 330, 900, 50}},
-    {"Text1", {270, 225, 520, 130}},
-    {"Text2", {810, 225, 520, 130}},
-    {"Text3", {540, 137, 1040, 36}},
-    {"ChoiceArea", {540, -115, 1080, 440}},
-    {"PanelButtons", {540, -420, 1080, 120}},
+    {"Text1", {270, 225, 520, 140}},
+    {"Text2", {810, 225, 520, 140}},
+    {"Text3", {540, 130, 1040, 46}},
+    {"ChoiceArea", {540, -113, 1080, 440}},
+    {"PanelButtons", {540, -421, 1080, 176}},
     {"DevButton", {-1010, 545, 130, 90}},
     // The pause button keeps its corner of the dungeon view.
     {"PauseButton", {-1030, 425, 80, 80}},
