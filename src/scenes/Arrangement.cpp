@@ -44,12 +44,12 @@ void UiScale::Write(platform::Preferences& prefs) const {
     prefs.SetString(kScaleKey, std::to_string(Snapped(percent)));
 }
 
-Canvas CanvasFor(float windowW, float windowH, int scalePercent) {
+Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscapeH) {
     Canvas c;
     if (!(windowW >= 1 && windowH >= 1)) return c;
     c.landscape = windowW > windowH;
     const float needW = c.landscape ? kLandscapeW : kPortraitW;
-    const float needH = c.landscape ? kLandscapeH : kPortraitH;
+    const float needH = c.landscape ? std::clamp(landscapeH, kLandscapeShortH, kLandscapeH) : kPortraitH;
     // How far the canvas must grow past what the scale asks for, so that the screen fits.
     auto grow = [&](int percent) {
         const float units = kUnitsPerPoint * 100.0f / static_cast<float>(percent);
@@ -73,6 +73,13 @@ Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
         landscape_.emplace_back(o, place.rect);
     }
     Collect(root_, covers_);
+}
+
+float Arrangement::LandscapeHeight() const {
+    float h = kLandscapeShortH;
+    for (const auto& [o, rect] : landscape_)
+        if (o->ActiveInHierarchy()) h = std::max(h, 2 * std::abs(rect.y) + rect.h);
+    return h;
 }
 
 void Arrangement::Apply(const Canvas& canvas) {

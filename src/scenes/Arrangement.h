@@ -18,6 +18,8 @@ namespace scenes {
 // The least canvas each arrangement needs, in canvas units.
 constexpr float kPortraitW = 1080, kPortraitH = 1920;
 constexpr float kLandscapeW = 2160, kLandscapeH = 1560;
+// A landscape screen with no panel open is a wide strip: a phone on its side is filled by it.
+constexpr float kLandscapeShortH = 1040;
 
 struct Canvas {
     float w = kPortraitW, h = kPortraitH;
@@ -43,7 +45,8 @@ struct UiScale {
 // fewer, so everything looks bigger, but never fewer than the arrangement needs: the canvas
 // then grows, in the window's shape, until the screen fits, and the text takes the rest of the
 // scale, measured from where 100 % stands in that window.
-Canvas CanvasFor(float windowW, float windowH, int scalePercent);
+// `landscapeH`: the height the landscape screen needs for what it shows (Arrangement::LandscapeHeight).
+Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscapeH = kLandscapeH);
 
 // Lays a built scene out on a canvas, and back: the portrait places are taken from the
 // tree as built, the landscape ones from LandscapeLayout().
@@ -51,6 +54,9 @@ class Arrangement {
 public:
     explicit Arrangement(platform::Scene& scene);
     void Apply(const Canvas& canvas);
+    // The height the landscape places of the objects shown now take, centred: a panel open
+    // needs the full height, the screen alone only the strip.
+    float LandscapeHeight() const;
 
 private:
     platform::UiObject& root_;

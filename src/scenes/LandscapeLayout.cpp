@@ -4,7 +4,8 @@ namespace scenes {
 
 namespace {
 
-// The portrait panels' box, centred: it fits the landscape canvas's height.
+// The portrait panels' box, centred: it fits the landscape canvas's full height, which the
+// canvas takes while one is open. The rest keeps to the strip of kLandscapeShortH.
 constexpr platform::Rect kPanel{0, 0, 1040, 1500};
 
 // clang-format off
@@ -25,7 +26,7 @@ const Place kGame[] = {
     {"PauseButton", {-1030, 425, 80, 80}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
     {"TutorialBox", {-540, -250, 1040, 700}},
-    {"SaveNotice", {0, 720, 1080, 120}},
+    {"SaveNotice", {0, 450, 1080, 120}},
     {"InventoryPanel", kPanel},
     {"ShopPanel", kPanel},
     {"CharacterPanel", kPanel},
@@ -60,7 +61,7 @@ const Place kMenu[] = {
     {"ExitButton", {540, -448, 400, 120}},
     {"ChatButton", {950, -448, 130, 130}},
     {"HallOfFameButton", {268, -448, 120, 120}},
-    {"SaveNotice", {0, 720, 1080, 120}},
+    {"SaveNotice", {0, 450, 1080, 120}},
     {"SettingsPanel", kPanel},
     {"HelpPanel", kPanel},
     {"HallOfFamePanel", kPanel},

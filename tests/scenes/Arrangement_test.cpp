@@ -7,9 +7,11 @@
 #include <map>
 #include <string>
 
+#include "platform/PointerInput.h"
 #include "platform/Preferences.h"
 #include "run/RunFixture.h"
 #include "scenes/LandscapeLayout.h"
+#include "scenes/WindowLayout.h"
 #include "support/Harness.h"
 #include "support/Layout.h"
 
@@ -148,3 +150,48 @@ TEST(MenuArrangement, TheMenuComesBackToItsPortraitPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The smallest box around the shown objects below the root, but for those laid over all of it.
+testing_support::Box Used(const platform::UiObject& root) {
+    testing_support::Box used{1e9f, -1e9f, 1e9f, -1e9f};
+    for (const auto& child : root.children()) {
+        if (!child->activeSelf || (child->rect.w == root.rect.w && child->rect.h == root.rect.h)) continue;
+        const auto b = testing_support::WorldBox(*child);
+        used = {std::min(used.left, b.left), std::max(used.right, b.right), std::min(used.bottom, b.bottom),
+                std::max(used.top, b.top)};
+    }
+    return used;
+}
+
+}  // namespace
+
+TEST_F(Arrangement, APhoneOnItsSideIsFilledAndAnOpenPanelGetsTheHeightItNeeds) {
+    StartRun({way::kGoAhead, way::kSanctuary, way::kSpring});
+    h.Object("TutorialPanel").activeSelf = false;
+    scenes::WindowLayout layout(h.Engine());
+    platform::UiObject& root = h.Scene().root;
+    auto arrange = [&] {
+        const Canvas c = layout.CanvasFor(915, 412, 100);
+        layout.Update(c);
+        return c;
+    };
+    const Canvas strip = arrange();
+    ASSERT_TRUE(strip.landscape);
+    const auto used = Used(root);
+    EXPECT_GE((used.right - used.left) / strip.w, 0.9f);
+    EXPECT_GE((used.top - used.bottom) / strip.h, 0.9f);
+    EXPECT_TRUE(testing_support::Inside(used, testing_support::CanvasBox(root)));
+
+    for (const char* open : {"InventoryButton", "ShopButton", "SettingsButton"}) {
+        SCOPED_TRACE(open);
+        ASSERT_TRUE(h.Press(open));
+        const Canvas tall = arrange();
+        EXPECT_GT(tall.h, strip.h);
+        EXPECT_TRUE(testing_support::Inside(Used(root), testing_support::CanvasBox(root)));
+        platform::PointerInput input;
+        input.Escape(root);
+        EXPECT_EQ(arrange(), strip);
+    }
+}

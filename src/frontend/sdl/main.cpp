@@ -100,8 +100,8 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
         WindowLayout layout(engine);
         auto arrange = [&] {
             const scenes::Canvas canvas =
-                window ? scenes::CanvasFor(static_cast<float>(c.windowW), static_cast<float>(c.windowH),
-                                           scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent)
+                window ? layout.CanvasFor(static_cast<float>(c.windowW), static_cast<float>(c.windowH),
+                                          scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent)
                        : scenes::Canvas{};
             if (!playback && !(canvas == session.canvas))
                 session.Apply({.kind = replay::Input::Kind::Canvas, .canvas = canvas});
@@ -214,8 +214,8 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
             int w = 0, h = 0;
             SDL_GetWindowSize(window, &w, &h);
             const scenes::Canvas canvas =
-                scenes::CanvasFor(static_cast<float>(w), static_cast<float>(h),
-                                  scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent);
+                layout.CanvasFor(static_cast<float>(w), static_cast<float>(h),
+                                 scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent);
             if (!playback && !(canvas == session.canvas))
                 session.Apply({.kind = replay::Input::Kind::Canvas, .canvas = canvas});
             if (!layout.Update(session.canvas)) return;

@@ -117,8 +117,9 @@ EMSCRIPTEN_KEEPALIVE int drevan_frame(double seconds, double cssW, double cssH, 
     const bool pausedBefore = engine.Paused();
     const float dt = static_cast<float>(seconds);
     web->session.Apply({.kind = replay::Input::Kind::Frame, .x = pausedBefore && !engine.Paused() ? 0 : dt, .y = dt});
-    const scenes::Canvas canvas = scenes::CanvasFor(static_cast<float>(cssW), static_cast<float>(cssH),
-                                                    scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent);
+    const scenes::Canvas canvas =
+        web->layout->CanvasFor(static_cast<float>(cssW), static_cast<float>(cssH),
+                               scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent);
     const int outW = static_cast<int>(cssW * ratio + 0.5), outH = static_cast<int>(cssH * ratio + 0.5);
     if (web->layout->Update(canvas) || outW != web->outW || outH != web->outH) {
         web->outW = outW;
