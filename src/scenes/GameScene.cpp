@@ -111,7 +111,7 @@ const scenes::Row kScreen[] = {
     {.name = "TimerFill", .parent = "TimerBar", .kind = Picture, .rect = {0, 0, 900, 50}, .sprite = "timer-fill",
         .tint = {255, 0, 0, 255}, .fillAmount = 0, .groupAlpha = 0},
     {.name = "TimerSeconds", .parent = "TimerBar", .kind = Label, .rect = {0, 0, 900, 50}, .sprite = "timer-fill",
-        .tint = TimerView::kLeftColor, .fontSize = 34},
+        .tint = TimerView::kLeftColor, .fontSize = 36},
 
     // Fight information: hero and enemy side by side (name and power, up to three lines),
     // the chance of victory below.
