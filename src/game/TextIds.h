@@ -45,6 +45,9 @@ inline constexpr int kPauseToMenu = 72;
 inline constexpr int kHelpTitle = 55;
 inline constexpr int kHelpFirstLine = 56;
 inline constexpr int kHelpLines = 13;
+inline constexpr int kTouchHelpTitle = 92;
+inline constexpr int kTouchHelpFirstLine = 93;
+inline constexpr int kTouchHelpLines = 6;
 // UiText: the death summary, each before its value, and the causes that are not monsters.
 inline constexpr int kFloorReached = 30;
 inline constexpr int kSlainBy = 31;

@@ -73,6 +73,13 @@ public:
 
     void Quit() { quitRequested = true; }
     bool quitRequested = false;
+    // What the front end is, set before the first scene. A browser page cannot close itself,
+    // so it offers no Exit; a touch screen is explained by its touches, not by keys.
+    bool canQuit = true;
+    bool touch = false;
+    // The interface scale until the player picks one: the phone's own text size, where the
+    // front end can read it.
+    int uiScaleStart = 100;
 
 private:
     std::unique_ptr<Random> random_;

@@ -1,6 +1,7 @@
 #include "platform/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/RichText.h"
 
@@ -33,6 +34,14 @@ TextLayout LayOutText(const std::string& text, Color base, int wrapWidth,
     }
     for (int w : out.widths) out.width = std::max(out.width, w);
     return out;
+}
+
+int ScaledTextSize(int size, float textScale, const std::function<bool(int size)>& fits) {
+    const int wanted = std::max(8, static_cast<int>(std::lround(static_cast<float>(size) * textScale)));
+    int s = wanted;
+    // A tenth at a time: a few layouts, once per text, as the result is cached with it.
+    while (s > size && !fits(s)) s = std::max(size, s - std::max(1, s / 10));
+    return s;
 }
 
 std::string TextKey(const std::string& text, int size, int wrapWidth, Color base, TextAlign align, Color backdrop) {

@@ -26,6 +26,11 @@ struct TextLayout {
 TextLayout LayOutText(const std::string& text, Color base, int wrapWidth,
                       const std::function<int(const std::string&)>& measure);
 
+// The pixel size a label of `size` pixels is drawn at when its text is to be `textScale` times
+// as large: smaller at once, larger only as far as `fits` says the laid-out text stays in its
+// box, and never below its own size.
+int ScaledTextSize(int size, float textScale, const std::function<bool(int size)>& fits);
+
 // The cache key of a laid-out text: equal keys draw the same picture.
 std::string TextKey(const std::string& text, int size, int wrapWidth, Color base, TextAlign align, Color backdrop);
 

@@ -29,8 +29,9 @@ void Collect(platform::UiObject& o, std::vector<platform::UiObject*>& covers) {
 
 }  // namespace
 
-UiScale UiScale::Read(const platform::Preferences& prefs) {
-    UiScale s;
+UiScale UiScale::Read(const platform::Preferences& prefs, int start) {
+    UiScale s{.percent = Snapped(start)};
+    if (!prefs.HasKey(kScaleKey)) return s;
     const std::string text = prefs.GetString(kScaleKey);
     int percent = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), percent);
@@ -43,17 +44,23 @@ void UiScale::Write(platform::Preferences& prefs) const {
     prefs.SetString(kScaleKey, std::to_string(Snapped(percent)));
 }
 
-Canvas CanvasFor(float windowW, float windowH, int scalePercent) {
+Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscapeH) {
     Canvas c;
     if (!(windowW >= 1 && windowH >= 1)) return c;
     c.landscape = windowW > windowH;
     const float needW = c.landscape ? kLandscapeW : kPortraitW;
-    const float needH = c.landscape ? kLandscapeH : kPortraitH;
-    const float units = kUnitsPerPoint * 100.0f / static_cast<float>(Snapped(scalePercent));
+    const float needH = c.landscape ? std::clamp(landscapeH, kLandscapeShortH, kLandscapeH) : kPortraitH;
+    // How far the canvas must grow past what the scale asks for, so that the screen fits.
+    auto grow = [&](int percent) {
+        const float units = kUnitsPerPoint * 100.0f / static_cast<float>(percent);
+        return std::max({1.0f, needW / (windowW * units), needH / (windowH * units)});
+    };
+    const int percent = Snapped(scalePercent);
+    const float units = kUnitsPerPoint * 100.0f / static_cast<float>(percent);
     const float w = windowW * units, h = windowH * units;
-    const float grow = std::max({1.0f, needW / w, needH / h});
-    c.w = std::max(needW, std::round(w * grow));
-    c.h = std::max(needH, std::round(h * grow));
+    c.w = std::max(needW, std::round(w * grow(percent)));
+    c.h = std::max(needH, std::round(h * grow(percent)));
+    c.textScale = grow(percent) / grow(100);
     return c;
 }
 
@@ -66,6 +73,13 @@ Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
         landscape_.emplace_back(o, place.rect);
     }
     Collect(root_, covers_);
+}
+
+float Arrangement::LandscapeHeight() const {
+    float h = kLandscapeShortH;
+    for (const auto& [o, rect] : landscape_)
+        if (o->ActiveInHierarchy()) h = std::max(h, 2 * std::abs(rect.y) + rect.h);
+    return h;
 }
 
 void Arrangement::Apply(const Canvas& canvas) {

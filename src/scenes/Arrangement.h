@@ -18,10 +18,15 @@ namespace scenes {
 // The least canvas each arrangement needs, in canvas units.
 constexpr float kPortraitW = 1080, kPortraitH = 1920;
 constexpr float kLandscapeW = 2160, kLandscapeH = 1560;
+// A landscape screen with no panel open is a wide strip: a phone on its side is filled by it.
+constexpr float kLandscapeShortH = 1040;
 
 struct Canvas {
     float w = kPortraitW, h = kPortraitH;
     bool landscape = false;
+    // What of the scale the canvas could not take, because the screen would no longer fit:
+    // the labels' text is drawn this many times its size, a larger one as far as its box holds it.
+    float textScale = 1;
     bool operator==(const Canvas&) const = default;
 };
 
@@ -30,15 +35,18 @@ struct UiScale {
     static constexpr int kLowest = 75, kHighest = 200, kStep = 25;
     int percent = 100;
 
-    static UiScale Read(const platform::Preferences& prefs);
+    // `start` until the player has picked one (brought to the nearest step).
+    static UiScale Read(const platform::Preferences& prefs, int start = 100);
     void Write(platform::Preferences& prefs) const;
 };
 
 // The canvas for a window of that size in points. At 100 % a point shows 1.5 canvas units, so
 // that a window of about 1040 points' height holds the landscape screen; a larger scale shows
 // fewer, so everything looks bigger, but never fewer than the arrangement needs: the canvas
-// then grows, in the window's shape, until the screen fits.
-Canvas CanvasFor(float windowW, float windowH, int scalePercent);
+// then grows, in the window's shape, until the screen fits, and the text takes the rest of the
+// scale, measured from where 100 % stands in that window.
+// `landscapeH`: the height the landscape screen needs for what it shows (Arrangement::LandscapeHeight).
+Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscapeH = kLandscapeH);
 
 // Lays a built scene out on a canvas, and back: the portrait places are taken from the
 // tree as built, the landscape ones from LandscapeLayout().
@@ -46,6 +54,9 @@ class Arrangement {
 public:
     explicit Arrangement(platform::Scene& scene);
     void Apply(const Canvas& canvas);
+    // The height the landscape places of the objects shown now take, centred: a panel open
+    // needs the full height, the screen alone only the strip.
+    float LandscapeHeight() const;
 
 private:
     platform::UiObject& root_;

@@ -51,7 +51,7 @@ const scenes::Row kLayout[] = {
     {.name = "SkillWindow#", .parent = "SkillsPanel", .rect = {255, 470, 490, 125}, .count = 5, .first = 5,
         .step = {0, -140}, .background = kWindowColor, .sprite = "window-frame", .tint = kFrameTint, .shown = false},
     {.name = "SkillWindow#Name", .parent = "SkillWindow#", .kind = Label, .rect = {0, 32, 460, 50}, .count = 10,
-        .fontSize = 30},
+        .fontSize = 36},
     {.name = "SkillWindow#Star0", .parent = "SkillWindow#", .kind = Picture, .rect = {-190, -28, 50, 50},
         .sprite = "star", .tint = kStarTint},
     {.name = "SkillWindow#Star0", .parent = "SkillWindow#", .kind = Picture, .rect = {-190, -28, 50, 50},
@@ -68,7 +68,7 @@ const scenes::Row kLayout[] = {
         .background = kPlusColor, .text = "+", .fontSize = 52},
     {.name = "SkillsDescTitle", .parent = "SkillsPanel", .kind = Label, .rect = {0, -205, 700, 60}, .fontSize = 40},
     {.name = "SkillsDescText", .parent = "SkillsPanel", .kind = Label, .rect = {0, -475, 1000, 470},
-        .background = {16, 14, 22, 255}, .fontSize = 26, .align = Left, .textColor = kDescriptionColor},
+        .background = {16, 14, 22, 255}, .fontSize = 36, .align = Left, .textColor = kDescriptionColor},
 
     // The techniques page: a window appears with the technique's first learned part.
     {.name = "AbilityPanel", .parent = "CharacterPanel", .rect = {0, 0, 1040, 1500}, .shown = false},
@@ -78,7 +78,7 @@ const scenes::Row kLayout[] = {
     {.name = "AbilityWindow#", .parent = "AbilityPanel", .rect = {255, 470, 490, 125}, .count = 5, .first = 5,
         .step = {0, -140}, .background = kWindowColor, .sprite = "window-frame", .tint = kFrameTint, .shown = false},
     {.name = "AbilityWindow#Name", .parent = "AbilityWindow#", .kind = Label, .rect = {0, 32, 460, 50}, .count = 10,
-        .fontSize = 28},
+        .fontSize = 32},
     {.name = "AbilityWindow#Part0", .parent = "AbilityWindow#", .kind = Picture, .rect = {-120, -28, 50, 50},
         .count = 10, .sprite = "part-counted"},
     {.name = "AbilityWindow#Part1", .parent = "AbilityWindow#", .kind = Picture, .rect = {-60, -28, 50, 50},
@@ -92,7 +92,7 @@ const scenes::Row kLayout[] = {
     {.name = "AbilityDescTitle", .parent = "AbilityPanel", .kind = Label, .rect = {0, -205, 700, 60},
         .fontSize = 40},
     {.name = "AbilityDescText", .parent = "AbilityPanel", .kind = Label, .rect = {0, -475, 1000, 470},
-        .background = {16, 14, 22, 255}, .fontSize = 26, .align = Left, .textColor = kDescriptionColor},
+        .background = {16, 14, 22, 255}, .fontSize = 36, .align = Left, .textColor = kDescriptionColor},
 
     // The information panel: one section at a time, its buttons appear with the Appraisal
     // grades.
@@ -111,10 +111,10 @@ const scenes::Row kLayout[] = {
         .text = "IV", .shown = false},
     {.name = "InfoSection4", .parent = "InfoPanel", .rect = {400, 560, 170, 90}, .background = kSectionColor,
         .text = "V", .shown = false},
-    {.name = "InfoText0", .parent = "InfoPanel", .kind = Label, .rect = {0, -60, 980, 1100}, .fontSize = 32,
+    {.name = "InfoText0", .parent = "InfoPanel", .kind = Label, .rect = {0, -60, 980, 1100}, .fontSize = 36,
         .align = Left, .textColor = kDescriptionColor},
     {.name = "InfoText#", .parent = "InfoPanel", .kind = Label, .rect = {0, -60, 980, 1100}, .count = 4,
-        .first = 1, .fontSize = 32, .align = Left, .textColor = kDescriptionColor, .shown = false},
+        .first = 1, .fontSize = 36, .align = Left, .textColor = kDescriptionColor, .shown = false},
 };
 // clang-format on
 

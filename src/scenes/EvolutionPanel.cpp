@@ -126,7 +126,7 @@ std::vector<scenes::Row> MakeLayout() {
                     .parent = "EvoDescription",
                     .kind = Label,
                     .rect = {0, 0, 800, 820},
-                    .fontSize = 30,
+                    .fontSize = 36,
                     .align = platform::TextAlign::Left});
     rows.push_back({.name = "EvoInfoButton",
                     .parent = "EvolutionPanel",

@@ -68,20 +68,20 @@ const scenes::Row kScreen[] = {
     // Top bar: the floor, the three life icons, then gens, knowledge and evil points, each
     // counter wide enough for seven digits.
     {.name = "TopBar", .rect = {0, 905, 1080, 110}, .background = {22, 20, 28, 255}},
-    {.name = "CFloor", .parent = "TopBar", .kind = Label, .rect = {-390, 0, 260, 90}, .align = Left},
-    {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-225, 0, 52, 52}, .count = 3, .first = 1,
-        .step = {60, 0}, .sprite = "life-full", .tint = kWhite},
-    {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-55, 0, 30, 30}, .sprite = "icon-gens",
+    {.name = "CFloor", .parent = "TopBar", .kind = Label, .rect = {-407, 0, 226, 90}, .fontSize = 36, .align = Left},
+    {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-268, 0, 44, 44}, .count = 3, .first = 1,
+        .step = {48, 0}, .sprite = "life-full", .tint = kWhite},
+    {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-129, 0, 30, 30}, .sprite = "icon-gens",
         .tint = kGensColor},
-    {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {30, 0, 132, 80}, .fontSize = 30, .align = Left,
+    {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {-30, 0, 160, 80}, .fontSize = 36, .align = Left,
         .textColor = kGensColor},
-    {.name = "ExpIcon", .parent = "TopBar", .kind = Picture, .rect = {119, 0, 30, 30}, .sprite = "icon-knowledge",
+    {.name = "ExpIcon", .parent = "TopBar", .kind = Picture, .rect = {71, 0, 30, 30}, .sprite = "icon-knowledge",
         .tint = kKnowledgeColor},
-    {.name = "ExpText", .parent = "TopBar", .kind = Label, .rect = {204, 0, 132, 80}, .fontSize = 30, .align = Left,
+    {.name = "ExpText", .parent = "TopBar", .kind = Label, .rect = {170, 0, 160, 80}, .fontSize = 36, .align = Left,
         .textColor = kKnowledgeColor},
-    {.name = "ZloIcon", .parent = "TopBar", .kind = Picture, .rect = {293, 0, 30, 30}, .sprite = "icon-evil",
+    {.name = "ZloIcon", .parent = "TopBar", .kind = Picture, .rect = {271, 0, 30, 30}, .sprite = "icon-evil",
         .tint = kEvilColor},
-    {.name = "ZloText", .parent = "TopBar", .kind = Label, .rect = {378, 0, 132, 80}, .fontSize = 30, .align = Left,
+    {.name = "ZloText", .parent = "TopBar", .kind = Label, .rect = {370, 0, 160, 80}, .fontSize = 36, .align = Left,
         .textColor = kEvilColor},
     {.name = "SettingsButton", .parent = "TopBar", .rect = {495, 0, 80, 80}, .background = {40, 36, 50, 255}},
     {.name = "SettingsButtonIcon", .parent = "SettingsButton", .kind = Picture, .rect = {0, 0, 60, 60},
@@ -111,13 +111,13 @@ const scenes::Row kScreen[] = {
     {.name = "TimerFill", .parent = "TimerBar", .kind = Picture, .rect = {0, 0, 900, 50}, .sprite = "timer-fill",
         .tint = {255, 0, 0, 255}, .fillAmount = 0, .groupAlpha = 0},
     {.name = "TimerSeconds", .parent = "TimerBar", .kind = Label, .rect = {0, 0, 900, 50}, .sprite = "timer-fill",
-        .tint = TimerView::kLeftColor, .fontSize = 34},
+        .tint = TimerView::kLeftColor, .fontSize = 36},
 
     // Fight information: hero and enemy side by side (name and power, up to three lines),
     // the chance of victory below.
-    {.name = "Text1", .kind = Label, .rect = {-270, 325, 520, 130}, .fontSize = 28},
-    {.name = "Text2", .kind = Label, .rect = {270, 325, 520, 130}, .fontSize = 28},
-    {.name = "Text3", .kind = Label, .rect = {0, 240, 1040, 36}, .fontSize = 28},
+    {.name = "Text1", .kind = Label, .rect = {-270, 330, 520, 140}, .fontSize = 36},
+    {.name = "Text2", .kind = Label, .rect = {270, 330, 520, 140}, .fontSize = 36},
+    {.name = "Text3", .kind = Label, .rect = {0, 233, 1040, 46}, .fontSize = 36},
 
     // Choice area; the way buttons' positions are relative to its centre. The three-way
     // places reach from 130 above the centre to 220 below it.
@@ -133,25 +133,26 @@ const scenes::Row kScreen[] = {
 
     // The player log, oldest line at the top; the places of the newest lines, each room for
     // two lines of text. The colours of its lines are lifted to read on the dark panel.
-    {.name = "PlayerLog", .rect = {0, -530, 1080, 570}, .background = kLogColor},
-    {.name = "Log#", .parent = "PlayerLog", .kind = Label, .rect = {0, 240, 1040, 80}, .count = 15, .step = {0, -80},
-        .fontSize = 32, .align = Left},
+    {.name = "PlayerLog", .rect = {0, -514, 1080, 540}, .background = kLogColor},
+    {.name = "Log#", .parent = "PlayerLog", .kind = Label, .rect = {0, 225, 1040, 90}, .count = 15, .step = {0, -90},
+        .fontSize = 36, .align = Left},
 
-    // Panel buttons: inventory first; the character, evolution, shop, notes and
-    // information panels take the places to its right.
-    {.name = "PanelButtons", .rect = {0, -890, 1080, 120}},
-    {.name = "InventoryButton", .parent = "PanelButtons", .kind = Button, .rect = {-445, 0, 170, 100},
-        .background = kPanelButtonColor, .fontSize = 26, .caption = "InventoryButtonText"},
-    {.name = "CharacterButton", .parent = "PanelButtons", .kind = Button, .rect = {-267, 0, 170, 100},
-        .background = kPanelButtonColor, .fontSize = 26, .caption = "CharacterButtonText"},
-    {.name = "EvolutionButton", .parent = "PanelButtons", .kind = Button, .rect = {-89, 0, 170, 100},
-        .background = kPanelButtonColor, .fontSize = 26, .caption = "EvolutionButtonText"},
-    {.name = "ShopButton", .parent = "PanelButtons", .kind = Button, .rect = {89, 0, 170, 100},
-        .background = kPanelButtonColor, .fontSize = 26, .caption = "ShopButtonText"},
-    {.name = "NotesButton", .parent = "PanelButtons", .kind = Button, .rect = {267, 0, 170, 100},
-        .background = kPanelButtonColor, .fontSize = 26, .caption = "NotesButtonText"},
-    {.name = "InfoButton", .parent = "PanelButtons", .kind = Button, .rect = {445, 0, 170, 100},
-        .background = kPanelButtonColor, .fontSize = 26, .caption = "InfoButtonText"},
+    // Panel buttons, two rows of three, so that their words are large enough to read on a
+    // phone: inventory first; the character, evolution, shop, notes and information panels
+    // take the places after it.
+    {.name = "PanelButtons", .rect = {0, -872, 1080, 176}},
+    {.name = "InventoryButton", .parent = "PanelButtons", .kind = Button, .rect = {-356, 44, 340, 80},
+        .background = kPanelButtonColor, .fontSize = 36, .caption = "InventoryButtonText"},
+    {.name = "CharacterButton", .parent = "PanelButtons", .kind = Button, .rect = {0, 44, 340, 80},
+        .background = kPanelButtonColor, .fontSize = 36, .caption = "CharacterButtonText"},
+    {.name = "EvolutionButton", .parent = "PanelButtons", .kind = Button, .rect = {356, 44, 340, 80},
+        .background = kPanelButtonColor, .fontSize = 36, .caption = "EvolutionButtonText"},
+    {.name = "ShopButton", .parent = "PanelButtons", .kind = Button, .rect = {-356, -44, 340, 80},
+        .background = kPanelButtonColor, .fontSize = 36, .caption = "ShopButtonText"},
+    {.name = "NotesButton", .parent = "PanelButtons", .kind = Button, .rect = {0, -44, 340, 80},
+        .background = kPanelButtonColor, .fontSize = 36, .caption = "NotesButtonText"},
+    {.name = "InfoButton", .parent = "PanelButtons", .kind = Button, .rect = {356, -44, 340, 80},
+        .background = kPanelButtonColor, .fontSize = 36, .caption = "InfoButtonText"},
 };
 
 // clang-format on

@@ -30,12 +30,16 @@ std::span<const scenes::Row> HelpLayout() { return kLayout; }
 
 void WireHelpPanel(Game& game, UiObject& root, UiObject& openButton) {
     UiObject& panel = scenes::Object(root, "HelpPanel");
-    // Read at each opening: the language may have changed since.
+    // Read at each opening: the language may have changed since. A touch screen has no keys
+    // to speak of, so it is told its touches.
     openButton.onClick.push_back([&game, &panel] {
         const auto& ui = game.texts.UiText;
-        scenes::Object(panel, "HelpTitle").text = ui[text::kHelpTitle];
+        const bool touch = game.engine.touch;
+        const int first = touch ? text::kTouchHelpFirstLine : text::kHelpFirstLine;
+        const int lines = touch ? text::kTouchHelpLines : text::kHelpLines;
+        scenes::Object(panel, "HelpTitle").text = ui[touch ? text::kTouchHelpTitle : text::kHelpTitle];
         for (int i = 0; i < text::kHelpLines; ++i)
-            scenes::Object(panel, "HelpLine" + std::to_string(i)).text = ui[text::kHelpFirstLine + i];
+            scenes::Object(panel, "HelpLine" + std::to_string(i)).text = i < lines ? ui[first + i] : "";
         panel.activeSelf = true;
     });
     scenes::Object(panel, "HelpClose").onClick.push_back([&panel] { panel.activeSelf = false; });

@@ -1,5 +1,6 @@
 #pragma once
-// The help panel of both scenes: the keys that play the game, in the current language.
+// The help panel of both scenes: the keys that play the game, or on a touch screen its
+// touches, in the current language.
 #include <span>
 
 #include "scenes/Layout.h"

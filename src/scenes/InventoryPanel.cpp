@@ -64,8 +64,8 @@ const scenes::Row kLayout[] = {
     {.name = "AppraisalButtonTakes", .parent = "AppraisalButton", .rect = {0, 0, 280, 180},
         .background = kTakesColor, .shown = false},
     // The name of the item last held or dragged, as far as the hero knows it; a hint before.
-    {.name = "InventoryItemName", .parent = "InventoryPanel", .kind = Label, .rect = {0, -45, 1000, 70},
-        .fontSize = 28},
+    {.name = "InventoryItemName", .parent = "InventoryPanel", .kind = Label, .rect = {0, -42, 1000, 90},
+        .fontSize = 36},
     {.name = "ItemDescriptionPanel", .parent = "InventoryPanel", .rect = {0, -312, 1000, 450},
         .background = {36, 32, 52, 255}, .shown = false},
     {.name = "ItemDescription", .parent = "ItemDescriptionPanel", .kind = Label, .rect = {-45, 0, 890, 430},

@@ -4,7 +4,8 @@ namespace scenes {
 
 namespace {
 
-// The portrait panels' box, centred: it fits the landscape canvas's height.
+// The portrait panels' box, centred: it fits the landscape canvas's full height, which the
+// canvas takes while one is open. The rest keeps to the strip of kLandscapeShortH.
 constexpr platform::Rect kPanel{0, 0, 1040, 1500};
 
 // clang-format off
@@ -12,20 +13,20 @@ constexpr platform::Rect kPanel{0, 0, 1040, 1500};
 // the choice area and the panel buttons. Both columns 1080 wide, as in portrait.
 const Place kGame[] = {
     {"DungeonView", {-540, 290, 1080, 380}},
-    {"PlayerLog", {-540, -195, 1080, 570}},
+    {"PlayerLog", {-540, -210, 1080, 540}},
     {"TopBar", {540, 425, 1080, 110}},
     {"TimerBar", {540, 330, 900, 50}},
-    {"Text1", {270, 225, 520, 130}},
-    {"Text2", {810, 225, 520, 130}},
-    {"Text3", {540, 137, 1040, 36}},
-    {"ChoiceArea", {540, -115, 1080, 440}},
-    {"PanelButtons", {540, -420, 1080, 120}},
+    {"Text1", {270, 225, 520, 140}},
+    {"Text2", {810, 225, 520, 140}},
+    {"Text3", {540, 130, 1040, 46}},
+    {"ChoiceArea", {540, -113, 1080, 440}},
+    {"PanelButtons", {540, -421, 1080, 176}},
     {"DevButton", {-1010, 545, 130, 90}},
     // The pause button keeps its corner of the dungeon view.
     {"PauseButton", {-1030, 425, 80, 80}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
     {"TutorialBox", {-540, -250, 1040, 700}},
-    {"SaveNotice", {0, 720, 1080, 120}},
+    {"SaveNotice", {0, 450, 1080, 120}},
     {"InventoryPanel", kPanel},
     {"ShopPanel", kPanel},
     {"CharacterPanel", kPanel},
@@ -60,7 +61,7 @@ const Place kMenu[] = {
     {"ExitButton", {540, -448, 400, 120}},
     {"ChatButton", {950, -448, 130, 130}},
     {"HallOfFameButton", {268, -448, 120, 120}},
-    {"SaveNotice", {0, 720, 1080, 120}},
+    {"SaveNotice", {0, 450, 1080, 120}},
     {"SettingsPanel", kPanel},
     {"HelpPanel", kPanel},
     {"HallOfFamePanel", kPanel},

@@ -46,7 +46,7 @@ const scenes::Row kLayout[] = {
     {.name = "SetNameButton", .kind = Button, .rect = {0, 360, 640, 100}, .background = kButtonColor,
         .caption = "SetNameText"},
     // Shown for a moment once a name is set.
-    {.name = "NameSaved", .kind = Label, .rect = {0, 285, 900, 50}, .fontSize = 34, .textColor = {150, 230, 150, 255},
+    {.name = "NameSaved", .kind = Label, .rect = {0, 285, 900, 50}, .fontSize = 36, .textColor = {150, 230, 150, 255},
         .shown = false},
 
     // Each counter: an icon with its number to the right.
@@ -62,8 +62,8 @@ const scenes::Row kLayout[] = {
     {.name = "StageCell#", .parent = "StageTypePanel", .rect = {-400, 110, 140, 140}, .count = 5, .step = {200, 0}},
     {.name = "StageCell#", .parent = "StageTypePanel", .rect = {-400, -130, 140, 140}, .count = 5, .first = 5,
         .step = {200, 0}},
-    {.name = "StageLabel#", .parent = "StageCell#", .kind = Label, .rect = {0, -95, 196, 44}, .count = 10,
-        .text = "???", .fontSize = 28, .textColor = kCellLabelColor},
+    {.name = "StageLabel#", .parent = "StageCell#", .kind = Label, .rect = {0, -95, 200, 44}, .count = 10,
+        .text = "???", .fontSize = 32, .textColor = kCellLabelColor},
 
     {.name = "PlayButton", .kind = Button, .rect = {0, -500, 560, 150}, .background = kPlayColor, .fontSize = 64,
         .caption = "PlayText"},
@@ -147,7 +147,9 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
         menu.SetStageTypes();
     });
     object("MessageButton").onClick.push_back([&menu] { menu.ImportantMessage(); });
-    object("ExitButton").onClick.push_back([&menu] { menu.ExitPressed(); });
+    UiObject& exit = object("ExitButton");
+    exit.activeSelf = game.engine.canQuit;
+    exit.onClick.push_back([&menu] { menu.ExitPressed(); });
     UiObject& chat = object("ChatButton");
     chat.activeSelf = std::string(settings::kChatInviteLink) != "";
     chat.onClick.push_back([&menu] { menu.DiscOpen(); });

@@ -14,8 +14,8 @@ using enum scenes::Kind;
 // clang-format off
 // Built into the top bar: a socket rings each life; a lost life leaves its socket empty.
 const scenes::Row kTopBar[] = {
-    {.name = "LifeSocket#", .kind = Picture, .rect = {-225, 0, 58, 58}, .count = 3, .first = 1,
-        .step = {60, 0}, .sprite = "life-empty"},
+    {.name = "LifeSocket#", .kind = Picture, .rect = {-268, 0, 48, 48}, .count = 3, .first = 1,
+        .step = {48, 0}, .sprite = "life-empty"},
 };
 // Built into the monster's place, over the foe.
 const scenes::Row kMonsterArea[] = {

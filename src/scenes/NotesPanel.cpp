@@ -47,6 +47,7 @@ NotesScript& WireNotesPanel(platform::Scene& scene, Game& game, UiObject& root, 
     NS.Img1 = &object("NotesImage");
     NS.PrevButton = &object("NotesPrev");
     NS.NextButton = &object("NotesNext");
+    NS.ReadButton = &openButton;
     NS.NotesImages = {"note-5", "note-6", "note-8", "note-10"};
 
     object("NotesClose").onClick.push_back([&panel] { panel.activeSelf = false; });

@@ -65,7 +65,6 @@ void WirePausePanel(platform::Scene& scene, Game& game, UiObject& root, UiObject
     auto& pause = scene.Add<PauseMenu>(game);
     pause.PP = &PP;
     pause.SS = &SS;
-    pause.PausePanel = &panel;
     pause.Notice = &object("PausedNotice");
 
     object("PauseButton").onClick.push_back([&panel] { panel.activeSelf = true; });

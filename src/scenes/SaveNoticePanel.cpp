@@ -12,7 +12,7 @@ using enum scenes::Kind;
 // Not a raycast target: the game under it goes on taking presses.
 const scenes::Row kLayout[] = {
     {.name = "SaveNotice", .rect = {0, 900, 1080, 120}, .background = {120, 28, 28, 255}, .shown = false},
-    {.name = "SaveNoticeText", .parent = "SaveNotice", .kind = Label, .rect = {0, 0, 1020, 110}, .fontSize = 34},
+    {.name = "SaveNoticeText", .parent = "SaveNotice", .kind = Label, .rect = {0, 0, 1020, 110}, .fontSize = 36},
 };
 // clang-format on
 

@@ -68,7 +68,8 @@ void WireSettingsPanel(Game& game, UiObject& root, UiObject& openButton) {
         object("VolumeLabel").text = ui[text::kVolume];
         object("VolumeLevel").text = std::to_string(s.level);
         object("ScaleLabel").text = ui[text::kUiScale];
-        object("ScaleLevel").text = std::to_string(scenes::UiScale::Read(engine.prefs).percent) + "%";
+        object("ScaleLevel").text =
+            std::to_string(scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent) + "%";
     };
     auto change = [&engine, show](auto edit) {
         platform::SoundSettings s = platform::SoundSettings::Read(engine.prefs);
@@ -90,7 +91,7 @@ void WireSettingsPanel(Game& game, UiObject& root, UiObject& openButton) {
     });
     // The front end reads the scale each frame and lays the screen out again at once.
     auto scale = [&engine, show](int steps) {
-        scenes::UiScale s = scenes::UiScale::Read(engine.prefs);
+        scenes::UiScale s = scenes::UiScale::Read(engine.prefs, engine.uiScaleStart);
         s.percent += steps * scenes::UiScale::kStep;
         s.Write(engine.prefs);
         show();

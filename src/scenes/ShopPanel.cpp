@@ -39,7 +39,7 @@ const scenes::Row kLayout[] = {
         .fontSize = 38},
     {.name = "ShopPlace#Picture", .parent = "ShopPlace#", .kind = Picture, .rect = {0, 10, 190, 190}, .count = 4},
     {.name = "ShopPlace#Value", .parent = "ShopPlace#", .kind = Label, .rect = {0, -115, 300, 50}, .count = 4,
-        .fontSize = 34},
+        .fontSize = 36},
     {.name = "ShopPlace#Price", .parent = "ShopPlace#", .kind = Label, .rect = {0, -165, 300, 50}, .count = 4,
         .fontSize = 40, .textColor = kEvilColor},
     {.name = "ShopPlace#Name", .parent = "ShopPlace#", .kind = Label, .rect = {0, 150, 300, 60}, .count = 4,
@@ -47,7 +47,7 @@ const scenes::Row kLayout[] = {
     {.name = "ShopPlace#Picture", .parent = "ShopPlace#", .kind = Picture, .rect = {0, 10, 190, 190}, .count = 4,
         .first = 5},
     {.name = "ShopPlace#Value", .parent = "ShopPlace#", .kind = Label, .rect = {0, -115, 300, 50}, .count = 4,
-        .first = 5, .fontSize = 34},
+        .first = 5, .fontSize = 36},
     {.name = "ShopPlace#Price", .parent = "ShopPlace#", .kind = Label, .rect = {0, -165, 300, 50}, .count = 4,
         .first = 5, .fontSize = 40, .textColor = kEvilColor},
 };

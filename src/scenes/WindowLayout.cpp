@@ -10,6 +10,7 @@ WindowLayout::WindowLayout(platform::Engine& engine) : engine_(engine), engineLe
     engine_.scenes.onSceneLeft = [this] {
         if (engineLeft_) engineLeft_();
         arrangement_.reset();
+        laidOut_ = false;
     };
 }
 
@@ -19,10 +20,18 @@ bool WindowLayout::Update(const Canvas& canvas) {
     platform::Scene* scene = engine_.scenes.Current();
     if (!scene) return false;
     if (!arrangement_) arrangement_.emplace(*scene);
-    else if (canvas == applied_) return false;
+    if (laidOut_ && canvas == applied_) return false;
     arrangement_->Apply(canvas);
     applied_ = canvas;
+    laidOut_ = true;
     return true;
+}
+
+Canvas WindowLayout::CanvasFor(float windowW, float windowH, int scalePercent) {
+    platform::Scene* scene = engine_.scenes.Current();
+    if (scene && !arrangement_) arrangement_.emplace(*scene);
+    const float landscapeH = arrangement_ ? arrangement_->LandscapeHeight() : kLandscapeH;
+    return scenes::CanvasFor(windowW, windowH, scalePercent, landscapeH);
 }
 
 Letterbox LetterboxFor(float outW, float outH, const Canvas& canvas) {

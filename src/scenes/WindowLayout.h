@@ -23,12 +23,15 @@ public:
 
     // True when the scene was laid out again: the front end then takes the new logical size.
     bool Update(const Canvas& canvas);
+    // The canvas for a window of that size in points, for what the scene shows now.
+    Canvas CanvasFor(float windowW, float windowH, int scalePercent);
 
 private:
     platform::Engine& engine_;
     std::function<void()> engineLeft_;
     std::optional<Arrangement> arrangement_;
     Canvas applied_;
+    bool laidOut_ = false;  // the current scene has been laid out on applied_
 };
 
 // Canvas coordinates (origin at the centre, y up) from logical pixels.

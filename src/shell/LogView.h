@@ -14,7 +14,7 @@ public:
     void Start() override;
     void Update() override;
 
-    static constexpr int kShown = 7;
+    static constexpr int kShown = 6;
     platform::Color NewestBackground{};
 
 private:

@@ -22,6 +22,8 @@ int Illustration(int id) {
 
 NotesScript::NotesScript(Game& game) : game_(game) {}
 
+void NotesScript::Start() { ReadButton->activeSelf = game_.profile.MyDrevanNotes[0] != 0; }
+
 void NotesScript::OpenNewNote() {
     ProfileState& profile = game_.profile;
     const int a = game_.engine.random().Range(0, kNotes);
@@ -31,6 +33,7 @@ void NotesScript::OpenNewNote() {
         auto free = std::find(profile.MyDrevanNotes.begin(), profile.MyDrevanNotes.end(), 0);
         if (free != profile.MyDrevanNotes.end()) *free = a + 1;
     }
+    ReadButton->activeSelf = true;
     OpenNote(a + 1);
 }
 

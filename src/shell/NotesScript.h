@@ -18,6 +18,7 @@ public:
     static constexpr int kNotes = 10;
 
     explicit NotesScript(Game& game);
+    void Start() override;
 
     // Finds a note, new or already found, and opens it.
     void OpenNewNote();
@@ -34,6 +35,8 @@ public:
     platform::UiObject* Img1 = nullptr;
     platform::UiObject* PrevButton = nullptr;
     platform::UiObject* NextButton = nullptr;
+    // The button that opens the reader: offered once there is a note to read.
+    platform::UiObject* ReadButton = nullptr;
     // Sprite ids of the illustrations of notes 5, 6, 8 and 10.
     std::array<std::string, 4> NotesImages;
 

@@ -14,14 +14,13 @@ class UiObject;
 class PauseMenu : public platform::Component {
 public:
     explicit PauseMenu(Game& game);
-    // Shows the notice while the game stands still, unless the pause panel says so itself.
+    // Shows the notice while the game stands still with none of its pausing panels open.
     void Update() override;
     // Takes the steps still waiting, saves the run while lives remain and goes back to the menu.
     void BackToMenu();
 
     PlayerPoints* PP = nullptr;
     SaveSerial* SS = nullptr;
-    platform::UiObject* PausePanel = nullptr;
     platform::UiObject* Notice = nullptr;
 
 private:

@@ -103,8 +103,9 @@ bool InputItem(const std::vector<std::string>& w, Input& in) {
     in.kind = word->kind;
     switch (in.kind) {
         case Input::Kind::Canvas:
-            return w.size() == 4 && Real(w[1], in.canvas.w) && Real(w[2], in.canvas.h) &&
-                   Flag(w[3], in.canvas.landscape);
+            // The text's share of the scale comes last, and only when there is one.
+            return (w.size() == 4 || (w.size() == 5 && Real(w[4], in.canvas.textScale))) && Real(w[1], in.canvas.w) &&
+                   Real(w[2], in.canvas.h) && Flag(w[3], in.canvas.landscape);
         case Input::Kind::Down:
         case Input::Kind::Move:
         case Input::Kind::Up:
@@ -214,6 +215,7 @@ void Recorder::Note(const Input& in) {
     switch (in.kind) {
         case Input::Kind::Canvas:
             out_ << ' ' << Hex(in.canvas.w) << ' ' << Hex(in.canvas.h) << ' ' << in.canvas.landscape;
+            if (in.canvas.textScale != 1) out_ << ' ' << Hex(in.canvas.textScale);
             break;
         case Input::Kind::Down:
         case Input::Kind::Move:

@@ -7,9 +7,11 @@
 #include <map>
 #include <string>
 
+#include "platform/PointerInput.h"
 #include "platform/Preferences.h"
 #include "run/RunFixture.h"
 #include "scenes/LandscapeLayout.h"
+#include "scenes/WindowLayout.h"
 #include "support/Harness.h"
 #include "support/Layout.h"
 
@@ -71,6 +73,34 @@ TEST(UiScale, KeepsOnlyItsStepsAndReadsNonsenseAsTheUsualScale) {
     EXPECT_EQ(prefs.GetString("uiScale"), "200");
 }
 
+TEST(CanvasFor, EveryScaleStepMakesTheTextLargerInEveryWindow) {
+    // Phones both ways, the desktop's first window, a wide desktop, a large screen.
+    const float windows[][2] = {{360, 640}, {640, 360}, {915, 412}, {540, 960}, {1920, 1080}, {2560, 2880}};
+    for (const auto& [w, h] : windows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)));
+        float before = 0;
+        for (int percent = scenes::UiScale::kLowest; percent <= scenes::UiScale::kHighest;
+             percent += scenes::UiScale::kStep) {
+            const scenes::Canvas c = scenes::CanvasFor(w, h, percent);
+            // A text's height in points: the canvas is drawn at the window's size.
+            const float points = c.textScale * std::min(w / c.w, h / c.h);
+            EXPECT_GT(points, before * 1.05f) << percent;
+            if (percent == 100) EXPECT_EQ(c.textScale, 1) << "100 % leaves the text as laid out";
+            before = points;
+        }
+    }
+}
+
+TEST(UiScale, StartsFromTheFrontEndsValueUntilThePlayerPicksOne) {
+    platform::Preferences prefs("", nullptr);
+    // The phone's text size, as the page reads it, brought to a step.
+    EXPECT_EQ(scenes::UiScale::Read(prefs, 150).percent, 150);
+    EXPECT_EQ(scenes::UiScale::Read(prefs, 140).percent, 125);
+    EXPECT_EQ(scenes::UiScale::Read(prefs, 900).percent, 200);
+    scenes::UiScale{.percent = 75}.Write(prefs);
+    EXPECT_EQ(scenes::UiScale::Read(prefs, 150).percent, 75);
+}
+
 std::map<std::string, platform::Rect> Rects(platform::UiObject& o, std::map<std::string, platform::Rect> rects = {}) {
     for (const auto& child : o.children()) {
         rects[child->name] = child->rect;
@@ -120,3 +150,48 @@ TEST(MenuArrangement, TheMenuComesBackToItsPortraitPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The smallest box around the shown objects below the root, but for those laid over all of it.
+testing_support::Box Used(const platform::UiObject& root) {
+    testing_support::Box used{1e9f, -1e9f, 1e9f, -1e9f};
+    for (const auto& child : root.children()) {
+        if (!child->activeSelf || (child->rect.w == root.rect.w && child->rect.h == root.rect.h)) continue;
+        const auto b = testing_support::WorldBox(*child);
+        used = {std::min(used.left, b.left), std::max(used.right, b.right), std::min(used.bottom, b.bottom),
+                std::max(used.top, b.top)};
+    }
+    return used;
+}
+
+}  // namespace
+
+TEST_F(Arrangement, APhoneOnItsSideIsFilledAndAnOpenPanelGetsTheHeightItNeeds) {
+    StartRun({way::kGoAhead, way::kSanctuary, way::kSpring});
+    h.Object("TutorialPanel").activeSelf = false;
+    scenes::WindowLayout layout(h.Engine());
+    platform::UiObject& root = h.Scene().root;
+    auto arrange = [&] {
+        const Canvas c = layout.CanvasFor(915, 412, 100);
+        layout.Update(c);
+        return c;
+    };
+    const Canvas strip = arrange();
+    ASSERT_TRUE(strip.landscape);
+    const auto used = Used(root);
+    EXPECT_GE((used.right - used.left) / strip.w, 0.9f);
+    EXPECT_GE((used.top - used.bottom) / strip.h, 0.9f);
+    EXPECT_TRUE(testing_support::Inside(used, testing_support::CanvasBox(root)));
+
+    for (const char* open : {"InventoryButton", "ShopButton", "SettingsButton"}) {
+        SCOPED_TRACE(open);
+        ASSERT_TRUE(h.Press(open));
+        const Canvas tall = arrange();
+        EXPECT_GT(tall.h, strip.h);
+        EXPECT_TRUE(testing_support::Inside(Used(root), testing_support::CanvasBox(root)));
+        platform::PointerInput input;
+        input.Escape(root);
+        EXPECT_EQ(arrange(), strip);
+    }
+}

@@ -19,39 +19,48 @@ using testing_support::WrappedHeight;
 
 class HelpPanel : public testing::TestWithParam<const char*> {};
 
-TEST_P(HelpPanel, ListsTheKeysInTheLanguageOfTheMomentAndClosesWithEscape) {
-    for (const char* language : {"en_US", "ru_RU"}) {
-        SCOPED_TRACE(language);
-        Harness h;
-        h.Engine().prefs.SetString("Language", language);
-        // The game's texts are read by the menu.
-        h.LoadGameScene("Menu");
-        if (std::string(GetParam()) == "Game") {
-            ASSERT_TRUE(h.Press("PlayButton"));
-            h.Frame(0.02f);
-            h.Object("TutorialPanel").activeSelf = false;
-        }
-        platform::UiObject& panel = h.Object("HelpPanel");
-        ASSERT_FALSE(panel.ActiveInHierarchy());
-        ASSERT_TRUE(h.Press("HelpButton"));
-        ASSERT_TRUE(panel.ActiveInHierarchy());
+struct Lines {
+    bool touch;
+    int title, first, count;
+};
+const Lines kLines[] = {{false, text::kHelpTitle, text::kHelpFirstLine, text::kHelpLines},
+                        {true, text::kTouchHelpTitle, text::kTouchHelpFirstLine, text::kTouchHelpLines}};
 
-        const auto& ui = h.GameContext().texts.UiText;
-        platform::UiObject& title = h.Object("HelpTitle");
-        EXPECT_EQ(title.text, ui[text::kHelpTitle]);
-        EXPECT_LE(TextWidth(title.text, title.fontSize), title.rect.w);
-        const auto box = WorldBox(panel);
-        for (int i = 0; i < text::kHelpLines; ++i) {
-            const platform::UiObject& line = h.Object("HelpLine" + std::to_string(i));
-            EXPECT_EQ(line.text, ui[text::kHelpFirstLine + i]);
-            EXPECT_FALSE(line.text.empty());
-            EXPECT_LE(WrappedHeight(line.text, line.fontSize, line.rect.w), line.rect.h) << line.text;
-            EXPECT_GE(WorldBox(line).bottom, box.bottom) << line.name;
+TEST_P(HelpPanel, ListsTheKeysOrTouchesInTheLanguageOfTheMomentAndClosesWithEscape) {
+    for (const Lines& lines : kLines)
+        for (const char* language : {"en_US", "ru_RU"}) {
+            SCOPED_TRACE(std::string(language) + (lines.touch ? " touch" : " keys"));
+            Harness h;
+            h.Engine().touch = lines.touch;
+            h.Engine().prefs.SetString("Language", language);
+            // The game's texts are read by the menu.
+            h.LoadGameScene("Menu");
+            if (std::string(GetParam()) == "Game") {
+                ASSERT_TRUE(h.Press("PlayButton"));
+                h.Frame(0.02f);
+                h.Object("TutorialPanel").activeSelf = false;
+            }
+            platform::UiObject& panel = h.Object("HelpPanel");
+            ASSERT_FALSE(panel.ActiveInHierarchy());
+            ASSERT_TRUE(h.Press("HelpButton"));
+            ASSERT_TRUE(panel.ActiveInHierarchy());
+
+            const auto& ui = h.GameContext().texts.UiText;
+            platform::UiObject& title = h.Object("HelpTitle");
+            EXPECT_EQ(title.text, ui[lines.title]);
+            EXPECT_LE(TextWidth(title.text, title.fontSize), title.rect.w);
+            const auto box = WorldBox(panel);
+            for (int i = 0; i < text::kHelpLines; ++i) {
+                const platform::UiObject& line = h.Object("HelpLine" + std::to_string(i));
+                // Below the touches' few lines the rest stay empty.
+                EXPECT_EQ(line.text, i < lines.count ? ui[lines.first + i] : "");
+                EXPECT_LE(WrappedHeight(line.text, line.fontSize, line.rect.w), line.rect.h) << line.text;
+                EXPECT_GE(WorldBox(line).bottom, box.bottom) << line.name;
+            }
+            platform::PointerInput input;
+            input.Escape(h.Scene().root);
+            EXPECT_FALSE(panel.ActiveInHierarchy());
         }
-        platform::PointerInput input;
-        input.Escape(h.Scene().root);
-        EXPECT_FALSE(panel.ActiveInHierarchy());
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HelpPanel, testing::Values("Menu", "Game"));

@@ -17,12 +17,18 @@ using testing_support::WrappedHeight;
 
 class NotesPanel : public RunFixture {};
 
+TEST_F(NotesPanel, ReadIsOfferedOnlyWithANoteFound) {
+    StartRun();
+    EXPECT_FALSE(h.Object("NotesButton").ActiveInHierarchy());
+    EXPECT_FALSE(h.Press("NotesButton"));
+}
+
 TEST_F(NotesPanel, OpensFromTheReadButtonAndClosesWithEscape) {
+    G().profile.MyDrevanNotes[0] = 3;
     StartRun();
     EXPECT_EQ(h.Object("NotesButtonText").text, "Read");
     platform::UiObject& panel = h.Object("NotesPanel");
     EXPECT_FALSE(panel.ActiveInHierarchy());
-    G().profile.MyDrevanNotes[0] = 3;
     ASSERT_TRUE(h.Press("NotesButton"));
     EXPECT_TRUE(panel.ActiveInHierarchy());
     EXPECT_EQ(h.Object("NotesText").text, G().texts.NotesText[2]);

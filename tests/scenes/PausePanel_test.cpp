@@ -40,7 +40,10 @@ const PauseCase kPauses[] = {
     {"pause panel", [](testing_support::Harness& h) { ASSERT_TRUE(h.Press("PauseButton")); },
      [](testing_support::Harness& h) { ASSERT_TRUE(h.Press("PauseResume")); }, false},
     {"settings panel", [](testing_support::Harness& h) { ASSERT_TRUE(h.Press("SettingsButton")); },
-     [](testing_support::Harness& h) { ASSERT_TRUE(h.Press("SettingsClose")); }, true},
+     [](testing_support::Harness& h) { ASSERT_TRUE(h.Press("SettingsClose")); }, false},
+    // The notice would lie over the help's lines.
+    {"help panel", [](testing_support::Harness& h) { ASSERT_TRUE(h.Press("HelpButton")); },
+     [](testing_support::Harness& h) { ASSERT_TRUE(h.Press("HelpClose")); }, false},
     {"window left", [](testing_support::Harness& h) { h.Engine().away = true; },
      [](testing_support::Harness& h) { h.Engine().away = false; }, true},
 };

@@ -17,8 +17,12 @@ TEST_F(LogViewTest, ShowsTheNewestLinesTopDownAndMarksTheNewest) {
     const struct {
         int lines;  // written into an empty log
         int first, newest;
-    } cases[] = {{1, 0, 0},   {5, 0, 4},   {LogView::kShown, 0, LogView::kShown - 1},
-                 {12, 5, 11}, {15, 8, 14}, {40, 8, 14}};
+    } cases[] = {{1, 0, 0},
+                 {5, 0, 4},
+                 {LogView::kShown, 0, LogView::kShown - 1},
+                 {12, 12 - LogView::kShown, 11},
+                 {15, 15 - LogView::kShown, 14},
+                 {40, 15 - LogView::kShown, 14}};
     const auto& view = Get<LogView>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);

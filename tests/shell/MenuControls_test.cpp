@@ -25,7 +25,7 @@ class MenuTest : public ::testing::Test {
 protected:
     // Starts the menu on a profile file made from an edited profile (stamped current, so
     // the layout stays as written).
-    void StartMenu(const std::function<void(ProfileState&)>& edit = nullptr) {
+    void StartMenu(const std::function<void(ProfileState&)>& edit = nullptr, bool canQuit = true) {
         // The last game goes first: its writer still holds the profile of its own start.
         menu = nullptr;
         h.reset();
@@ -38,6 +38,7 @@ protected:
         }
         h = std::make_unique<Harness>(In(dir.Path()));
         h->GameContext().texts.systemLanguage = [] { return "en"; };
+        h->Engine().canQuit = canQuit;
         h->LoadGameScene("Menu");
         for (const auto& c : h->Scene().Components())
             if (auto* m = dynamic_cast<MenuControls*>(c.get())) menu = m;
@@ -242,4 +243,11 @@ TEST_F(MenuTest, PlayAndExit) {
     ASSERT_TRUE(h->Press("PlayButton"));
     h->Frame(0.016f);
     EXPECT_EQ(h->Scene().Name(), "Game");
+}
+
+TEST_F(MenuTest, APageThatCannotCloseItselfOffersNoExit) {
+    StartMenu(nullptr, false);
+    EXPECT_FALSE(h->Object("ExitButton").ActiveInHierarchy());
+    EXPECT_FALSE(h->Press("ExitButton"));
+    EXPECT_FALSE(h->Engine().quitRequested);
 }

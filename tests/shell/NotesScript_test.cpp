@@ -47,9 +47,11 @@ protected:
     NotesScript* NS = nullptr;
 };
 
-TEST_F(NotesScriptTest, ReaderWithNoNoteFoundShowsAnEmptyPageWithoutPaging) {
+TEST_F(NotesScriptTest, ReaderWithNoNoteFoundIsNotOfferedAndShowsAnEmptyPageWithoutPaging) {
+    EXPECT_FALSE(Shows("NotesButton"));
+    EXPECT_FALSE(h.Press("NotesButton"));
     EXPECT_FALSE(Shows("NotesPanel"));
-    ASSERT_TRUE(h.Press("NotesButton"));
+    NS->OpenMyDrevanNotes();
     EXPECT_TRUE(Shows("NotesPanel"));
     EXPECT_EQ(Shown(), 0);
     EXPECT_FALSE(Shows("NotesImage"));
@@ -62,6 +64,7 @@ TEST_F(NotesScriptTest, ReaderWithNoNoteFoundShowsAnEmptyPageWithoutPaging) {
 TEST_F(NotesScriptTest, FoundNoteIsRecordedOnceAndShownEachTime) {
     Find(7);
     EXPECT_TRUE(Shows("NotesPanel"));
+    EXPECT_TRUE(Shows("NotesButton"));
     EXPECT_EQ(Shown(), 7);
     Find(2);
     Find(7);  // found again: shown, not recorded again

@@ -131,6 +131,7 @@ TEST(Replay, ARecordedSessionReplaysToTheSameFiles) {
 TEST(Replay, EveryInputComesBackFromTheFile) {
     const Input inputs[] = {
         {.kind = Kind::Canvas, .canvas = {2132.5f, 1200, true}},
+        {.kind = Kind::Canvas, .canvas = {1080, 1920, false, 1.75f}},
         {.kind = Kind::Down, .x = -0.1f, .y = 1e-7f},
         {.kind = Kind::Move, .x = 539.75f, .y = -960},
         {.kind = Kind::Up, .x = 1, .y = 2},

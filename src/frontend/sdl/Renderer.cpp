@@ -315,7 +315,8 @@ void Renderer::DrawOutline(float cx, float cy, const platform::Rect& rect) {
 void Renderer::DrawText(const UiObject& o, const std::string& text, Color color, const SDL_FRect& box, float alpha) {
     // Laid out at the output's own pixel size, so the text is copied, never scaled.
     const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
-    CachedText* t = Text(text, size, static_cast<int>(box.w * scale_), color, o.align, platform::Backdrop(o));
+    CachedText* t = Text(text, size, static_cast<int>(box.w * scale_), static_cast<int>(box.h * scale_), color, o.align,
+                         platform::Backdrop(o));
     if (!t || !t->texture) return;
     SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(255 * alpha));
     const float w = t->w / scale_, h = t->h / scale_;
@@ -325,22 +326,32 @@ void Renderer::DrawText(const UiObject& o, const std::string& text, Color color,
     SDL_RenderCopyF(sdl_, t->texture, nullptr, &dst);
 }
 
-Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrapWidth, Color base,
+Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrapWidth, int boxHeight, Color base,
                                      platform::TextAlign align, Color backdrop) {
     std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop);
+    if (textScale != 1) key += '\x1e' + std::to_string(textScale) + ',' + std::to_string(boxHeight);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* font = Font(size);
+    auto layOut = [&](TTF_Font* f) {
+        return platform::LayOutText(text, base, wrapWidth, [f](const std::string& s) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, s.c_str(), &w, &h);
+            return w;
+        });
+    };
+    const int drawn = platform::ScaledTextSize(size, textScale, [&](int s) {
+        TTF_Font* f = Font(s);
+        if (!f) return false;
+        const platform::TextLayout l = layOut(f);
+        return l.width <= wrapWidth && TTF_FontLineSkip(f) * static_cast<int>(l.lines.size()) <= boxHeight;
+    });
+    TTF_Font* font = Font(drawn);
     if (!font) return nullptr;
 
-    const platform::TextLayout layout = platform::LayOutText(text, base, wrapWidth, [&](const std::string& s) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, s.c_str(), &w, &h);
-        return w;
-    });
+    const platform::TextLayout layout = layOut(font);
     const auto& lines = layout.lines;
     const auto& widths = layout.widths;
     const int maxW = layout.width;

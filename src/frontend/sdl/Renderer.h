@@ -35,6 +35,8 @@ public:
     // `focused`: the edited field, which shows its caret, or the button the keys have chosen,
     // drawn with an outline.
     void Draw(platform::UiObject& root, const platform::UiObject* focused);
+    // The canvas's share of the interface scale for the text (scenes::Canvas::textScale).
+    float textScale = 1;
 
 private:
     struct CachedText {
@@ -70,8 +72,8 @@ private:
                   float alpha);
     // `backdrop`: the opaque fill the text lies on; every colour of the text is lifted to a
     // readable contrast against it.
-    CachedText* Text(const std::string& text, int size, int wrapWidth, platform::Color base, platform::TextAlign align,
-                     platform::Color backdrop);
+    CachedText* Text(const std::string& text, int size, int wrapWidth, int boxHeight, platform::Color base,
+                     platform::TextAlign align, platform::Color backdrop);
     TTF_Font* Font(int size) const;
     void Evict();
 

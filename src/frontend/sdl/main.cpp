@@ -100,12 +100,15 @@ int RunHeadless(platform::Engine& engine, const CommandLine& c, const std::strin
         WindowLayout layout(engine);
         auto arrange = [&] {
             const scenes::Canvas canvas =
-                window ? scenes::CanvasFor(static_cast<float>(c.windowW), static_cast<float>(c.windowH),
-                                           scenes::UiScale::Read(engine.prefs).percent)
+                window ? layout.CanvasFor(static_cast<float>(c.windowW), static_cast<float>(c.windowH),
+                                          scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent)
                        : scenes::Canvas{};
             if (!playback && !(canvas == session.canvas))
                 session.Apply({.kind = replay::Input::Kind::Canvas, .canvas = canvas});
-            if (layout.Update(session.canvas)) SetLogicalSize(sdl, session.canvas);
+            if (layout.Update(session.canvas)) {
+                SetLogicalSize(sdl, session.canvas);
+                renderer.textScale = session.canvas.textScale;
+            }
         };
         arrange();
         auto animate = [&] {
@@ -210,12 +213,14 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
         auto arrange = [&] {
             int w = 0, h = 0;
             SDL_GetWindowSize(window, &w, &h);
-            const scenes::Canvas canvas = scenes::CanvasFor(static_cast<float>(w), static_cast<float>(h),
-                                                            scenes::UiScale::Read(engine.prefs).percent);
+            const scenes::Canvas canvas =
+                layout.CanvasFor(static_cast<float>(w), static_cast<float>(h),
+                                 scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent);
             if (!playback && !(canvas == session.canvas))
                 session.Apply({.kind = replay::Input::Kind::Canvas, .canvas = canvas});
             if (!layout.Update(session.canvas)) return;
             SetLogicalSize(sdl, session.canvas);
+            renderer.textScale = session.canvas.textScale;
             exposed = true;
         };
         arrange();

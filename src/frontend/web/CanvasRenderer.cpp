@@ -162,14 +162,23 @@ const CanvasRenderer::Image* CanvasRenderer::Frame(const UiObject& o, float boxW
     return &it->second;
 }
 
-const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int size, int wrapWidth, Color base,
-                                                  platform::TextAlign align, Color backdrop) {
+const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int size, int wrapWidth, int boxHeight,
+                                                  Color base, platform::TextAlign align, Color backdrop) {
     std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop);
+    if (textScale != 1) key += '\x1e' + std::to_string(textScale) + ',' + std::to_string(boxHeight);
     auto it = made_.find(key);
     if (it == made_.end()) {
+        auto layOut = [&] {
+            return platform::LayOutText(text, base, wrapWidth,
+                                        [](const std::string& s) { return dv_measure(s.c_str()); });
+        };
+        size = platform::ScaledTextSize(size, textScale, [&](int s) {
+            dv_font(s);
+            const platform::TextLayout l = layOut();
+            return l.width <= wrapWidth && dv_line_skip() * static_cast<int>(l.lines.size()) <= boxHeight;
+        });
         dv_font(size);
-        const platform::TextLayout layout =
-            platform::LayOutText(text, base, wrapWidth, [](const std::string& s) { return dv_measure(s.c_str()); });
+        const platform::TextLayout layout = layOut();
         const int lineSkip = dv_line_skip();
         const int h = std::max(1, lineSkip * static_cast<int>(layout.lines.size()));
         Image image{dv_text_begin(layout.width, h), layout.width, h, 0};
@@ -226,7 +235,8 @@ void CanvasRenderer::DrawObject(UiObject& o, float parentX, float parentY, float
         }
         auto text = [&](const std::string& shown, Color color) {
             const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
-            const Image* t = Text(shown, size, static_cast<int>(w * scale_), color, o.align, platform::Backdrop(o));
+            const Image* t = Text(shown, size, static_cast<int>(w * scale_), static_cast<int>(h * scale_), color,
+                                  o.align, platform::Backdrop(o));
             if (!t) return;
             const float tw = t->w / scale_, th = t->h / scale_;
             float tx = x;

@@ -21,6 +21,8 @@ public:
     // Into output pixels `outW` x `outH`, the canvas placed by `box`.
     void Draw(platform::UiObject& root, const platform::UiObject* focused, int outW, int outH,
               const scenes::Letterbox& box);
+    // The canvas's share of the interface scale for the text (scenes::Canvas::textScale).
+    float textScale = 1;
 
 private:
     struct Image {
@@ -34,8 +36,8 @@ private:
     // A sprite's picture tinted by `tint`, made once.
     const Image* Sprite(const std::string& id, platform::Color tint);
     const Image* Frame(const platform::UiObject& o, float w, float h);
-    const Image* Text(const std::string& text, int size, int wrapWidth, platform::Color base, platform::TextAlign align,
-                      platform::Color backdrop);
+    const Image* Text(const std::string& text, int size, int wrapWidth, int boxHeight, platform::Color base,
+                      platform::TextAlign align, platform::Color backdrop);
     void Evict();
 
     std::unordered_map<std::string, Image> sprites_;  // kept: there are few

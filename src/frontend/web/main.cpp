@@ -41,9 +41,23 @@ EM_JS(void, dv_sync_store, (void), {
     if (Module.dvSyncStore) Module.dvSyncStore();
 });
 
+// A finger is the page's pointer: the help then tells the touches.
+EM_JS(int, dv_touch_screen, (void), { return matchMedia('(pointer: coarse)').matches ? 1 : 0; });
+
+// The reader's text size as the browser gives it, in percent of the usual 16 CSS pixels: the
+// phone's own setting reaches the root's font where the browser passes it on.
+EM_JS(int, dv_text_size, (void), {
+    const px = parseFloat(getComputedStyle(document.documentElement).fontSize);
+    return px > 0 ? Math.round(px * 100 / 16) : 100;
+});
+
 struct WebGame {
     explicit WebGame(double seed) : engine(Options(seed)), game(engine) {
         engine.files.onWritten = [] { dv_sync_store(); };
+        // A page cannot close its own tab.
+        engine.canQuit = false;
+        engine.touch = dv_touch_screen() != 0;
+        engine.uiScaleStart = dv_text_size();
         RegisterScenes(game);
         engine.scenes.LoadScene("Menu");
         engine.scenes.CarryOutLoad();
@@ -103,14 +117,16 @@ EMSCRIPTEN_KEEPALIVE int drevan_frame(double seconds, double cssW, double cssH, 
     const bool pausedBefore = engine.Paused();
     const float dt = static_cast<float>(seconds);
     web->session.Apply({.kind = replay::Input::Kind::Frame, .x = pausedBefore && !engine.Paused() ? 0 : dt, .y = dt});
-    const scenes::Canvas canvas = scenes::CanvasFor(static_cast<float>(cssW), static_cast<float>(cssH),
-                                                    scenes::UiScale::Read(engine.prefs).percent);
+    const scenes::Canvas canvas =
+        web->layout->CanvasFor(static_cast<float>(cssW), static_cast<float>(cssH),
+                               scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent);
     const int outW = static_cast<int>(cssW * ratio + 0.5), outH = static_cast<int>(cssH * ratio + 0.5);
     if (web->layout->Update(canvas) || outW != web->outW || outH != web->outH) {
         web->outW = outW;
         web->outH = outH;
         web->ratio = static_cast<float>(ratio);
         web->box = scenes::LetterboxFor(static_cast<float>(outW), static_cast<float>(outH), canvas);
+        web->renderer.textScale = canvas.textScale;
         web->session.input.minHitSize = kFingerCss * web->ratio / web->box.scale;
         web->exposed = true;
     }

@@ -1,0 +1,93 @@
+// Every text of both scenes drawn large enough to read on a small phone without zooming:
+// 12 CSS pixels tall on a 360 x 640 screen held upright, in both languages; on its side, the
+// screen's strip as large as its 2160 units' width allows there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/Scene.h"
+#include "run/RunFixture.h"
+#include "scenes/Arrangement.h"
+#include "scenes/LandscapeLayout.h"
+
+namespace {
+
+using platform::UiObject;
+
+constexpr float kLeastCssPx = 12;
+// A 640 px wide phone on its side shows the 2160 units' strip at 0.3 px a unit.
+constexpr float kLeastCssPxOnItsSide = 10;
+
+// Screens whose own layout is still the desktop's, at the least font they have today (in
+// canvas units), so that none gets smaller: the tree's nodes, the cards' rules, the items'
+// names and descriptions, the techniques' names, the overview's floors and the Hall of Fame.
+const std::map<std::string, float> kNotYetLaidOutForPhones = {{"EvolutionPanel", 20}, {"CardGamePanel", 28},
+                                                              {"InventoryPanel", 26}, {"CharacterPanel", 32},
+                                                              {"StageTypePanel", 32}, {"HallOfFamePanel", 22}};
+
+// Pixels per canvas unit of a label's size at the usual interface scale, on a phone of w x h
+// points, the landscape canvas as tall as `landscapeH`.
+float PxPerUnit(float w, float h, float landscapeH = scenes::kLandscapeH) {
+    const scenes::Canvas c = scenes::CanvasFor(w, h, 100, landscapeH);
+    return std::min(w / c.w, h / c.h) * c.textScale;
+}
+
+// The smallest text below each of the root's children (the screen's blocks and its panels),
+// shown or not: a hidden label with its text set is shown at some moment.
+struct Smallest {
+    float size = 1e9f;
+    std::string name;
+};
+void Collect(const UiObject& o, const std::string& screen, std::map<std::string, Smallest>& out) {
+    if (!o.text.empty() && o.fontSize < out[screen].size) out[screen] = {o.fontSize, o.name};
+    for (const auto& child : o.children()) Collect(*child, screen, out);
+}
+
+void ExpectReadable(platform::Scene& scene) {
+    const UiObject& root = scene.root;
+    std::map<std::string, Smallest> smallest;
+    for (const auto& child : root.children()) Collect(*child, child->name, smallest);
+    // On its side the canvas is the strip unless a panel that needs the full height is open.
+    std::map<std::string, float> landscapeH;
+    for (const scenes::Place& p : scenes::LandscapeLayout(scene.Name()))
+        landscapeH[p.name] = std::max(scenes::kLandscapeShortH, 2 * std::abs(p.rect.y) + p.rect.h);
+    for (const auto& [screen, s] : smallest) {
+        SCOPED_TRACE(screen + ": " + s.name);
+        const auto notYet = kNotYetLaidOutForPhones.find(screen);
+        if (notYet != kNotYetLaidOutForPhones.end()) {
+            EXPECT_GE(s.size, notYet->second);
+            continue;
+        }
+        EXPECT_GE(s.size * PxPerUnit(360, 640), kLeastCssPx);
+        const auto place = landscapeH.find(screen);
+        const float h = place == landscapeH.end() ? scenes::kLandscapeShortH : place->second;
+        if (h == scenes::kLandscapeShortH) EXPECT_GE(s.size * PxPerUnit(640, 360, h), kLeastCssPxOnItsSide);
+    }
+}
+
+class TextSize : public RunFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TextSize, EveryTextOfTheGameScreenAndItsPanels) {
+    G().profile.MyDrevanNotes[0] = 3;
+    StartRun({way::kGoAhead, way::kSanctuary, way::kSpring}, GetParam());
+    for (int i = 0; i < 15; ++i) PA->UpdatePlayerLog(G().texts.PAText[0]);
+    // Every panel opened once, so that its texts are written.
+    for (const char* open : {"InventoryButton", "CharacterButton", "CharacterSwitch", "InfoButton", "EvolutionButton",
+                             "ShopButton", "NotesButton", "SettingsButton", "HelpButton", "PauseButton"})
+        h.Press(open);
+    ExpectReadable(h.Scene());
+}
+
+TEST_P(TextSize, EveryTextOfTheMenu) {
+    testing_support::Harness menu;
+    menu.Engine().prefs.SetString("Language", GetParam());
+    menu.LoadGameScene("Menu");
+    for (const char* open : {"SettingsButton", "HelpButton", "HallOfFameButton", "MessageButton"}) menu.Press(open);
+    ExpectReadable(menu.Scene());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextSize, testing::Values("en_US", "ru_RU"));
+
+}  // namespace
