@@ -1,16 +1,18 @@
-// drevan in a browser. The page (shell.html) owns the canvas, the events and the browser's
-// store behind the data folder; it calls in here for each frame and each event, and the
-// game draws its tree through CanvasRenderer.
+// drevan in a browser. The page (page/app.js) owns the canvas, the events, the sound's
+// output and the browser's store behind the data folder; it calls in here for each frame
+// and each event, and the game draws its tree through CanvasRenderer.
 #include <emscripten.h>
 
 #include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/web/CanvasRenderer.h"
 #include "game/Game.h"
 #include "platform/Engine.h"
+#include "platform/Mixer.h"
 #include "platform/Pacing.h"
 #include "platform/PointerInput.h"
 #include "scenes/Arrangement.h"
@@ -41,8 +43,25 @@ EM_JS(void, dv_sync_store, (void), {
     if (Module.dvSyncStore) Module.dvSyncStore();
 });
 
+// The synthesised sounds, pulled by the page's audio output. A browser plays only once the
+// player has touched the page; until then nothing is heard.
+class WebSound : public platform::Mixer {
+public:
+    using Mixer::Mixer;
+    bool Heard() const override { return heard; }
+    bool heard = false;
+    std::vector<float> samples;
+};
+
+// The silence before the sounds are made.
+class NotHeardYet : public platform::SilentSound {
+public:
+    bool Heard() const override { return false; }
+};
+
 struct WebGame {
     explicit WebGame(double seed) : engine(Options(seed)), game(engine) {
+        engine.UseSound(std::make_unique<NotHeardYet>());
         engine.files.onWritten = [] { dv_sync_store(); };
         RegisterScenes(game);
         engine.scenes.LoadScene("Menu");
@@ -139,6 +158,21 @@ EMSCRIPTEN_KEEPALIVE void drevan_pointer(int phase, double cssX, double cssY) {
     web->session.Apply({.kind = phase == 0 ? Kind::Down : phase == 1 ? Kind::Move : Kind::Up, .x = x, .y = y});
 }
 
+// The browser took the finger away (a call, the notification shade): what it dragged goes back.
+EMSCRIPTEN_KEEPALIVE void drevan_pointer_cancel() {
+    if (web) web->session.input.Cancel();
+}
+
+// The browser's back button or gesture: the topmost panel closes, else the game pauses. A
+// paused game stays paused, so going back never leaves the game by accident.
+EMSCRIPTEN_KEEPALIVE void drevan_back() {
+    platform::UiObject* root = Root();
+    if (!root) return;
+    const platform::UiObject* close = platform::TopmostClose(*root);
+    if (close && close->name == "PauseClose" && !web->session.input.Focused()) return;
+    web->session.Apply({.kind = replay::Input::Kind::Escape});
+}
+
 // A key of the page (KeyboardEvent.key). Gives 1 when the game took it.
 EMSCRIPTEN_KEEPALIVE int drevan_key(const char* name, int shift) {
     platform::UiObject* root = Root();
@@ -163,6 +197,31 @@ EMSCRIPTEN_KEEPALIVE void drevan_text(const char* utf8) {
 // Whether a field takes typed text now: the page then shows the phone's keyboard.
 EMSCRIPTEN_KEEPALIVE int drevan_editing() { return web && web->session.input.Focused() ? 1 : 0; }
 
+// The edited field's text, which the page mirrors for the phone's keyboard to edit.
+EMSCRIPTEN_KEEPALIVE const char* drevan_field_text() {
+    const platform::UiObject* field = web ? web->session.input.Focused() : nullptr;
+    return field ? field->text.c_str() : "";
+}
+
+// Makes the sounds for the page's output at `sampleRate`; they are heard once drevan_sound_heard says so.
+EMSCRIPTEN_KEEPALIVE void drevan_sound_start(int sampleRate) {
+    if (web) web->engine.UseSound(std::make_unique<WebSound>(sampleRate));
+}
+
+// The page's output plays (1) or is held (0): before the first touch, and while the page is hidden.
+EMSCRIPTEN_KEEPALIVE void drevan_sound_heard(int heard) {
+    if (auto* sound = web ? dynamic_cast<WebSound*>(web->engine.sound.get()) : nullptr) sound->heard = heard != 0;
+}
+
+// The next `frames` mono samples for the page's output; null before the sounds are made.
+EMSCRIPTEN_KEEPALIVE const float* drevan_sound_mix(int frames) {
+    auto* sound = web ? dynamic_cast<WebSound*>(web->engine.sound.get()) : nullptr;
+    if (!sound || frames <= 0) return nullptr;
+    sound->samples.resize(static_cast<size_t>(frames));
+    sound->Mix(sound->samples.data(), frames);
+    return sound->samples.data();
+}
+
 // The page is hidden (1) or shown again (0): the game stands still while the player is away.
 EMSCRIPTEN_KEEPALIVE void drevan_away(int away) {
     if (!web) return;
@@ -171,7 +230,7 @@ EMSCRIPTEN_KEEPALIVE void drevan_away(int away) {
 }
 
 // Where an object of the shown scene is and what it says, as JSON, for the browser test
-// that taps by name: {"shown", "x", "y" (its centre in CSS pixels), "text", "children"}.
+// that taps by name: {"shown", "x", "y" (its centre in CSS pixels), "text", "placeholder", "children"}.
 EMSCRIPTEN_KEEPALIVE const char* drevan_probe(const char* name) {
     static std::string out;
     platform::UiObject* root = Root();
@@ -196,7 +255,7 @@ EMSCRIPTEN_KEEPALIVE const char* drevan_probe(const char* name) {
     out = "{\"shown\":" + std::string(shown ? "true" : "false") +
           ",\"x\":" + std::to_string((web->box.x + x * web->box.scale) / web->ratio) +
           ",\"y\":" + std::to_string((web->box.y + y * web->box.scale) / web->ratio) + ",\"text\":" + quoted(o->text) +
-          ",\"children\":[";
+          ",\"placeholder\":" + quoted(o->placeholder) + ",\"children\":[";
     for (size_t i = 0; i < o->children().size(); ++i) out += (i ? "," : "") + quoted(o->children()[i]->name);
     out += "]}";
     return out.c_str();
