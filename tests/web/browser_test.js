@@ -359,15 +359,19 @@ async function main() {
     const runFloor = (await probe("CFloor")).text;
     const second = secondBuild();
     host.folder = second.out;
-    // The browser looks for a new service worker at each start; it takes over in the background.
+    // The browser looks for a new service worker at each start; it takes over in the
+    // background, and the start after that runs the new build.
+    const settled = `navigator.serviceWorker.getRegistration().then((r) => r && !r.installing && !r.waiting)`;
     let arrived = false;
-    for (const until = Date.now() + 20000; !arrived && Date.now() < until;) {
+    for (let i = 0; i < 4 && !arrived; ++i) {
       await page.evaluate("window.drevanFirstFrame = 0");
       await page.send("Page.reload", { ignoreCache: false });
       await started();
-      await sleep(500);
+      await sleep(1000);
+      await page.waitFor(settled, "the service worker's update");
       arrived = await page.evaluate("window.drevanBuild === 2");
     }
+    if (!arrived) console.log(`the host sent: ${JSON.stringify(host.sent)}`);
     check(arrived, "a new build arrives through the browser's cache");
     await tap("PlayButton");
     await page.waitFor(`(() => { const p = JSON.parse(Module.ccall("drevan_probe", "string", ["string"], ["CFloor"])); return p && p.shown && p.text; })()`, "the run");
@@ -386,7 +390,8 @@ async function main() {
       await started();
       const [paint, firstVisit] = await page.evaluate(
         `[performance.getEntriesByName("first-contentful-paint")[0].startTime, window.drevanFirstFrame]`);
-      await page.waitFor("navigator.serviceWorker.controller !== null", "the service worker", 60);
+      // Once the first visit has settled (its sounds made), the next start comes from the service worker.
+      await page.waitFor("navigator.serviceWorker.controller !== null && Module.audio", "the service worker", 60);
       await reload();
       const fromWorker = await page.evaluate("window.drevanFirstFrame");
       // The busiest scene: the game with the inventory open over it.

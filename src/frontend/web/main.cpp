@@ -74,6 +74,7 @@ struct WebGame {
     // The events go to the game as the desktop's do (nothing is recorded here).
     replay::Session session{engine, nullptr};
     webfront::CanvasRenderer renderer;
+    WebSound* sound = nullptr;  // the engine's, once it is made
     uint64_t shownPrint = 0;
     bool exposed = true;
     int outW = 0, outH = 0;
@@ -205,21 +206,24 @@ EMSCRIPTEN_KEEPALIVE const char* drevan_field_text() {
 
 // Makes the sounds for the page's output at `sampleRate`; they are heard once drevan_sound_heard says so.
 EMSCRIPTEN_KEEPALIVE void drevan_sound_start(int sampleRate) {
-    if (web) web->engine.UseSound(std::make_unique<WebSound>(sampleRate));
+    if (!web) return;
+    auto sound = std::make_unique<WebSound>(sampleRate);
+    web->sound = sound.get();
+    web->engine.UseSound(std::move(sound));
 }
 
 // The page's output plays (1) or is held (0): before the first touch, and while the page is hidden.
 EMSCRIPTEN_KEEPALIVE void drevan_sound_heard(int heard) {
-    if (auto* sound = web ? dynamic_cast<WebSound*>(web->engine.sound.get()) : nullptr) sound->heard = heard != 0;
+    if (web && web->sound) web->sound->heard = heard != 0;
 }
 
 // The next `frames` mono samples for the page's output; null before the sounds are made.
 EMSCRIPTEN_KEEPALIVE const float* drevan_sound_mix(int frames) {
-    auto* sound = web ? dynamic_cast<WebSound*>(web->engine.sound.get()) : nullptr;
-    if (!sound || frames <= 0) return nullptr;
-    sound->samples.resize(static_cast<size_t>(frames));
-    sound->Mix(sound->samples.data(), frames);
-    return sound->samples.data();
+    if (!web || !web->sound || frames <= 0) return nullptr;
+    WebSound& sound = *web->sound;
+    sound.samples.resize(static_cast<size_t>(frames));
+    sound.Mix(sound.samples.data(), frames);
+    return sound.samples.data();
 }
 
 // The page is hidden (1) or shown again (0): the game stands still while the player is away.

@@ -67,7 +67,8 @@ var Module = {
       ++window.drevanFrames;
       if (!window.drevanFirstFrame) shown();
     };
-    requestAnimationFrame(frame);
+    // The first without waiting for the screen: the menu shows as soon as it can.
+    frame(last);
   }
 
   // The game is on the screen: the loading screen goes, and what can wait starts now.
@@ -76,7 +77,7 @@ var Module = {
     console.log("drevan: first frame shown after " + Math.round(window.drevanFirstFrame) + " ms");
     const loading = document.getElementById("loading");
     if (loading) loading.remove();
-    setTimeout(sound, 0);
+    if (window.requestIdleCallback) requestIdleCallback(sound, { timeout: 2000 }); else setTimeout(sound, 200);
     guardBack();
     if ("serviceWorker" in navigator)
       navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch((err) => console.warn("offline:", err));
@@ -171,13 +172,18 @@ var Module = {
   }
 
   // The game's sound, synthesised by the game and pulled through Web Audio. The browser
-  // plays it only after a touch or a key; it is held while the page is hidden.
+  // plays it only after a touch or a key; it is held while the page is hidden. Making the
+  // sounds takes a slow phone a third of a second at this rate (twice that at the device's
+  // own), so it is done once the menu is up and the page is idle.
+  const kSampleRate = 22050;
   function sound() {
     const Context = window.AudioContext || window.webkitAudioContext;
     let context;
-    try { context = new Context(); } catch (err) { console.warn("sound:", err); return; }
+    try { context = new Context({ sampleRate: kSampleRate }); } catch (err) {
+      try { context = new Context(); } catch (err) { console.warn("sound:", err); return; }
+    }
     Module._drevan_sound_start(context.sampleRate);
-    const node = context.createScriptProcessor(2048, 1, 1);
+    const node = context.createScriptProcessor(1024, 1, 1);
     node.onaudioprocess = (e) => {
       const out = e.outputBuffer.getChannelData(0);
       const at = Module._drevan_sound_mix(out.length) >> 2;
