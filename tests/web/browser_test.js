@@ -400,9 +400,11 @@ async function main() {
       if (await shown("TutorialNext")) await tap("TutorialNext");
       await tap("InventoryButton");
       await sleep(300);
-      const frameMs = await page.evaluate(`(() => {
+      // Each in a frame of the screen's own, as the page's frames come.
+      const frameMs = await page.evaluate(`(async () => {
         const times = [];
         for (let i = 0; i < 40; ++i) {
+          await new Promise(requestAnimationFrame);
           Module._drevan_away(0);  // the whole picture is drawn again
           const t = performance.now();
           Module._drevan_frame(1 / 30, innerWidth, innerHeight, devicePixelRatio);

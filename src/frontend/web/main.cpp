@@ -141,7 +141,9 @@ EMSCRIPTEN_KEEPALIVE int drevan_frame(double seconds, double cssW, double cssH, 
     const platform::PointerInput& input = web->session.input;
     const platform::UiObject* focused = input.Focused() ? input.Focused() : web->session.keys.Focused(*root);
     const bool caret = (static_cast<long long>(emscripten_get_now()) / 500) % 2 == 0;
-    const uint64_t print = platform::Fingerprint(*root, focused, caret);
+    // A picture that walks is drawn anyway, so its digest is not worked out; the first
+    // still frame after it then draws once more.
+    const uint64_t print = walking || web->exposed ? 0 : platform::Fingerprint(*root, focused, caret);
     if (print == web->shownPrint && !walking && !web->exposed) return 0;
     web->renderer.Draw(*root, focused, web->outW, web->outH, web->box);
     web->shownPrint = print;
