@@ -144,6 +144,13 @@ async function main() {
     const english = (await probe("PlayText")).text;
     check(/[а-я]/i.test(russian) && !/[а-я]/i.test(english), `the first start speaks the browser's language (${english}, ${russian})`);
     check(await page.evaluate("navigator.maxTouchPoints > 0"), "the page is touched, not clicked");
+    // The manifest, as the browser reads it for an install.
+    const { errors, data } = await page.send("Page.getAppManifest");
+    const manifest = JSON.parse(data);
+    const purposes = manifest.icons.map((i) => i.purpose).sort().join();
+    check(errors.length === 0 && manifest.id && manifest.description && manifest.screenshots.length > 0 &&
+          purposes === "any,any,maskable,maskable" && manifest.orientation === "any",
+          "the manifest has its id, a description, screenshots, icons any and maskable apart, either orientation");
 
     // Nothing plays before the first touch, and the settings do not say it does.
     await page.waitFor("Module.audio", "the sound");
