@@ -150,6 +150,14 @@ void PointerInput::Up(UiObject& root, float x, float y) {
     pressed->Press();
 }
 
+void PointerInput::Cancel() {
+    EndHold();
+    UiObject* item = dragging_ ? dragItem_ : nullptr;
+    pressed_ = dragItem_ = nullptr;
+    dragging_ = false;
+    if (item && item->onEndDrag) item->onEndDrag();
+}
+
 void PointerInput::Advance(float seconds) {
     if (!holdItem_ || held_) return;
     heldFor_ += seconds;
@@ -194,13 +202,18 @@ void PointerInput::EndEdit() {
     if (field && field->onEndEdit) field->onEndEdit(field->text);
 }
 
+UiObject* TopmostClose(UiObject& root) {
+    UiObject* close = nullptr;
+    CollectCloseButton(root, close);
+    return close;
+}
+
 bool PointerInput::Escape(UiObject& root) {
     if (focused_) {
         EndEdit();
         return true;
     }
-    UiObject* close = nullptr;
-    CollectCloseButton(root, close);
+    UiObject* close = TopmostClose(root);
     return close && close->Press();
 }
 

@@ -17,6 +17,8 @@ UiObject* DropTarget(UiObject& root, float x, float y, const UiObject& dragged);
 // A key that stands for a button presses it only where a click could: shown and not
 // covered by anything that takes hits. Gives whether it pressed.
 bool PressWhereShown(UiObject& root, const std::string& buttonName);
+// The topmost shown button named "...Close", which Escape presses; null when none is shown.
+UiObject* TopmostClose(UiObject& root);
 
 class PointerInput {
 public:
@@ -33,6 +35,9 @@ public:
     void Down(UiObject& root, float x, float y);
     void Move(UiObject& root, float x, float y);
     void Up(UiObject& root, float x, float y);
+    // The system took the pointer away (a call, a system gesture): a dragged item goes back
+    // where it was, as after a drop on nothing, and a press ends without pressing.
+    void Cancel();
 
     void Text(const std::string& utf8);
     void Backspace();

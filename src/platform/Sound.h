@@ -16,6 +16,8 @@ public:
     virtual void SetAmbient(int stageType) = 0;
     virtual void SetVolume(float volume) = 0;  // 0..1
     virtual void SetMuted(bool muted) = 0;
+    // False while nothing can be heard yet: a browser lets a page play only after a touch.
+    virtual bool Heard() const { return true; }
 };
 
 // Tests, headless runs and the simulator: nothing is heard, what was asked is kept.

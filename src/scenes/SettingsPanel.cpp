@@ -64,7 +64,8 @@ void WireSettingsPanel(Game& game, UiObject& root, UiObject& openButton) {
         const platform::SoundSettings s = platform::SoundSettings::Read(engine.prefs);
         object("SettingsTitle").text = ui[text::kSettings];
         object("SoundLabel").text = ui[text::kSound];
-        object("MuteText").text = ui[s.muted ? text::kSoundOff : text::kSoundOn];
+        // "On" only where something is heard.
+        object("MuteText").text = ui[s.muted || !engine.sound->Heard() ? text::kSoundOff : text::kSoundOn];
         object("VolumeLabel").text = ui[text::kVolume];
         object("VolumeLevel").text = std::to_string(s.level);
         object("ScaleLabel").text = ui[text::kUiScale];

@@ -75,6 +75,23 @@ TEST(PointerInput, DropOutsideAnyTargetStillEndsTheDrag) {
     EXPECT_EQ(b.events, (std::vector<std::string>{"begin", "drag", "end"}));
 }
 
+TEST(PointerInput, ACancelledPointerDropsNothingAndPressesNothing) {
+    Board b;
+    PointerInput in;
+    // A drag that reached the slot, then the system took the finger away.
+    in.Down(b.root, -300, 500);
+    in.Move(b.root, 0, 500);
+    in.Move(b.root, 300, 500);
+    in.Cancel();
+    in.Up(b.root, 300, 500);
+    // A press on the button, cancelled before it is let go.
+    in.Down(b.root, 0, 0);
+    in.Cancel();
+    in.Up(b.root, 0, 0);
+    EXPECT_EQ(b.events, (std::vector<std::string>{"begin", "drag", "drag", "end"}));
+    EXPECT_FALSE(in.Dragging());
+}
+
 TEST(PointerInput, TextGoesToTheFocusedFieldAndEnterEndsTheEdit) {
     UiObject root("root");
     root.rect = {0, 0, 1080, 1920};

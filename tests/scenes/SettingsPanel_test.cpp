@@ -71,6 +71,24 @@ TEST(SettingsPanel, ChangesAreHeardAtOnceAndReadBackAtTheNextStart) {
     EXPECT_EQ(second.Text("VolumeLevel"), "5");
 }
 
+TEST(SettingsPanel, ASoundNotHeardYetIsNotShownAsOn) {
+    struct NotYet : platform::SilentSound {
+        bool Heard() const override { return heard; }
+        bool heard = false;
+    };
+    Harness h;
+    h.LoadGameScene("Menu");
+    auto sound = std::make_unique<NotYet>();
+    NotYet& notYet = *sound;
+    h.Engine().UseSound(std::move(sound));
+    ASSERT_TRUE(h.Press("SettingsButton"));
+    EXPECT_EQ(h.Object("MuteText").text, "Off");
+    notYet.heard = true;
+    ASSERT_TRUE(h.Press("SettingsClose"));
+    ASSERT_TRUE(h.Press("SettingsButton"));
+    EXPECT_EQ(h.Object("MuteText").text, "On");
+}
+
 TEST(SettingsPanel, TheVolumeStopsAtSilenceAndAtFull) {
     Harness h;
     h.LoadGameScene("Menu");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/NineSlice.h"
@@ -37,6 +38,21 @@ EM_JS(int, dv_make, (const uint8_t* rgba, int w, int h), {
     c.width = w; c.height = h;
     const g = c.getContext("2d");
     g.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h), 0, 0);
+    const id = Module.dvFree.length ? Module.dvFree.pop() : Module.dvImages.length;
+    Module.dvImages[id] = c;
+    return id;
+});
+// A frame `w` x `h` made of the nine pieces of picture `from`: for each, its source and its
+// place as four numbers each.
+EM_JS(int, dv_make_frame, (int from, int w, int h, const float* pieces), {
+    const c = document.createElement("canvas");
+    c.width = w; c.height = h;
+    const g = c.getContext("2d");
+    g.imageSmoothingEnabled = false;
+    const p = HEAPF32.subarray(pieces >> 2, (pieces >> 2) + 72);
+    for (let i = 0; i < 72; i += 8)
+        if (p[i + 2] > 0 && p[i + 3] > 0 && p[i + 6] > 0 && p[i + 7] > 0)
+            g.drawImage(Module.dvImages[from], p[i], p[i + 1], p[i + 2], p[i + 3], p[i + 4], p[i + 5], p[i + 6], p[i + 7]);
     const id = Module.dvFree.length ? Module.dvFree.pop() : Module.dvImages.length;
     Module.dvImages[id] = c;
     return id;
@@ -79,17 +95,10 @@ constexpr Color kFieldFrame{96, 88, 112, 255};
 constexpr Color kFocusFrame{235, 225, 200, 255};
 constexpr float kFrameWidth = 4;
 
-// ARGB or RGBA words as the bytes a canvas takes.
-std::vector<uint8_t> Bytes(const std::vector<uint32_t>& pixels, bool argb) {
-    std::vector<uint8_t> out(pixels.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const uint32_t p = argb ? pixels[i] << 8 | pixels[i] >> 24 : pixels[i];
-        out[i * 4] = p >> 24;
-        out[i * 4 + 1] = p >> 16 & 0xFF;
-        out[i * 4 + 2] = p >> 8 & 0xFF;
-        out[i * 4 + 3] = p & 0xFF;
-    }
-    return out;
+// A picture's key: its name and then the numbers that make it, as bytes (every frame asks).
+void Key(std::string& key, std::initializer_list<int> numbers) {
+    key += '#';
+    for (const int n : numbers) key.append(reinterpret_cast<const char*>(&n), sizeof n);
 }
 
 bool IsWalking(const UiObject& o) {
@@ -123,19 +132,22 @@ void CanvasRenderer::Draw(UiObject& root, const UiObject* focused, int outW, int
 }
 
 const CanvasRenderer::Image* CanvasRenderer::Sprite(const std::string& id, Color tint) {
-    std::string key = id + '#' + std::to_string(tint.r) + ',' + std::to_string(tint.g) + ',' + std::to_string(tint.b);
+    std::string key = id;
+    Key(key, {tint.r, tint.g, tint.b});
     auto it = sprites_.find(key);
     if (it == sprites_.end()) {
         Image image;
         auto parsed = platform::ParseSprite(platform::SpriteText(id));
         if (parsed && parsed->width > 0 && parsed->height > 0) {
-            std::vector<uint32_t> pixels = parsed->pixels;
-            for (uint32_t& p : pixels) {
-                const uint32_t r = (p >> 24) * tint.r / 255, g = (p >> 16 & 0xFF) * tint.g / 255,
-                               b = (p >> 8 & 0xFF) * tint.b / 255;
-                p = r << 24 | g << 16 | b << 8 | (p & 0xFF);
+            // RGBA words as the bytes a canvas takes, tinted.
+            std::vector<uint8_t> bytes(parsed->pixels.size() * 4);
+            for (size_t i = 0; i < parsed->pixels.size(); ++i) {
+                const uint32_t p = parsed->pixels[i];
+                bytes[i * 4] = static_cast<uint8_t>((p >> 24) * tint.r / 255);
+                bytes[i * 4 + 1] = static_cast<uint8_t>((p >> 16 & 0xFF) * tint.g / 255);
+                bytes[i * 4 + 2] = static_cast<uint8_t>((p >> 8 & 0xFF) * tint.b / 255);
+                bytes[i * 4 + 3] = static_cast<uint8_t>(p & 0xFF);
             }
-            const std::vector<uint8_t> bytes = Bytes(pixels, false);
             image = {dv_make(bytes.data(), parsed->width, parsed->height), parsed->width, parsed->height, 0};
         }
         it = sprites_.emplace(std::move(key), image).first;
@@ -148,15 +160,23 @@ const CanvasRenderer::Image* CanvasRenderer::Frame(const UiObject& o, float boxW
     const int w = static_cast<int>(boxW * scale_), h = static_cast<int>(boxH * scale_);
     if (w <= 0 || h <= 0 || w > 2 * canvasW_ * scale_ || h > 2 * canvasH_ * scale_) return nullptr;
     const Color c = o.background;
-    std::string key = o.frame + '#' + std::to_string(w) + 'x' + std::to_string(h) + ',' + std::to_string(pixel) + ',' +
-                      std::to_string(o.frameInset) + ',' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
-                      std::to_string(c.b);
+    std::string key = o.frame;
+    Key(key, {w, h, pixel, o.frameInset, c.r, c.g, c.b});
     auto it = made_.find(key);
     if (it == made_.end()) {
-        auto image = platform::ParseSprite(platform::SpriteText(o.frame));
-        if (!image || image->width <= 0 || image->height <= 0) return nullptr;
-        const std::vector<uint8_t> bytes = Bytes(platform::FramePixels(*image, w, h, pixel, o.frameInset, c), true);
-        it = made_.emplace(std::move(key), Image{dv_make(bytes.data(), w, h), w, h, 0}).first;
+        // Drawn by the canvas from the tinted picture, each of its pixels `pixel` pixels wide.
+        const Image* picture = Sprite(o.frame, c);
+        if (!picture) return nullptr;
+        float pieces[72];
+        float* at = pieces;
+        for (const platform::Slice& p :
+             platform::NineSlice({0, 0, w, h}, picture->w * pixel, picture->h * pixel, o.frameInset * pixel)) {
+            for (const float v :
+                 {float(p.src.x) / pixel, float(p.src.y) / pixel, float(p.src.w) / pixel, float(p.src.h) / pixel,
+                  float(p.dst.x), float(p.dst.y), float(p.dst.w), float(p.dst.h)})
+                *at++ = v;
+        }
+        it = made_.emplace(std::move(key), Image{dv_make_frame(picture->id, w, h, pieces), w, h, 0}).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;

@@ -1,16 +1,18 @@
-// drevan in a browser. The page (shell.html) owns the canvas, the events and the browser's
-// store behind the data folder; it calls in here for each frame and each event, and the
-// game draws its tree through CanvasRenderer.
+// drevan in a browser. The page (page/app.js) owns the canvas, the events, the sound's
+// output and the browser's store behind the data folder; it calls in here for each frame
+// and each event, and the game draws its tree through CanvasRenderer.
 #include <emscripten.h>
 
 #include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/web/CanvasRenderer.h"
 #include "game/Game.h"
 #include "platform/Engine.h"
+#include "platform/Mixer.h"
 #include "platform/Pacing.h"
 #include "platform/PointerInput.h"
 #include "scenes/Arrangement.h"
@@ -51,8 +53,25 @@ EM_JS(int, dv_text_size, (void), {
     return px > 0 ? Math.round(px * 100 / 16) : 100;
 });
 
+// The synthesised sounds, pulled by the page's audio output. A browser plays only once the
+// player has touched the page; until then nothing is heard.
+class WebSound : public platform::Mixer {
+public:
+    using Mixer::Mixer;
+    bool Heard() const override { return heard; }
+    bool heard = false;
+    std::vector<float> samples;
+};
+
+// The silence before the sounds are made.
+class NotHeardYet : public platform::SilentSound {
+public:
+    bool Heard() const override { return false; }
+};
+
 struct WebGame {
     explicit WebGame(double seed) : engine(Options(seed)), game(engine) {
+        engine.UseSound(std::make_unique<NotHeardYet>());
         engine.files.onWritten = [] { dv_sync_store(); };
         // A page cannot close its own tab.
         engine.canQuit = false;
@@ -69,6 +88,7 @@ struct WebGame {
     // The events go to the game as the desktop's do (nothing is recorded here).
     replay::Session session{engine, nullptr};
     webfront::CanvasRenderer renderer;
+    WebSound* sound = nullptr;  // the engine's, once it is made
     uint64_t shownPrint = 0;
     bool exposed = true;
     int outW = 0, outH = 0;
@@ -137,7 +157,9 @@ EMSCRIPTEN_KEEPALIVE int drevan_frame(double seconds, double cssW, double cssH, 
     const platform::PointerInput& input = web->session.input;
     const platform::UiObject* focused = input.Focused() ? input.Focused() : web->session.keys.Focused(*root);
     const bool caret = (static_cast<long long>(emscripten_get_now()) / 500) % 2 == 0;
-    const uint64_t print = platform::Fingerprint(*root, focused, caret);
+    // A picture that walks is drawn anyway, so its digest is not worked out; the first
+    // still frame after it then draws once more.
+    const uint64_t print = walking || web->exposed ? 0 : platform::Fingerprint(*root, focused, caret);
     if (print == web->shownPrint && !walking && !web->exposed) return 0;
     web->renderer.Draw(*root, focused, web->outW, web->outH, web->box);
     web->shownPrint = print;
@@ -153,6 +175,21 @@ EMSCRIPTEN_KEEPALIVE void drevan_pointer(int phase, double cssX, double cssY) {
     const float y = scenes::CanvasY(*root, web->box.LogicalY(static_cast<float>(cssY) * web->ratio));
     using Kind = replay::Input::Kind;
     web->session.Apply({.kind = phase == 0 ? Kind::Down : phase == 1 ? Kind::Move : Kind::Up, .x = x, .y = y});
+}
+
+// The browser took the finger away (a call, the notification shade): what it dragged goes back.
+EMSCRIPTEN_KEEPALIVE void drevan_pointer_cancel() {
+    if (web) web->session.input.Cancel();
+}
+
+// The browser's back button or gesture: the topmost panel closes, else the game pauses. A
+// paused game stays paused, so going back never leaves the game by accident.
+EMSCRIPTEN_KEEPALIVE void drevan_back() {
+    platform::UiObject* root = Root();
+    if (!root) return;
+    const platform::UiObject* close = platform::TopmostClose(*root);
+    if (close && close->name == "PauseClose" && !web->session.input.Focused()) return;
+    web->session.Apply({.kind = replay::Input::Kind::Escape});
 }
 
 // A key of the page (KeyboardEvent.key). Gives 1 when the game took it.
@@ -179,6 +216,34 @@ EMSCRIPTEN_KEEPALIVE void drevan_text(const char* utf8) {
 // Whether a field takes typed text now: the page then shows the phone's keyboard.
 EMSCRIPTEN_KEEPALIVE int drevan_editing() { return web && web->session.input.Focused() ? 1 : 0; }
 
+// The edited field's text, which the page mirrors for the phone's keyboard to edit.
+EMSCRIPTEN_KEEPALIVE const char* drevan_field_text() {
+    const platform::UiObject* field = web ? web->session.input.Focused() : nullptr;
+    return field ? field->text.c_str() : "";
+}
+
+// Makes the sounds for the page's output at `sampleRate`; they are heard once drevan_sound_heard says so.
+EMSCRIPTEN_KEEPALIVE void drevan_sound_start(int sampleRate) {
+    if (!web) return;
+    auto sound = std::make_unique<WebSound>(sampleRate);
+    web->sound = sound.get();
+    web->engine.UseSound(std::move(sound));
+}
+
+// The page's output plays (1) or is held (0): before the first touch, and while the page is hidden.
+EMSCRIPTEN_KEEPALIVE void drevan_sound_heard(int heard) {
+    if (web && web->sound) web->sound->heard = heard != 0;
+}
+
+// The next `frames` mono samples for the page's output; null before the sounds are made.
+EMSCRIPTEN_KEEPALIVE const float* drevan_sound_mix(int frames) {
+    if (!web || !web->sound || frames <= 0) return nullptr;
+    WebSound& sound = *web->sound;
+    sound.samples.resize(static_cast<size_t>(frames));
+    sound.Mix(sound.samples.data(), frames);
+    return sound.samples.data();
+}
+
 // The page is hidden (1) or shown again (0): the game stands still while the player is away.
 EMSCRIPTEN_KEEPALIVE void drevan_away(int away) {
     if (!web) return;
@@ -187,7 +252,7 @@ EMSCRIPTEN_KEEPALIVE void drevan_away(int away) {
 }
 
 // Where an object of the shown scene is and what it says, as JSON, for the browser test
-// that taps by name: {"shown", "x", "y" (its centre in CSS pixels), "text", "children"}.
+// that taps by name: {"shown", "x", "y" (its centre in CSS pixels), "text", "placeholder", "children"}.
 EMSCRIPTEN_KEEPALIVE const char* drevan_probe(const char* name) {
     static std::string out;
     platform::UiObject* root = Root();
@@ -212,7 +277,7 @@ EMSCRIPTEN_KEEPALIVE const char* drevan_probe(const char* name) {
     out = "{\"shown\":" + std::string(shown ? "true" : "false") +
           ",\"x\":" + std::to_string((web->box.x + x * web->box.scale) / web->ratio) +
           ",\"y\":" + std::to_string((web->box.y + y * web->box.scale) / web->ratio) + ",\"text\":" + quoted(o->text) +
-          ",\"children\":[";
+          ",\"placeholder\":" + quoted(o->placeholder) + ",\"children\":[";
     for (size_t i = 0; i < o->children().size(); ++i) out += (i ? "," : "") + quoted(o->children()[i]->name);
     out += "]}";
     return out.c_str();

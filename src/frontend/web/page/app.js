@@ -5,6 +5,11 @@ var Module = {
   canvas: document.getElementById("game"),
   print: (line) => console.log(line),
   printErr: (line) => console.warn(line),
+  // The code compiled while the page came in (index.html).
+  instantiateWasm: (imports, receive) => {
+    drevanLoad.code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+    return {};
+  },
 };
 
 (function () {
@@ -31,29 +36,51 @@ var Module = {
     FS.mount(IDBFS, {}, "/data");
     // A store that cannot be read starts the game as on a first visit.
     await new Promise((done) => FS.syncfs(true, (err) => { if (err) console.warn("store:", err); done(); }));
-    const font = new FontFace("DejaVuSans", "url(DejaVuSans.ttf)");
-    try { document.fonts.add(await font.load()); } catch (err) { console.warn("font:", err); }
+    try { document.fonts.add(await drevanLoad.font); } catch (err) { console.warn("font:", err); }
     const seed = Math.floor(Math.random() * 2 ** 52);
     Module._drevan_start(seed);
     listen();
-    let last = performance.now();
-    const frame = (now) => {
-      const seconds = Math.min(Math.max(now - last, 0) / 1000, 0.25);
-      last = now;
-      const drew = Module._drevan_frame(seconds, window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
-      if (drew && !window.drevanFirstFrame) {
-        window.drevanFirstFrame = performance.now();
-        console.log("drevan: first frame shown after " + Math.round(window.drevanFirstFrame) + " ms");
-      }
-      requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
+    frames();
     document.addEventListener("visibilitychange", () => {
       Module._drevan_away(document.hidden ? 1 : 0);
-      last = performance.now();
+      nudge();
       if (document.hidden) Module.dvSyncStore();
     });
     window.addEventListener("pagehide", () => Module.dvSyncStore());
+  }
+
+  // Frames at 30 a second, as on the desktop; an event is answered at the next frame the
+  // screen shows, so a finger's drag still follows at the screen's own pace.
+  let nudged = true;
+  const nudge = () => { nudged = true; };
+  const kFrameMs = 1000 / 30 - 4;  // a little short of 33 ms, so every second frame of a 60 Hz screen
+  function frames() {
+    let last = performance.now();
+    window.drevanFrames = 0;
+    const frame = (now) => {
+      requestAnimationFrame(frame);
+      if (!nudged && now - last < kFrameMs) return;
+      nudged = false;
+      const seconds = Math.min(Math.max(now - last, 0) / 1000, 0.25);
+      last = now;
+      if (!Module._drevan_frame(seconds, window.innerWidth, window.innerHeight, window.devicePixelRatio || 1)) return;
+      ++window.drevanFrames;
+      if (!window.drevanFirstFrame) shown();
+    };
+    // The first without waiting for the screen: the menu shows as soon as it can.
+    frame(last);
+  }
+
+  // The game is on the screen: the loading screen goes, and what can wait starts now.
+  function shown() {
+    window.drevanFirstFrame = performance.now();
+    console.log("drevan: first frame shown after " + Math.round(window.drevanFirstFrame) + " ms");
+    const loading = document.getElementById("loading");
+    if (loading) loading.remove();
+    if (window.requestIdleCallback) requestIdleCallback(sound, { timeout: 2000 }); else setTimeout(sound, 200);
+    guardBack();
+    if ("serviceWorker" in navigator)
+      navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch((err) => console.warn("offline:", err));
   }
 
   function listen() {
@@ -65,39 +92,111 @@ var Module = {
       active = e.pointerId;
       canvas.setPointerCapture(e.pointerId);
       Module._drevan_pointer(0, ...at(e));
+      nudge();
       e.preventDefault();
     });
     canvas.addEventListener("pointermove", (e) => {
-      if (e.pointerId === active || (active === null && e.pointerType === "mouse")) Module._drevan_pointer(1, ...at(e));
+      if (e.pointerId !== active && !(active === null && e.pointerType === "mouse")) return;
+      Module._drevan_pointer(1, ...at(e));
+      nudge();
     });
-    const up = (e) => {
+    canvas.addEventListener("pointerup", (e) => {
       if (e.pointerId !== active) return;
       active = null;
       Module._drevan_pointer(2, ...at(e));
+      nudge();
       // A field that now takes text brings up the phone's keyboard.
-      if (Module._drevan_editing()) typing.focus(); else typing.blur();
+      if (Module._drevan_editing()) editField(); else typing.blur();
       e.preventDefault();
-    };
-    canvas.addEventListener("pointerup", up);
-    canvas.addEventListener("pointercancel", up);
+    });
+    // A call, the notification shade or a system gesture took the finger: nothing is dropped.
+    canvas.addEventListener("pointercancel", (e) => {
+      if (e.pointerId !== active) return;
+      active = null;
+      Module._drevan_pointer_cancel();
+      nudge();
+    });
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     document.addEventListener("gesturestart", (e) => e.preventDefault());
-    const key = (e) => {
-      if (Module.ccall("drevan_key", "number", ["string", "number"], [e.key, e.shiftKey ? 1 : 0])) e.preventDefault();
-      if (!Module._drevan_editing() && document.activeElement === typing) typing.blur();
-    };
     window.addEventListener("keydown", (e) => {
-      // Letters typed into a field arrive as input; the keys still steer it.
-      if (Module._drevan_editing() && e.key.length === 1) { if (document.activeElement !== typing) typing.focus(); return; }
-      key(e);
+      nudge();
+      // While a field is edited its keyboard types into the copy below; the game takes only
+      // the keys that end or leave the edit.
+      if (Module._drevan_editing() && !["Enter", "Escape", "Tab"].includes(e.key)) {
+        if (document.activeElement !== typing) editField();
+        return;
+      }
+      if (Module.ccall("drevan_key", "number", ["string", "number"], [e.key, e.shiftKey ? 1 : 0])) e.preventDefault();
+      if (Module._drevan_editing()) editField();
+      else if (document.activeElement === typing) typing.blur();
     });
-    typing.addEventListener("input", () => {
-      if (typing.value) Module.ccall("drevan_text", null, ["string"], [typing.value]);
-      typing.value = "";
+    typing.addEventListener("input", typed);
+  }
+
+  // The phone's keyboard edits a copy of the field's text, and the game gets each change to
+  // it: a word-at-a-time keyboard's composition is the field's text as it grows, and its
+  // commit changes nothing more.
+  let fieldText = "";
+  const gameText = () => Module.ccall("drevan_field_text", "string", [], []);
+  function editField() {
+    fieldText = gameText();
+    typing.value = fieldText;
+    // Focused again, so a keyboard the player closed comes back.
+    typing.blur();
+    typing.focus();
+    typing.setSelectionRange(typing.value.length, typing.value.length);
+  }
+  function typed(e) {
+    if (!Module._drevan_editing()) return;
+    const now = Array.from(typing.value), before = Array.from(fieldText);
+    let same = 0;
+    while (same < now.length && same < before.length && now[same] === before[same]) ++same;
+    for (let i = same; i < before.length; ++i) Module.ccall("drevan_key", "number", ["string", "number"], ["Backspace", 0]);
+    if (same < now.length) Module.ccall("drevan_text", null, ["string"], [now.slice(same).join("")]);
+    fieldText = gameText();
+    // A field that took less (its length is limited) shows the keyboard what it kept, once
+    // no word is being composed.
+    if (!e.isComposing && typing.value !== fieldText) typing.value = fieldText;
+    nudge();
+  }
+
+  // The browser's back button or gesture closes the topmost panel, or pauses, and the page
+  // stays: the entry it went back from is put back each time.
+  function guardBack() {
+    history.pushState({ drevan: true }, "");
+    window.addEventListener("popstate", () => {
+      Module._drevan_back();
+      history.pushState({ drevan: true }, "");
+      nudge();
     });
   }
 
-  if ("serviceWorker" in navigator) {
-    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch((err) => console.warn("offline:", err)));
+  // The game's sound, synthesised by the game and pulled through Web Audio. The browser
+  // plays it only after a touch or a key; it is held while the page is hidden. Making the
+  // sounds takes a slow phone a third of a second at this rate (twice that at the device's
+  // own), so it is done once the menu is up and the page is idle.
+  const kSampleRate = 22050;
+  function sound() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    let context;
+    try { context = new Context({ sampleRate: kSampleRate }); } catch (err) {
+      try { context = new Context(); } catch (err) { console.warn("sound:", err); return; }
+    }
+    Module._drevan_sound_start(context.sampleRate);
+    const node = context.createScriptProcessor(1024, 1, 1);
+    node.onaudioprocess = (e) => {
+      const out = e.outputBuffer.getChannelData(0);
+      const at = Module._drevan_sound_mix(out.length) >> 2;
+      if (at) out.set(Module.HEAPF32.subarray(at, at + out.length)); else out.fill(0);
+    };
+    node.connect(context.destination);
+    Module.audio = { context, node };
+    const heard = () => Module._drevan_sound_heard(context.state === "running" && !document.hidden ? 1 : 0);
+    context.onstatechange = heard;
+    const wake = () => { if (!document.hidden && context.state !== "running") context.resume().catch(() => {}); };
+    // The events a browser counts as the player's own.
+    for (const type of ["pointerdown", "pointerup", "touchend", "keydown", "click"]) window.addEventListener(type, wake, true);
+    document.addEventListener("visibilitychange", () => { if (document.hidden) context.suspend(); else wake(); });
+    heard();
   }
 })();
