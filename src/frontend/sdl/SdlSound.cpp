@@ -50,6 +50,12 @@ private:
     SDL_AudioDeviceID device_ = 0;
 };
 
+// A machine without an audio device: the settings say the sound is off, as nothing is heard.
+class NoDevice : public platform::SilentSound {
+public:
+    bool Heard() const override { return false; }
+};
+
 }  // namespace
 
 std::unique_ptr<platform::Sound> OpenSound(platform::DebugLog& log) {
@@ -57,7 +63,7 @@ std::unique_ptr<platform::Sound> OpenSound(platform::DebugLog& log) {
     std::string error;
     if (sound->Open(error)) return sound;
     log.Log("sound: no audio device (" + error + "), playing silence");
-    return std::make_unique<platform::SilentSound>();
+    return std::make_unique<NoDevice>();
 }
 
 }  // namespace sdlfront
