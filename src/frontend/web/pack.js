@@ -9,7 +9,7 @@ const crypto = require("crypto");
 
 const [source, out, font] = process.argv.slice(2);
 const page = path.join(source, "src/frontend/web/page");
-for (const f of ["index.html", "app.js"]) fs.copyFileSync(path.join(page, f), path.join(out, f));
+for (const f of ["index.html", "store.js", "app.js"]) fs.copyFileSync(path.join(page, f), path.join(out, f));
 fs.copyFileSync(font, path.join(out, "DejaVuSans.ttf"));
 
 // A sprite grid: palette lines "L #RRGGBB[AA]" or ". transparent", then "=", then rows.
@@ -82,7 +82,7 @@ fs.writeFileSync(path.join(out, "manifest.webmanifest"), JSON.stringify({
   icons: [192, 512].map((s) => ({ src: `icon-${s}.png`, sizes: `${s}x${s}`, type: "image/png", purpose: "any maskable" })),
 }, null, 2) + "\n");
 
-const files = ["index.html", "app.js", "drevan.js", "drevan.wasm", "DejaVuSans.ttf", "manifest.webmanifest",
+const files = ["index.html", "store.js", "app.js", "drevan.js", "drevan.wasm", "DejaVuSans.ttf", "manifest.webmanifest",
                "icon-192.png", "icon-512.png"];
 const hash = crypto.createHash("sha256");
 for (const f of files) hash.update(fs.readFileSync(path.join(out, f)));
