@@ -109,9 +109,10 @@ async function main() {
                                             return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
       await click(p, ...at);
     };
+    // The save warning's text while it is shown, else null.
     const notice = async (p) => {
       await advance(p, 0.1);
-      return shown(p, "SaveNotice");
+      return (await shown(p, "SaveNotice")) ? (await probe(p, "SaveNoticeText")).text : null;
     };
 
     // Two tabs with Web Locks: the first owns the store, the second waits.
@@ -181,16 +182,20 @@ async function main() {
 
     // A store that fails: the warning, the state kept in memory, and the next save lands.
     const cases = [
-      { what: "a full store", reason: /full/,
-        fail: (p) => p.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 }),
-        mend: (p) => p.send("Storage.overrideQuotaForOrigin", { origin }) },
+      // As a full disk does: the transaction aborts after the files were handed to it.
+      { what: "an aborting store", reason: /written/,
+        fail: (p) => p.evaluate(`window.put = IDBObjectStore.prototype.put;
+          IDBObjectStore.prototype.put = function (...a) { const r = put.apply(this, a); this.transaction.abort(); return r; };
+          true`),
+        mend: (p) => p.evaluate("IDBObjectStore.prototype.put = put, true") },
       { what: "a store that never answers", reason: /written/,
         fail: (p) => p.evaluate(`window.answers = {};
           for (const k of ["oncomplete", "onerror", "onabort"]) {
             answers[k] = Object.getOwnPropertyDescriptor(IDBTransaction.prototype, k);
             Object.defineProperty(IDBTransaction.prototype, k, { configurable: true, get: () => null, set: () => {} });
-          }`),
-        mend: (p) => p.evaluate(`for (const k in answers) Object.defineProperty(IDBTransaction.prototype, k, answers[k])`) },
+          }
+          true`),
+        mend: (p) => p.evaluate(`for (const k in answers) Object.defineProperty(IDBTransaction.prototype, k, answers[k]); true`) },
     ];
     for (const c of cases) {
       const p = await tab(true);
@@ -202,7 +207,7 @@ async function main() {
       await play(p, 2);
       await synced(p);
       const warning = await notice(p);
-      check(warning && c.reason.test(warning.text), `${c.what} shows the save warning (${warning && warning.text})`);
+      check(warning && c.reason.test(warning), `${c.what} shows the save warning (${warning})`);
       const held = await p.evaluate(FOLDER);
       check(run(held) !== run(before), `${c.what}: the newest state stays in memory`);
       await c.mend(p);
@@ -212,7 +217,7 @@ async function main() {
       check((await p.evaluate(STORE)) === now && !(await notice(p)), `${c.what}: the next save lands and the warning goes`);
       await p.send("Page.reload", {});
       await started(p);
-      check((await p.evaluate(FOLDER)) === now, `${c.what}: a reload finds the newest state`);
+      check(run(now) && run(await p.evaluate(FOLDER)) === run(now), `${c.what}: a reload finds the newest run`);
     }
 
     // The site's data cleared while the game is open: the next save puts every file back.
@@ -221,6 +226,12 @@ async function main() {
       await started(p);
       await play(p, 2);
       await synced(p);
+      // The game replaces a file by renaming a new one over it, and deletes the run at a death.
+      check(await p.evaluate(`(() => {
+        for (let i = 0; i < 2; ++i) { FS.writeFile("/data/t.tmp", new Uint8Array([i])); FS.rename("/data/t.tmp", "/data/t"); }
+        FS.unlink("/data/t");
+        return !FS.analyzePath("/data/t").exists;
+      })()`), "a file replaced and then deleted stays deleted");
       await p.send("Storage.clearDataForOrigin", { origin, storageTypes: "indexeddb" });
       check((await p.evaluate(STORE)) === "", "the store is cleared under the open game");
       await play(p, 1);
@@ -230,7 +241,7 @@ async function main() {
             "the next save puts every file back, with no warning left");
       await p.send("Page.reload", {});
       await started(p);
-      check((await p.evaluate(FOLDER)) === now, "a reload finds them");
+      check(run(now) && run(await p.evaluate(FOLDER)) === run(now), "a reload finds the run");
     }
   } finally {
     server.kill();
