@@ -242,6 +242,29 @@ async function main() {
       await p.send("Page.reload", {});
       await started(p);
       check(run(now) && run(await p.evaluate(FOLDER)) === run(now), "a reload finds the run");
+
+      // Progress kept by the page before it had a store of its own (Emscripten's IDBFS) moves into it.
+      const files = await p.evaluate(`FS.readdir("/data").filter((f) => FS.isFile(FS.stat("/data/" + f).mode))
+        .map((f) => [f, Array.from(FS.readFile("/data/" + f))])`);
+      const context = await browser.newContext();
+      const site = await browser.newPage(context);
+      await site.send("Page.navigate", { url: url + "manifest.webmanifest" });
+      await site.waitFor("document.readyState === 'complete'", "a page of the site");
+      await site.evaluate(`new Promise((done) => {
+        const r = indexedDB.open("/data", 21);
+        r.onupgradeneeded = () => r.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp");
+        r.onsuccess = () => {
+          const tx = r.result.transaction("FILE_DATA", "readwrite"), old = tx.objectStore("FILE_DATA");
+          old.put({ timestamp: new Date(), mode: 0o40777 }, "/data");
+          for (const [name, bytes] of ${JSON.stringify(files)})
+            old.put({ timestamp: new Date(), mode: 0o100666, contents: new Uint8Array(bytes) }, "/data/" + name);
+          tx.oncomplete = () => { r.result.close(); done(); };
+        };
+      })`);
+      const moved = await tab(context);
+      await started(moved);
+      await moved.waitFor(`indexedDB.databases().then((all) => !all.some((d) => d.name === "/data"))`, "the old store's deletion");
+      check(run(await moved.evaluate(STORE)) === run(now), "the older page's files move into the store, and its own store goes");
     }
   } finally {
     server.kill();

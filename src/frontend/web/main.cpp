@@ -28,7 +28,7 @@ namespace {
 // A finger's least target, in CSS pixels.
 constexpr float kFingerCss = 48;
 
-// The folder the page mounts the browser's store at.
+// The folder the page fills from the browser's store and copies back into it.
 constexpr const char* kDataDir = "/data";
 
 platform::EngineOptions Options(double seed) {
