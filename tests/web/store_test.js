@@ -159,6 +159,26 @@ async function main() {
       const [back, left] = [await first.evaluate(FOLDER), await second.evaluate(FOLDER)];
       check(run(back) === run(left) && (await panel(second)),
             "taking it back brings the newest progress, and the other tab stands aside");
+
+      // A tab the phone froze cannot answer: its lock is taken from it. Frozen as it was
+      // hidden, its last save may still hold the store: the button then comes back, and the
+      // second press, once the tab thawed, takes the store over.
+      const before = await first.evaluate(FOLDER);
+      await first.send("Page.setWebLifecycleState", { state: "frozen" });
+      await takeOver(second);
+      const playing = `(() => { const p = JSON.parse(Module.ccall("drevan_probe", "string", ["string"], ["PlayButton"])); return p && p.shown; })()`;
+      const again = `!document.querySelector("#elsewhere button").disabled`;
+      const held = await second.waitFor(`${playing} ? "played" : ${again} ? "held" : ""`, "the game or the button again", 20);
+      await first.send("Page.setWebLifecycleState", { state: "active" });
+      await first.waitFor(`(() => { const e = document.getElementById("elsewhere"); return e && e.style.display !== "none"; })()`, "the thawed tab's notice");
+      if (held === "held") {
+        check((await probe(second, "PlayButton")) === null, "a store held by a frozen tab is not played on from an empty folder");
+        await takeOver(second);
+        await second.waitFor(playing, "the game in the second tab");
+      }
+      await synced(first);
+      check(run(before) && run(await second.evaluate(FOLDER)) === run(before), "the store is taken from a frozen tab with its last state");
+      check((await second.evaluate(STORE)) === (await second.evaluate(FOLDER)), "the thawed tab stands aside and writes nothing");
     }
 
     // Without Web Locks both tabs start; the generation in the store still refuses the older one.

@@ -150,7 +150,8 @@ const DrevanStore = (function () {
     return [mine, files];
   }
 
-  async function takeInto() {
+  // False when a store taken over from another tab could not be read: the button tries again.
+  async function takeInto(taken) {
     try {
       const [mine, files] = await claim();
       fill(files);
@@ -159,13 +160,19 @@ const DrevanStore = (function () {
       generation = mine;
       readable = true;
     } catch (err) {
-      // Never written to, so the player is warned at every save; the game starts as on a first visit.
       console.warn("store:", err);
+      if (taken) {
+        letGo();
+        showPanel();
+        return false;
+      }
+      // Never written to, so the player is warned at every save; the game starts as on a first visit.
       fill(new Map());
       readable = false;
     }
     store.owned = true;
     hidePanel();
+    return true;
   }
 
   // Asks for the lock ({ifAvailable}, {signal} or {steal}): true once it is this tab's, held
@@ -212,11 +219,11 @@ const DrevanStore = (function () {
     if (channel) channel.postMessage(TAKE);
     const waiting = new AbortController();
     const late = setTimeout(() => waiting.abort(), HANDOVER_MS);
-    let ours = await lock({ signal: waiting.signal });
+    const ours = await lock({ signal: waiting.signal });
     clearTimeout(late);
     // An owner that does not answer (a phone may have frozen its tab) has the lock taken from it.
-    if (!ours) ours = await lock({ steal: true });
-    await takeInto();
+    if (!ours) await lock({ steal: true });
+    if (!(await takeInto(true))) return;
     if (firstOwned) {
       firstOwned();
       firstOwned = null;
@@ -285,7 +292,7 @@ const DrevanStore = (function () {
   // Resolves once this tab owns the store and the folder holds its files.
   store.own = async () => {
     mendRename();
-    if (await lock({ ifAvailable: true })) return takeInto();
+    if (await lock({ ifAvailable: true })) return takeInto(false);
     await peek();
     return new Promise((r) => { firstOwned = r; showPanel(); });
   };
