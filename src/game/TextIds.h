@@ -63,4 +63,7 @@ inline constexpr int kLastRuns = 87;
 inline constexpr int kNoRunsYet = 88;
 inline constexpr int kRunFloor = 89;
 inline constexpr int kDeepest = 90;
+// UiText: the browser's page while the game is open in another tab, and its button that takes it over.
+inline constexpr int kOpenElsewhere = 76;
+inline constexpr int kPlayHere = 77;
 }  // namespace text

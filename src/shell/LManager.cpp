@@ -41,6 +41,12 @@ std::string Escape(const std::string& text) {
 
 LManager::LManager(Game& game) : game_(game) {}
 
+std::string LManager::LanguageFor(const std::string& stored, const std::string& system) {
+    if (KnownLanguage(stored)) return stored;
+    const bool russian = system == "ru" || system == "uk" || system == "be";
+    return russian ? "ru_RU" : "en_US";
+}
+
 LManager* LManager::Registered(Game& game) { return static_cast<LManager*>(game.texts.instance.get()); }
 
 void LManager::Awake() {
@@ -51,8 +57,7 @@ void LManager::Awake() {
         if (prefs.HasKey("Language"))
             game_.engine.log.Log("Language \"" + prefs.GetString("Language") + "\" unknown, chosen again");
         const std::string system = game_.texts.systemLanguage ? game_.texts.systemLanguage() : "en";
-        const bool russian = system == "ru" || system == "uk" || system == "be";
-        prefs.SetString("Language", russian ? "ru_RU" : "en_US");
+        prefs.SetString("Language", LanguageFor({}, system));
     }
     CLanguage = prefs.GetString("Language");
     LLText();

@@ -24,6 +24,10 @@ public:
 
     std::string CLanguage;
 
+    // The language the start-up plays in: the stored one when it names a language, else
+    // Russian for a Russian, Ukrainian or Belarusian system ("ru", "uk", "be"), else English.
+    static std::string LanguageFor(const std::string& stored, const std::string& system);
+
     // The first text component, registered with the application context; null before.
     static LManager* Registered(Game& game);
 

@@ -48,9 +48,14 @@ class Browser {
     return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
   }
 
-  // `fresh`: in a browser context of its own, with none of the other pages' stored data.
+  // A browser context: pages opened in it share their stored data, and no other page's.
+  async newContext() { return (await this.send("Target.createBrowserContext")).browserContextId; }
+
+  // `fresh`: in a browser context of its own, with none of the other pages' stored data;
+  // or the context (from newContext) to open it in.
   async newPage(fresh = false) {
-    const context = fresh ? await this.send("Target.createBrowserContext") : {};
+    const id = fresh === true ? await this.newContext() : fresh;
+    const context = id ? { browserContextId: id } : {};
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank", ...context });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     return new Page(this, sessionId);

@@ -1,6 +1,6 @@
 // drevan in a browser. The page (page/app.js) owns the canvas, the events, the sound's
-// output and the browser's store behind the data folder; it calls in here for each frame
-// and each event, and the game draws its tree through CanvasRenderer.
+// output and the browser's store behind the data folder (page/store.js); it calls in here for
+// each frame and each event, and the game draws its tree through CanvasRenderer.
 #include <emscripten.h>
 
 #include <cctype>
@@ -11,14 +11,18 @@
 
 #include "frontend/web/CanvasRenderer.h"
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "platform/Engine.h"
 #include "platform/Mixer.h"
 #include "platform/Pacing.h"
 #include "platform/PointerInput.h"
+#include "platform/Preferences.h"
+#include "platform/SystemLanguage.h"
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
 #include "scenes/WindowLayout.h"
 #include "shell/KeyBindings.h"
+#include "shell/LManager.h"
 #include "shell/Replay.h"
 
 namespace {
@@ -26,7 +30,7 @@ namespace {
 // A finger's least target, in CSS pixels.
 constexpr float kFingerCss = 48;
 
-// The folder the page mounts the browser's store at.
+// The folder the page fills from the browser's store and copies back into it.
 constexpr const char* kDataDir = "/data";
 
 platform::EngineOptions Options(double seed) {
@@ -127,7 +131,23 @@ bool GameKey(std::string k, bool shift, Key& key) {
 extern "C" {
 
 // Starts the game once the page has loaded the store and the font.
-EMSCRIPTEN_KEEPALIVE void drevan_start(double seed) { web = std::make_unique<WebGame>(seed); }
+EMSCRIPTEN_KEEPALIVE void drevan_start(double seed) {
+    web.reset();
+    web = std::make_unique<WebGame>(seed);
+}
+
+// The tab hands the store over to another: its game goes, leaving what it wrote in the folder.
+EMSCRIPTEN_KEEPALIVE void drevan_stop() { web.reset(); }
+
+// The page shown while the game is open in another tab: its message (0) and its button (1),
+// in the language the game would start in with the folder's preferences.
+EMSCRIPTEN_KEEPALIVE const char* drevan_elsewhere_text(int which) {
+    static std::string out;
+    const platform::Preferences prefs(std::string(kDataDir) + "/preferences", nullptr);
+    const std::string lang = LManager::LanguageFor(prefs.GetString("Language"), platform::SystemLanguage());
+    out = LManager::Text(lang, "UiText", which == 0 ? text::kOpenElsewhere : text::kPlayHere);
+    return out.c_str();
+}
 
 // One frame of `seconds` on a page of cssW x cssH CSS pixels at `ratio` output pixels each.
 // Gives 1 when it drew.

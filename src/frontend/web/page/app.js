@@ -15,30 +15,21 @@ var Module = {
 (function () {
   const canvas = Module.canvas;
   const typing = document.getElementById("typing");
-  let syncing = false, syncAgain = false;
   Module.onRuntimeInitialized = () => { start(); };
 
-  // Copies the data folder into the browser's store; the game learns whether it took it.
-  Module.dvSyncStore = () => {
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
-    FS.syncfs(false, (err) => {
-      syncing = false;
-      const full = err && /quota/i.test(String(err.name || err.message || err));
-      Module._drevan_store_synced(err ? (full ? 2 : 0) : 1);
-      if (syncAgain) { syncAgain = false; Module.dvSyncStore(); }
-      else document.dispatchEvent(new Event("drevan-synced"));
-    });
-  };
+  // Copies the data folder into the browser's store (store.js); the game learns whether it took it.
+  Module.dvSyncStore = () => DrevanStore.save().then(() => document.dispatchEvent(new Event("drevan-synced")));
+  const newSeed = () => Math.floor(Math.random() * 2 ** 52);
+  // A tab that hands the store to another stops its game, and starts it anew from the
+  // store's files when it takes the store back.
+  DrevanStore.onLost = () => Module._drevan_stop();
+  DrevanStore.onOwned = () => Module._drevan_start(newSeed());
 
   async function start() {
     FS.mkdir("/data");
-    FS.mount(IDBFS, {}, "/data");
-    // A store that cannot be read starts the game as on a first visit.
-    await new Promise((done) => FS.syncfs(true, (err) => { if (err) console.warn("store:", err); done(); }));
+    await DrevanStore.own();
     try { document.fonts.add(await drevanLoad.font); } catch (err) { console.warn("font:", err); }
-    const seed = Math.floor(Math.random() * 2 ** 52);
-    Module._drevan_start(seed);
+    Module._drevan_start(newSeed());
     listen();
     frames();
     document.addEventListener("visibilitychange", () => {
