@@ -125,6 +125,11 @@ int SaveWriter::FailedWrites() const {
     return failedWrites_;
 }
 
+void SaveWriter::UseLock(DataLock* lock) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    lock_ = lock;
+}
+
 void SaveWriter::Flush() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -193,8 +198,10 @@ void SaveWriter::Run() {
 
 void SaveWriter::WriteFront(std::unique_lock<std::mutex>& lock) {
     const Change change = pending_.front();
+    DataLock* held = lock_;
     lock.unlock();
-    Status done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
+    Status done = held ? held->Keep() : Ok();
+    if (done) done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
     // On a full disk the player's progress outweighs the copy of the save before it.
     const std::string backup = change.name + ".bak";
     if (change.bytes && !done.ok() && KindOf(done.code()) == WriteProblem::Kind::kDiskFull && folder_.Exists(backup) &&

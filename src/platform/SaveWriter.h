@@ -65,6 +65,9 @@ public:
     std::function<void()> onWritten;
     // Write attempts that failed in this process.
     int FailedWrites() const;
+    // Every change first makes sure the folder is still this process's (DataLock::Keep);
+    // one made while it is not fails as a write does. Without a lock (tests) none is checked.
+    void UseLock(DataLock* lock);
 
     // Waits until every pending change is carried out, then reports.
     void Flush();
@@ -100,6 +103,7 @@ private:
     DebugLog& log_;
     const bool background_;
     std::optional<WriteProblem> storeProblem_;
+    DataLock* lock_ = nullptr;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

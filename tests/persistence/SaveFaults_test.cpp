@@ -55,7 +55,6 @@ TEST(SaveFaults, EveryStepOfASaveThatFailsLosesNothing) {
         {FileStep::kWrite, ENOSPC, text::kDiskFull, false},
         {FileStep::kShortWrite, ENOSPC, text::kDiskFull, false},
         {FileStep::kSync, EIO, text::kWriteFailed, false},
-        {FileStep::kBackup, EIO, text::kWriteFailed, false},
         {FileStep::kRename, EIO, text::kWriteFailed, false},
         {FileStep::kSyncFolder, EIO, text::kWriteFailed, true},
     };

@@ -172,8 +172,9 @@ TEST_F(HistoryFile, ADamagedFileIsKeptAsideAndItsReadableRunsGoOn) {
 }
 
 TEST_F(HistoryFile, AFileTooBigToReadIsKeptAsideAndANewOneBegun) {
-    files().Write(history::kFileName, std::string(platform::kMaxFileSize + 1, 'x'));
-    files().Flush();
+    // Put there by something else: the game writes no file it would not read back.
+    ASSERT_TRUE(platform::ReplaceFileAtomically(h.DataDir() + "/" + history::kFileName,
+                                                std::string(platform::kMaxFileSize + 1, 'x')));
     EXPECT_TRUE(Names().empty());
     Append(ARun("new", 1));
     EXPECT_TRUE(KeptAside());
