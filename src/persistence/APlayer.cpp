@@ -45,6 +45,7 @@ platform::Result<StoredProfile> ReadProfile(const std::string& bytes, std::vecto
         return platform::Error{"the record is " + cls + ", not " + APlayer::kClassName};
     }
 
+    records::NoteUnknownMembers(m, records::Profile(), APlayer::kFileName, notes);
     const auto& members = records::Profile().members;
     StoredProfile s;
     s.taken.resize(members.size());
@@ -160,6 +161,7 @@ void APlayer::YourData() {
         platform::Result<StoredProfile> old = LoadProfile(engine.files, backup, backupNotes);
         for (const std::string& note : backupNotes) engine.log.Log(note);
         if (old) {
+            if (!backupNotes.empty()) KeepOriginal(engine, backup);
             TakeProfile(*this, p, *old);
             p.restoredFromBackup = true;
             engine.log.Log("Player data restored from " + backup);

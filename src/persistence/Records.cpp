@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <type_traits>
@@ -267,6 +268,23 @@ nrbf::Result<bool> TakeValue(nrbf::Result<T> stored, T* into) {
     return true;
 }
 
+// A NaN or an infinity is no number of the game's: it would stay for ever, so it is refused
+// as a value of the wrong type is.
+nrbf::Result<float> Finite(std::string_view name, nrbf::Result<float> stored) {
+    if (stored && !std::isfinite(*stored))
+        return platform::Error{"\"" + std::string(name) + "\" is " + std::to_string(*stored) + ", not a number"};
+    return stored;
+}
+
+nrbf::Result<std::vector<float>> Finite(std::string_view name, nrbf::Result<std::vector<float>> stored) {
+    if (stored)
+        for (std::size_t i = 0; i < stored->size(); ++i)
+            if (!std::isfinite((*stored)[i]))
+                return platform::Error{"\"" + std::string(name) + "\"[" + std::to_string(i) + "] is " +
+                                       std::to_string((*stored)[i]) + ", not a number"};
+    return stored;
+}
+
 // Equal as written: a Single bit for bit.
 struct Equal {
     // memcmp, not std::bit_cast: the browser build's library has no bit_cast.
@@ -315,14 +333,14 @@ nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into
         std::vector<std::string>& notes;
 
         nrbf::Result<bool> operator()(int32_t* v) const { return TakeValue(m.Int32(name), v); }
-        nrbf::Result<bool> operator()(float* v) const { return TakeValue(m.Single(name), v); }
+        nrbf::Result<bool> operator()(float* v) const { return TakeValue(Finite(name, m.Single(name)), v); }
         nrbf::Result<bool> operator()(bool* v) const { return TakeValue(m.Boolean(name), v); }
         nrbf::Result<bool> operator()(std::string* v) const { return TakeValue(m.String(name), v); }
         nrbf::Result<bool> operator()(std::span<int32_t> v) const {
             return TakeArray(m, name, m.Int32Array(name), v, file, notes);
         }
         nrbf::Result<bool> operator()(std::span<float> v) const {
-            return TakeArray(m, name, m.SingleArray(name), v, file, notes);
+            return TakeArray(m, name, Finite(name, m.SingleArray(name)), v, file, notes);
         }
         nrbf::Result<bool> operator()(std::span<bool> v) const {
             return TakeArray(m, name, m.BooleanArray(name), v, file, notes);

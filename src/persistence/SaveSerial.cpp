@@ -166,6 +166,7 @@ bool SaveSerial::ReadRun() {
                                                     cls[cls.size() - className.size() - 1] == '.');
             if (!named) return platform::Error{"the record is " + cls + ", not " + std::string(className)};
             LData = SaveData{};
+            records::NoteUnknownMembers(*root, records::RunSave(), kFileName, notes);
             for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members) {
                 // A member of another type is no member of ours: it keeps the new record's value.
                 auto taken = records::Take(*root, m.name, m.value.at(LData), kFileName, notes);
@@ -176,7 +177,7 @@ bool SaveSerial::ReadRun() {
         const platform::Status status = parse();
         for (const std::string& note : notes) engine.log.Log(note);
         // What was left out is gone at the next write: the original stays beside it.
-        if (status && !notes.empty() && name == kFileName) APlayer::KeepOriginal(engine, name);
+        if (status && !notes.empty()) APlayer::KeepOriginal(engine, name);
         return status;
     };
     if (engine.files.Exists(kFileName)) {

@@ -335,8 +335,7 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 Status DataLock::Keep() {
     struct stat held, named;
-    if (fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(LockPath(folder_).c_str(), &named) == 0 &&
-        SameFile(held, named))
+    if (fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(LockPath(folder_).c_str(), &named) == 0 && SameFile(held, named))
         return Ok();
     auto fd = Lock(folder_);
     if (!fd) {

@@ -238,9 +238,7 @@ TEST(DataLock, TheHolderNoticesWhenItsLockIsGoneOrTaken) {
         {"lock file deleted, a second game started", true,
          [](const std::string& f) { std::filesystem::remove(f + "/drevan.lock"); }},
         {"lock file replaced", true,
-         [](const std::string& f) {
-             ASSERT_TRUE(platform::ReplaceFileAtomically(f + "/drevan.lock", ""));
-         }},
+         [](const std::string& f) { ASSERT_TRUE(platform::ReplaceFileAtomically(f + "/drevan.lock", "")); }},
         {"folder moved", false, [](const std::string& f) { std::filesystem::rename(f, f + "-moved"); }},
         {"folder moved, a second game started on its old name", true,
          [](const std::string& f) { std::filesystem::rename(f, f + "-moved"); }},
