@@ -110,11 +110,26 @@ Status Backup(const std::string& from, mode_t mode, const std::string& bak, cons
     return Ok();
 }
 
-// Where a write or delete of `full` acts: the file itself, or for a symbolic link its
-// target, which may be missing in a folder that is there. A link to a folder that is gone,
-// or to anything but a regular file (a device, a pipe), is refused: writing there would
-// replace it or never end.
-Result<std::string> Target(const std::string& full) {
+Status Install(const std::string& tmp, const std::string& path, const FileFault& fault) {
+    const int injected = Injected(fault, FileStep::kRename, path);
+    if (injected || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int e = injected ? injected : errno;
+        ::unlink(tmp.c_str());
+        return Fail("cannot replace", path, e);
+    }
+    if (const int e = SyncFolder(FolderOf(path), fault)) return Fail("cannot sync the folder of", path, e);
+    return Ok();
+}
+
+// What a killed writer leaves: NAME.tmp-XXXXXX.
+bool Temporary(const std::string& name) {
+    const size_t at = name.rfind(".tmp-");
+    return at != std::string::npos && at > 0 && name.size() == at + 11;
+}
+
+}  // namespace
+
+Result<std::string> WriteTarget(const std::string& full) {
     struct stat st;
     if (::lstat(full.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return full;
     if (char* real = ::realpath(full.c_str(), nullptr)) {
@@ -134,25 +149,6 @@ Result<std::string> Target(const std::string& full) {
     if (::lstat(target.c_str(), &st) == 0) return Error{full + " links to " + target + ", which is unreachable", ELOOP};
     return target;
 }
-
-Status Install(const std::string& tmp, const std::string& path, const FileFault& fault) {
-    const int injected = Injected(fault, FileStep::kRename, path);
-    if (injected || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int e = injected ? injected : errno;
-        ::unlink(tmp.c_str());
-        return Fail("cannot replace", path, e);
-    }
-    if (const int e = SyncFolder(FolderOf(path), fault)) return Fail("cannot sync the folder of", path, e);
-    return Ok();
-}
-
-// What a killed writer leaves: NAME.tmp-XXXXXX.
-bool Temporary(const std::string& name) {
-    const size_t at = name.rfind(".tmp-");
-    return at != std::string::npos && at > 0 && name.size() == at + 11;
-}
-
-}  // namespace
 
 Status ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     std::error_code ec;
@@ -202,7 +198,7 @@ bool DataFolder::Exists(const std::string& name) const {
 bool DataFolder::DanglingLink(const std::string& name) const {
     if (!SafeName(name)) return false;
     struct stat st;
-    return ::lstat(FullPath(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !Target(FullPath(name));
+    return ::lstat(FullPath(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !WriteTarget(FullPath(name));
 }
 
 Status DataFolder::Replace(const std::string& name, const std::string& bytes) const {
@@ -214,7 +210,7 @@ Status DataFolder::Replace(const std::string& name, const std::string& bytes) co
                      EFBIG};
     const std::string full = FullPath(name);
     // The player's link stays: the file it points to is replaced, in its own folder.
-    auto linked = Target(full);
+    auto linked = WriteTarget(full);
     if (!linked) return Error{linked.error(), linked.code()};
     const std::string target = *linked;
     struct stat st;
@@ -245,7 +241,7 @@ Status DataFolder::Delete(const std::string& name) const {
     const std::string bak = FullPath(name + ".bak");
     if (::unlink(bak.c_str()) != 0 && errno != ENOENT) return Fail("cannot delete", bak, errno);
     // The player's link stays, as for a write.
-    auto target = Target(FullPath(name));
+    auto target = WriteTarget(FullPath(name));
     if (!target) return Ok();  // nothing of the game's is there
     if (::unlink(target->c_str()) != 0 && errno != ENOENT) return Fail("cannot delete", *target, errno);
     return Ok();

@@ -74,6 +74,11 @@ private:
     int fd_;
 };
 
+// Where a write or delete of `path` acts: the file itself, or for a symbolic link its
+// target, which may be missing in a folder that is there. A link to a folder that is gone,
+// or to anything but a regular file (a device, a pipe), is refused: writing there would
+// replace it or never end.
+Result<std::string> WriteTarget(const std::string& path);
 // Writes bytes to path through a unique path.tmp-XXXXXX, fsync and rename, then syncs the
 // folder. Creates missing folders.
 Status ReplaceFileAtomically(const std::string& path, const std::string& bytes);

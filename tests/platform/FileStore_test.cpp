@@ -329,6 +329,56 @@ TEST(Preferences, ValuesSurviveAReload) {
     EXPECT_EQ(p.GetString("odd=key"), "line\nbreak");
 }
 
+TEST(Preferences, AnythingButASmallFileIsIgnoredAndLeftAlone) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to an endless device", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p); }},
+        {"a file too large",
+         [](const std::string& p) {
+             ASSERT_TRUE(platform::ReplaceFileAtomically(
+                 p, "Language=ru_RU\n" + std::string(platform::Preferences::kMaxSize, '#')));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.Path() + "/preferences";
+        c.make(path);
+        platform::DebugLog log;
+        platform::Preferences p(path, &log);
+        EXPECT_FALSE(p.HasKey("Language")) << "the defaults";
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].rfind("Preferences not read, the defaults hold: ", 0), 0u) << log.Lines()[0];
+    }
+}
+
+TEST(Preferences, ALinkedFileIsWrittenThroughAndAPipeIsLeftAlone) {
+    TempDir dir;
+    const std::string real = dir.Path() + "/synced/preferences";
+    const std::string path = dir.Path() + "/preferences";
+    ASSERT_TRUE(platform::ReplaceFileAtomically(real, "Language=ru_RU\n"));
+    ASSERT_EQ(symlink(real.c_str(), path.c_str()), 0);
+    {
+        platform::Preferences p(path, nullptr);
+        EXPECT_EQ(p.GetString("Language"), "ru_RU");
+        p.SetString("Language", "en_US");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the player's link stays";
+    EXPECT_EQ(*platform::ReadWholeFile(real), "Language=en_US\n");
+
+    const std::string pipe = dir.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    platform::DebugLog log;
+    platform::Preferences p(pipe, &log);
+    p.SetString("Language", "en_US");
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(log.Lines().back().rfind("Preferences not saved: ", 0), 0u) << log.Lines().back();
+}
+
 TEST(SystemLanguage, FirstSetVariableCounts) {
     const struct {
         const char* language;
