@@ -41,7 +41,8 @@ void DeathSummary::Update() {
 void DeathSummary::Remember() {
     RunRecord run;
     run.when = history::Now();
-    run.name = game_.profile.Pname;
+    // A name from elsewhere may be any length; the history keeps what a name can hold.
+    run.name = platform::Utf8Clipped(game_.profile.Pname, kNameLimit);
     run.floor = static_cast<int64_t>(platform::RoundHalfEven(floorNumber_));
     run.rounds = PA->Rounds;
     run.fightsWon = PA->FightsWon;
