@@ -387,9 +387,10 @@ int main(int argc, char** argv) {
     // A folder that cannot be locked is not played in: a second game could write over it unseen.
     auto lock = platform::DataLock::Take(platform::DataFolder(folder));
     if (!lock) {
-        const std::string line = lock.code() == EWOULDBLOCK
-                                     ? "drevan: another Drevan is using the data folder " + folder
-                                     : "drevan: " + lock.error();
+        const std::string line =
+            lock.code() == EWOULDBLOCK
+                ? "drevan: another Drevan is using the data folder " + folder
+                : "drevan: cannot lock the data folder, so the game does not start: " + lock.error();
         std::fprintf(stderr, "%s\n", line.c_str());
         if (!c.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Drevan", line.c_str(), nullptr);
         TTF_Quit();

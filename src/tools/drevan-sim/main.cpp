@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!lock) {
-            std::fprintf(stderr, "drevan-sim: %s\n", lock.error().c_str());
+            std::fprintf(stderr, "drevan-sim: cannot lock the data folder: %s\n", lock.error().c_str());
             return 1;
         }
         locks.push_back(std::move(*lock));
