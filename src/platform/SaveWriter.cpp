@@ -138,6 +138,13 @@ void SaveWriter::Flush() {
     ReportWrites();
 }
 
+void SaveWriter::WaitFor(const std::string& name) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [&] {
+        return std::none_of(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == name; });
+    });
+}
+
 void SaveWriter::ReportWrites() {
     std::vector<std::string> lines;
     bool written = false;
@@ -221,7 +228,7 @@ void SaveWriter::WriteFront(std::unique_lock<std::mutex>& lock) {
         pending_.erase(it);
         pending_.push_back(std::move(newer));
     }
-    if (pending_.empty()) idle_.notify_all();
+    idle_.notify_all();
 }
 
 }  // namespace platform

@@ -71,6 +71,9 @@ public:
 
     // Waits until every pending change is carried out, then reports.
     void Flush();
+    // Waits until the changes of `name` handed over are carried out (written or failed),
+    // reporting nothing: the others go on behind.
+    void WaitFor(const std::string& name);
     // Writes into the debug log the failures the background thread met and the saved
     // lines of the writes it finished, since the last call. Game thread only: the log is
     // not shared with the writer.

@@ -62,7 +62,7 @@ void WireHallOfFame(Game& game, UiObject& root, UiObject& openButton) {
     // Read at each opening: a run may have ended and the language changed since.
     openButton.onClick.push_back([&game, &panel] {
         const auto& ui = game.texts.UiText;
-        const std::vector<RunRecord> runs = history::Load(game.engine.files);
+        const std::vector<RunRecord> runs = history::Load(game.engine.files, game.profile.DCount);
         int64_t deepest = 0;
         for (const RunRecord& run : runs) deepest = std::max(deepest, run.floor);
         scenes::Object(panel, "HallOfFameTitle").text = ui[text::kHallOfFame];
