@@ -213,6 +213,36 @@ nrbf::Status CheckLength(const nrbf::Members& root, const Member<Value>& m, cons
                            (m.name == "BossHand" ? "at least " : "") + std::to_string(expected)};
 }
 
+// A NaN or an infinity is no number of the game's: it would stay for ever, so it is refused
+// as a value of the wrong type is.
+nrbf::Result<float> Finite(std::string_view name, nrbf::Result<float> stored) {
+    if (stored && !std::isfinite(*stored))
+        return platform::Error{"\"" + std::string(name) + "\" is " + std::to_string(*stored) + ", not a number"};
+    return stored;
+}
+
+nrbf::Result<std::vector<float>> Finite(std::string_view name, nrbf::Result<std::vector<float>> stored) {
+    if (stored)
+        for (std::size_t i = 0; i < stored->size(); ++i)
+            if (!std::isfinite((*stored)[i]))
+                return platform::Error{"\"" + std::string(name) + "\"[" + std::to_string(i) + "] is " +
+                                       std::to_string((*stored)[i]) + ", not a number"};
+    return stored;
+}
+
+// A Single member, or each element of a Single array, is a number.
+nrbf::Status CheckFinite(const nrbf::Members& root, nrbf::MemberKind kind, std::string_view name,
+                         const std::string& prefix) {
+    nrbf::Status finite = platform::Ok();
+    if (kind == K::Single) {
+        if (auto v = Finite(name, root.Single(name)); !v) finite = platform::Error{v.error()};
+    } else if (kind == K::SingleArray) {
+        if (auto v = Finite(name, root.SingleArray(name)); !v) finite = platform::Error{v.error()};
+    }
+    if (!finite) return platform::Error{prefix + finite.error()};
+    return finite;
+}
+
 // The root holds exactly the table's members, in order, each declared (when the record
 // states types), read as its kind and of its length.
 template <class Value>
@@ -242,6 +272,7 @@ nrbf::Status Check(const nrbf::Members& root, const Table<Value>& table) {
                                    nrbf::Describe(nrbf::DeclaredType(m.kind))};
         if (nrbf::Status s = root.ReadsAs(m.name, m.kind); !s) return platform::Error{prefix + s.error()};
         if (nrbf::Status s = CheckLength(root, m, prefix); !s) return s;
+        if (nrbf::Status s = CheckFinite(root, m.kind, m.name, prefix); !s) return s;
     }
     return platform::Ok();
 }
@@ -266,23 +297,6 @@ nrbf::Result<bool> TakeValue(nrbf::Result<T> stored, T* into) {
     if (!stored) return platform::Error{stored.error()};
     *into = *stored;
     return true;
-}
-
-// A NaN or an infinity is no number of the game's: it would stay for ever, so it is refused
-// as a value of the wrong type is.
-nrbf::Result<float> Finite(std::string_view name, nrbf::Result<float> stored) {
-    if (stored && !std::isfinite(*stored))
-        return platform::Error{"\"" + std::string(name) + "\" is " + std::to_string(*stored) + ", not a number"};
-    return stored;
-}
-
-nrbf::Result<std::vector<float>> Finite(std::string_view name, nrbf::Result<std::vector<float>> stored) {
-    if (stored)
-        for (std::size_t i = 0; i < stored->size(); ++i)
-            if (!std::isfinite((*stored)[i]))
-                return platform::Error{"\"" + std::string(name) + "\"[" + std::to_string(i) + "] is " +
-                                       std::to_string((*stored)[i]) + ", not a number"};
-    return stored;
 }
 
 // Equal as written: a Single bit for bit.
