@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -300,9 +299,11 @@ std::string LockPath(const DataFolder& folder) { return folder.Path() + "/drevan
 
 // Opens and locks the folder's lock file; gives its descriptor.
 Result<int> Lock(const DataFolder& folder) {
-    // The longest name the game makes there: MySaveData.dat.bak.unreadable-99999 and the like.
+    // The longest name the game makes there (MySaveData.dat.bak.unreadable-99999 and the
+    // like) must fit in the longest path the system takes, 4096 bytes with its end.
     constexpr std::size_t kLongestName = 48;
-    if (folder.Path().size() + 1 + kLongestName >= PATH_MAX)
+    constexpr std::size_t kLongestPath = 4095;
+    if (folder.Path().size() + 1 + kLongestName > kLongestPath)
         return Error{"the data folder's path is too long to save in (" + std::to_string(folder.Path().size()) +
                          " characters): choose a shorter one with --data-dir",
                      ENAMETOOLONG};
