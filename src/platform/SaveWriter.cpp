@@ -15,6 +15,7 @@ WriteProblem::Kind KindOf(int code) {
         case EACCES:
         case EPERM:
         case EROFS: return WriteProblem::Kind::kNotWritable;
+        case EWOULDBLOCK: return WriteProblem::Kind::kFolderTaken;  // DataLock::Keep
         default: return WriteProblem::Kind::kOther;
     }
 }

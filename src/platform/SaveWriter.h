@@ -26,7 +26,7 @@ class DebugLog;
 
 // Why a file's latest write failed.
 struct WriteProblem {
-    enum class Kind { kDiskFull, kNotWritable, kDanglingLink, kOther };
+    enum class Kind { kDiskFull, kNotWritable, kDanglingLink, kFolderTaken, kOther };
     std::string file;
     Kind kind = Kind::kOther;
     std::string detail;

@@ -291,6 +291,7 @@ TEST(DataLock, TwoGamesOnOneFolderLoseNoSaveEitherReported) {
 
     EXPECT_EQ(*data.Read("p.dat"), "second 1") << "the first game writes over nothing";
     ASSERT_TRUE(first.Problem().has_value()) << "and its banner shows";
+    EXPECT_EQ(first.Problem()->kind, platform::WriteProblem::Kind::kFolderTaken);
     EXPECT_EQ(logA.Lines().back().rfind("Cannot save p.dat", 0), 0u) << logA.Lines().back();
     EXPECT_EQ(std::count(logA.Lines().begin(), logA.Lines().end(), "saved 3"), 0);
     EXPECT_FALSE(second.Problem().has_value());
