@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "BenchScene.h"
 #include "frontend/sdl/Renderer.h"
 #include "game/Game.h"
+#include "persistence/APlayer.h"
 #include "platform/Engine.h"
 #include "run/PlayerActions.h"
 #include "scenes/Arrangement.h"
@@ -89,5 +91,27 @@ void BM_FrameMenu(benchmark::State& state) {
     DrawFrames(state, screen);
 }
 BENCHMARK(BM_FrameMenu)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A profile from elsewhere with a name of a million letters: the menu starts on it and
+// draws its first frame, the name's text made anew each time.
+void BM_FrameMenuLongName(benchmark::State& state) {
+    Screen screen("Menu");
+    screen.game->profile.Pname = std::string(1000000, 'N');
+    APlayer::SaveYourData(*screen.game);
+    screen.engine->files.Flush();
+    for (auto _ : state) {
+        screen.renderer = std::make_unique<sdlfront::Renderer>(screen.sdl, sdlfront::FindDefaultFont());
+        screen.engine->scenes.LoadScene("Menu");
+        screen.engine->scenes.CarryOutLoad();
+        screen.engine->Frame(1.0f / 60);
+        screen.renderer->Draw(screen.Root(), nullptr);
+        SDL_RenderPresent(screen.sdl);
+    }
+    if (screen.game->profile.Pname.size() != 1000000) state.SkipWithError("the name did not come back whole");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_FrameMenuLongName)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The save reader's memory: the most it holds at once while reading a stream, per byte of
-// that stream, for streams shaped to cost it the most per byte. Every allocation of this
+// that stream, for streams shaped to cost it the most per byte; and the same for
+// drevan-save dump, which then writes the document out as JSON. Every allocation of this
 // program is counted, so the figure is the reader's whole footprint, the document included.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -11,6 +12,7 @@
 
 #include "../tests/persistence/nrbf/Bytes.h"
 #include "../tests/persistence/nrbf/Samples.h"
+#include "persistence/nrbf/Json.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 
@@ -60,6 +62,9 @@ void Peak(benchmark::State& state, const std::string& bytes) {
         if (!doc) state.SkipWithError(doc.error().c_str());
         benchmark::DoNotOptimize(doc);
         state.counters["peak_per_byte"] = static_cast<double>(peak - before) / static_cast<double>(bytes.size());
+        // drevan-save dump: the document, then its text written out as it is made.
+        if (doc) nrbf::WriteJson(*doc, [](std::string_view piece) { benchmark::DoNotOptimize(piece.data()); });
+        state.counters["dump_peak_per_byte"] = static_cast<double>(peak - before) / static_cast<double>(bytes.size());
     }
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
@@ -80,6 +85,11 @@ void BM_NrbfPeakEmptyArrays(benchmark::State& state) {
     Peak(state, ArrayOf("", [](int32_t i) {
              return Bytes{}.Code(R::ArraySinglePrimitive).I32(i + 2).I32(0).Code(P::Byte).s;
          }));
+}
+// One array of bytes: each a value of the document's text.
+void BM_NrbfPeakByteArray(benchmark::State& state) {
+    Peak(state, Bytes{}.Header().Code(R::ArraySinglePrimitive).I32(1).I32(kBytes).Code(P::Byte).s +
+                    std::string(static_cast<size_t>(kBytes), '\x7f') + Bytes{}.End().s);
 }
 // One class of 1000 Boolean members, then objects repeating its layout: a byte a member.
 void BM_NrbfPeakBooleanMembers(benchmark::State& state) {
@@ -126,6 +136,7 @@ BENCHMARK(BM_NrbfPeakNullRuns)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakReferences)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakEmptyStrings)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakEmptyArrays)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NrbfPeakByteArray)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakBooleanMembers)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakMemberNames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NrbfPeakClaimedMembers)->Iterations(1)->Unit(benchmark::kMillisecond);

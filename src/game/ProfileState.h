@@ -26,6 +26,9 @@ struct PlayerData {
     std::array<bool, 10> BossDied{};
 };
 
+// The longest hero's name the menu takes, in characters (code points).
+constexpr int kNameLimit = 32;
+
 struct ProfileState {
     // The first profile component (an APlayer); it stays registered for the rest of the process.
     std::unique_ptr<platform::Component> instance;

@@ -27,6 +27,7 @@ inline constexpr int kFolderNotWritable = 2;
 inline constexpr int kDanglingLink = 3;
 inline constexpr int kWriteFailed = 4;
 inline constexpr int kRestoredFromBackup = 5;
+inline constexpr int kFolderTaken = 6;
 // UiText: the settings panel.
 inline constexpr int kSettings = 10;
 inline constexpr int kSound = 11;

@@ -45,6 +45,7 @@ platform::Result<StoredProfile> ReadProfile(const std::string& bytes, std::vecto
         return platform::Error{"the record is " + cls + ", not " + APlayer::kClassName};
     }
 
+    records::NoteUnknownMembers(m, records::Profile(), APlayer::kFileName, notes);
     const auto& members = records::Profile().members;
     StoredProfile s;
     s.taken.resize(members.size());
@@ -150,20 +151,26 @@ void APlayer::YourData() {
             engine.log.Log(std::string(kFileName) + " unreadable (" + stored.error() +
                            "), and could not be kept aside: " + aside.error() + "; it will not be written");
         }
-        // The last good copy brings the profile back, short of the last save at most.
-        const std::string backup = std::string(kFileName) + ".bak";
-        if (engine.files.Exists(backup)) {
-            std::vector<std::string> backupNotes;
-            platform::Result<StoredProfile> old = LoadProfile(engine.files, backup, backupNotes);
-            for (const std::string& note : backupNotes) engine.log.Log(note);
-            if (old) {
-                TakeProfile(*this, p, *old);
-                p.restoredFromBackup = true;
-                engine.log.Log("Player data restored from " + backup);
-                return;
-            }
-            engine.log.Log(backup + " unreadable too (" + old.error() + ")");
+    }
+    // The last good copy brings a missing or unreadable profile back, short of the last save
+    // at most. It is only read: the restored profile is written as the main file, and until
+    // then a start finds the same copy again.
+    const std::string backup = std::string(kFileName) + ".bak";
+    if (engine.files.Exists(backup)) {
+        std::vector<std::string> backupNotes;
+        platform::Result<StoredProfile> old = LoadProfile(engine.files, backup, backupNotes);
+        for (const std::string& note : backupNotes) engine.log.Log(note);
+        if (old) {
+            if (!backupNotes.empty()) KeepOriginal(engine, backup);
+            TakeProfile(*this, p, *old);
+            p.restoredFromBackup = true;
+            engine.log.Log("Player data restored from " + backup);
+            return;
         }
+        // The next save's copy would replace it: it is kept aside too.
+        auto aside = engine.files.KeepAside(backup);
+        engine.log.Log(backup + " unreadable too (" + old.error() + ")" +
+                       (aside ? ", kept aside as " + *aside : std::string()));
     }
 
     p.Pname = "Drevan";

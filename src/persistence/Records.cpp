@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <type_traits>
@@ -212,6 +213,36 @@ nrbf::Status CheckLength(const nrbf::Members& root, const Member<Value>& m, cons
                            (m.name == "BossHand" ? "at least " : "") + std::to_string(expected)};
 }
 
+// A NaN or an infinity is no number of the game's: it would stay for ever, so it is refused
+// as a value of the wrong type is.
+nrbf::Result<float> Finite(std::string_view name, nrbf::Result<float> stored) {
+    if (stored && !std::isfinite(*stored))
+        return platform::Error{"\"" + std::string(name) + "\" is " + std::to_string(*stored) + ", not a number"};
+    return stored;
+}
+
+nrbf::Result<std::vector<float>> Finite(std::string_view name, nrbf::Result<std::vector<float>> stored) {
+    if (stored)
+        for (std::size_t i = 0; i < stored->size(); ++i)
+            if (!std::isfinite((*stored)[i]))
+                return platform::Error{"\"" + std::string(name) + "\"[" + std::to_string(i) + "] is " +
+                                       std::to_string((*stored)[i]) + ", not a number"};
+    return stored;
+}
+
+// A Single member, or each element of a Single array, is a number.
+nrbf::Status CheckFinite(const nrbf::Members& root, nrbf::MemberKind kind, std::string_view name,
+                         const std::string& prefix) {
+    nrbf::Status finite = platform::Ok();
+    if (kind == K::Single) {
+        if (auto v = Finite(name, root.Single(name)); !v) finite = platform::Error{v.error()};
+    } else if (kind == K::SingleArray) {
+        if (auto v = Finite(name, root.SingleArray(name)); !v) finite = platform::Error{v.error()};
+    }
+    if (!finite) return platform::Error{prefix + finite.error()};
+    return finite;
+}
+
 // The root holds exactly the table's members, in order, each declared (when the record
 // states types), read as its kind and of its length.
 template <class Value>
@@ -241,6 +272,7 @@ nrbf::Status Check(const nrbf::Members& root, const Table<Value>& table) {
                                    nrbf::Describe(nrbf::DeclaredType(m.kind))};
         if (nrbf::Status s = root.ReadsAs(m.name, m.kind); !s) return platform::Error{prefix + s.error()};
         if (nrbf::Status s = CheckLength(root, m, prefix); !s) return s;
+        if (nrbf::Status s = CheckFinite(root, m.kind, m.name, prefix); !s) return s;
     }
     return platform::Ok();
 }
@@ -315,14 +347,14 @@ nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into
         std::vector<std::string>& notes;
 
         nrbf::Result<bool> operator()(int32_t* v) const { return TakeValue(m.Int32(name), v); }
-        nrbf::Result<bool> operator()(float* v) const { return TakeValue(m.Single(name), v); }
+        nrbf::Result<bool> operator()(float* v) const { return TakeValue(Finite(name, m.Single(name)), v); }
         nrbf::Result<bool> operator()(bool* v) const { return TakeValue(m.Boolean(name), v); }
         nrbf::Result<bool> operator()(std::string* v) const { return TakeValue(m.String(name), v); }
         nrbf::Result<bool> operator()(std::span<int32_t> v) const {
             return TakeArray(m, name, m.Int32Array(name), v, file, notes);
         }
         nrbf::Result<bool> operator()(std::span<float> v) const {
-            return TakeArray(m, name, m.SingleArray(name), v, file, notes);
+            return TakeArray(m, name, Finite(name, m.SingleArray(name)), v, file, notes);
         }
         nrbf::Result<bool> operator()(std::span<bool> v) const {
             return TakeArray(m, name, m.BooleanArray(name), v, file, notes);

@@ -74,6 +74,17 @@ void WithTable(std::string_view className, F&& f) {
 // growing hand takes any length from its own on.
 nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into, std::string_view file,
                         std::vector<std::string>& notes);
+// Says in `notes` of each member of the record that the table does not know (one a newer
+// version writes): the next write drops it.
+template <class Value>
+void NoteUnknownMembers(const nrbf::Members& m, const Table<Value>& table, std::string_view file,
+                        std::vector<std::string>& notes) {
+    for (const std::string& name : m.Layout().memberNames) {
+        bool known = false;
+        for (const Member<Value>& member : table.members) known = known || member.name == name;
+        if (!known) notes.push_back(std::string(file) + ": member \"" + name + "\" is not the game's; left out");
+    }
+}
 // Adds a member with the value of its place to a record being built.
 void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from);
 // Copies a member's value between two places of the same kind and length.

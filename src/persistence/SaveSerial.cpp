@@ -149,7 +149,6 @@ void SaveSerial::SaveInventory() {
 bool SaveSerial::ReadRun() {
     platform::Engine& engine = game_.engine;
     keepUnreadableFile_ = false;
-    if (!engine.files.Exists(kFileName)) return false;
 
     auto read = [&](const std::string& name) -> platform::Status {
         std::vector<std::string> notes;
@@ -167,6 +166,7 @@ bool SaveSerial::ReadRun() {
                                                     cls[cls.size() - className.size() - 1] == '.');
             if (!named) return platform::Error{"the record is " + cls + ", not " + std::string(className)};
             LData = SaveData{};
+            records::NoteUnknownMembers(*root, records::RunSave(), kFileName, notes);
             for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members) {
                 // A member of another type is no member of ours: it keeps the new record's value.
                 auto taken = records::Take(*root, m.name, m.value.at(LData), kFileName, notes);
@@ -177,27 +177,31 @@ bool SaveSerial::ReadRun() {
         const platform::Status status = parse();
         for (const std::string& note : notes) engine.log.Log(note);
         // What was left out is gone at the next write: the original stays beside it.
-        if (status && !notes.empty() && name == kFileName) APlayer::KeepOriginal(engine, name);
+        if (status && !notes.empty()) APlayer::KeepOriginal(engine, name);
         return status;
     };
-    const platform::Status status = read(kFileName);
-    if (status) return true;
-
-    // What cannot be read is never overwritten: the run goes on anew beside it.
-    auto aside = engine.files.KeepAside(kFileName);
-    if (aside) {
-        engine.log.Log(std::string(kFileName) + " unreadable (" + status.error() + "), kept aside as " + *aside);
-    } else {
-        keepUnreadableFile_ = true;
-        engine.log.Log(std::string(kFileName) + " unreadable (" + status.error() +
-                       "), and could not be kept aside: " + aside.error() + "; it will not be written");
+    if (engine.files.Exists(kFileName)) {
+        const platform::Status status = read(kFileName);
+        if (status) return true;
+        // What cannot be read is never overwritten: the run goes on anew beside it.
+        auto aside = engine.files.KeepAside(kFileName);
+        if (aside) {
+            engine.log.Log(std::string(kFileName) + " unreadable (" + status.error() + "), kept aside as " + *aside);
+        } else {
+            keepUnreadableFile_ = true;
+            engine.log.Log(std::string(kFileName) + " unreadable (" + status.error() +
+                           "), and could not be kept aside: " + aside.error() + "; it will not be written");
+        }
     }
-    // The last good copy brings the run back, short of the last save at most.
+    // The last good copy brings a missing or unreadable run back, short of the last save at
+    // most; it is only read, so a start before the next save finds it again.
     const std::string backup = std::string(kFileName) + ".bak";
     if (!engine.files.Exists(backup)) return false;
     const platform::Status old = read(backup);
     if (!old) {
-        engine.log.Log(backup + " unreadable too (" + old.error() + ")");
+        auto aside = engine.files.KeepAside(backup);
+        engine.log.Log(backup + " unreadable too (" + old.error() + ")" +
+                       (aside ? ", kept aside as " + *aside : std::string()));
         return false;
     }
     game_.profile.restoredFromBackup = true;
@@ -428,7 +432,8 @@ void SaveSerial::StartNewGame() { NG->NewRun(); }
 
 void SaveSerial::ResetData() {
     platform::Engine& engine = game_.engine;
-    // An ended run never comes back from its last copy either.
+    // An ended run never comes back from its last copy, even when the file itself is gone
+    // (the delete of the file takes the copy first too).
     engine.files.Delete(std::string(kFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);

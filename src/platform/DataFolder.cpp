@@ -128,6 +128,27 @@ bool Temporary(const std::string& name) {
 
 }  // namespace
 
+Result<std::string> WriteTarget(const std::string& full) {
+    struct stat st;
+    if (::lstat(full.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return full;
+    if (char* real = ::realpath(full.c_str(), nullptr)) {
+        const std::string target = real;
+        std::free(real);
+        if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return target;
+        return Error{full + " links to " + target + ", which is no regular file", EINVAL};
+    }
+    std::error_code ec;
+    fs::path to = fs::read_symlink(full, ec);
+    if (ec) return Fail("cannot follow the link", full, ec.value());
+    if (to.is_relative()) to = fs::path(FolderOf(full)) / to;
+    char* folder = ::realpath(to.parent_path().c_str(), nullptr);
+    if (!folder) return Fail("cannot follow the link", full, ENOENT);
+    const std::string target = std::string(folder) + "/" + to.filename().string();
+    std::free(folder);
+    if (::lstat(target.c_str(), &st) == 0) return Error{full + " links to " + target + ", which is unreachable", ELOOP};
+    return target;
+}
+
 Status ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     std::error_code ec;
     fs::create_directories(FolderOf(path), ec);
@@ -176,34 +197,31 @@ bool DataFolder::Exists(const std::string& name) const {
 bool DataFolder::DanglingLink(const std::string& name) const {
     if (!SafeName(name)) return false;
     struct stat st;
-    return ::lstat(FullPath(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(FullPath(name).c_str(), &st) != 0;
+    return ::lstat(FullPath(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode) && !WriteTarget(FullPath(name));
 }
 
 Status DataFolder::Replace(const std::string& name, const std::string& bytes) const {
     if (!SafeName(name)) return Error{"bad file name: " + name};
+    // A file the game would refuse to read back is never written.
+    if (bytes.size() > kMaxFileSize)
+        return Error{name + " would be " + std::to_string(bytes.size()) + " bytes, over the " +
+                         std::to_string(kMaxFileSize) + " the game reads",
+                     EFBIG};
     const std::string full = FullPath(name);
-    std::string target = full;
+    // The player's link stays: the file it points to is replaced, in its own folder.
+    auto linked = WriteTarget(full);
+    if (!linked) return Error{linked.error(), linked.code()};
+    const std::string target = *linked;
     struct stat st;
-    if (::lstat(full.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // The player's link stays: the file it points to is replaced, in its own folder.
-        char* real = ::realpath(full.c_str(), nullptr);
-        if (!real) return Fail("cannot follow the link", full, errno);
-        target = real;
-        std::free(real);
-    }
     const bool exists = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
     std::error_code ec;
     fs::create_directories(path_, ec);
     auto tmp = WriteTemporary(target, bytes, mode, fault);
     if (!tmp) return Error{tmp.error(), tmp.code()};
-    if (exists) {
-        Status kept = Backup(target, mode, full + ".bak", tmp->substr(target.size()), fault);
-        if (!kept) {
-            ::unlink(tmp->c_str());
-            return kept;
-        }
-    }
+    // The save matters more than the copy of the one before: a copy that cannot be made
+    // leaves the older .bak.
+    if (exists) Backup(target, mode, full + ".bak", tmp->substr(target.size()), fault);
     Status done = Install(*tmp, target, fault);
     if (done && FolderOf(target) != path_)
         if (const int e = SyncFolder(path_, fault)) return Fail("cannot sync", path_, e);
@@ -218,7 +236,13 @@ Result<std::string> DataFolder::Read(const std::string& name) const {
 
 Status DataFolder::Delete(const std::string& name) const {
     if (!SafeName(name)) return Error{"bad file name: " + name};
-    if (::unlink(FullPath(name).c_str()) != 0 && errno != ENOENT) return Fail("cannot delete", FullPath(name), errno);
+    // The last copy goes first: a file that is gone would otherwise come back from it.
+    const std::string bak = FullPath(name + ".bak");
+    if (::unlink(bak.c_str()) != 0 && errno != ENOENT) return Fail("cannot delete", bak, errno);
+    // The player's link stays, as for a write.
+    auto target = WriteTarget(FullPath(name));
+    if (!target) return Ok();  // nothing of the game's is there
+    if (::unlink(target->c_str()) != 0 && errno != ENOENT) return Fail("cannot delete", *target, errno);
     return Ok();
 }
 
@@ -269,18 +293,61 @@ std::string DataFolder::DefaultPath() {
     return std::string(home && *home ? home : ".") + "/.local/share/drevan";
 }
 
-Result<DataLock> DataLock::Take(const DataFolder& folder) {
+namespace {
+
+std::string LockPath(const DataFolder& folder) { return folder.Path() + "/drevan.lock"; }
+
+// Opens and locks the folder's lock file; gives its descriptor.
+Result<int> Lock(const DataFolder& folder) {
+    // The longest name the game makes there (MySaveData.dat.bak.unreadable-99999 and the
+    // like) must fit in the longest path the system takes, 4096 bytes with its end.
+    constexpr std::size_t kLongestName = 48;
+    constexpr std::size_t kLongestPath = 4095;
+    if (folder.Path().size() + 1 + kLongestName > kLongestPath)
+        return Error{"the data folder's path is too long to save in (" + std::to_string(folder.Path().size()) +
+                         " characters): choose a shorter one with --data-dir",
+                     ENAMETOOLONG};
     std::error_code ec;
     fs::create_directories(folder.Path(), ec);
-    const std::string path = folder.Path() + "/drevan.lock";
+    const std::string path = LockPath(folder);
     if (const int e = Injected(folder.fault, FileStep::kLock, path)) return Fail("cannot lock", path, e);
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return Fail("cannot create", path, errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Error{"cannot lock " + path + ": it is no regular file", EINVAL};
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int e = errno;
         ::close(fd);
         return Fail("cannot lock", path, e);
     }
+    return fd;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+Status DataLock::Keep() {
+    struct stat held, named;
+    if (fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(LockPath(folder_).c_str(), &named) == 0 && SameFile(held, named))
+        return Ok();
+    auto fd = Lock(folder_);
+    if (!fd) {
+        if (fd.code() == EWOULDBLOCK)
+            return Error{"another Drevan has taken the data folder " + folder_.Path() + "; saves stop", EWOULDBLOCK};
+        return Error{fd.error(), fd.code()};
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = *fd;
+    return Ok();
+}
+
+Result<DataLock> DataLock::Take(const DataFolder& folder) {
+    auto fd = Lock(folder);
+    if (!fd) return Error{fd.error(), fd.code()};
     // Only a process that held the folder could have been writing these.
     if (DIR* dir = ::opendir(folder.Path().c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
@@ -291,7 +358,7 @@ Result<DataLock> DataLock::Take(const DataFolder& folder) {
         }
         ::closedir(dir);
     }
-    return DataLock(fd);
+    return DataLock(DataFolder(folder.Path()), *fd);
 }
 
 DataLock::~DataLock() {

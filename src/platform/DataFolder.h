@@ -3,7 +3,8 @@
 // is written and synced, the file it replaces becomes NAME.bak, then the temporary is
 // renamed over NAME and the folder is synced, so a crash leaves the old file or the new
 // and NAME is never missing. A game file that is a symbolic link is written through to
-// its target; a link to nothing is left alone. Files over kMaxFileSize are not read.
+// its target, and deleting it deletes the target; a link into a folder that is gone, or to
+// anything but a regular file, is left alone. Files over kMaxFileSize are not read.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,13 +32,14 @@ public:
     Status Replace(const std::string& name, const std::string& bytes) const;
     // Refuses a file over kMaxFileSize without reading it.
     Result<std::string> Read(const std::string& name) const;
+    // Deletes NAME.bak, then NAME.
     Status Delete(const std::string& name) const;
     // Renames NAME to NAME.unreadable-<n> with the first free n; gives the new name.
     Result<std::string> KeepAside(const std::string& name) const;
     // Makes NAME.<tag>-<n> (first free n) a hard link to NAME, or a copy of it, and leaves
     // NAME where it is; gives the new name.
     Result<std::string> KeepCopy(const std::string& name, const std::string& tag) const;
-    // NAME is a symbolic link whose target does not exist.
+    // NAME is a symbolic link that cannot be written through.
     bool DanglingLink(const std::string& name) const;
 
     // $XDG_DATA_HOME/drevan, or ~/.local/share/drevan.
@@ -57,15 +59,26 @@ public:
     // Fails with code EWOULDBLOCK when another process holds the folder. Taking it removes
     // the temporaries a killed process left behind.
     static Result<DataLock> Take(const DataFolder& folder);
-    DataLock(DataLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    DataLock(DataLock&& other) noexcept : folder_(std::move(other.folder_)), fd_(other.fd_) { other.fd_ = -1; }
     DataLock& operator=(DataLock&&) = delete;
     ~DataLock();
 
+    // Whether the lock file the folder's path names now is still the one held: a lock file
+    // deleted or replaced, or the folder moved, is taken again at the path; fails when
+    // another process holds it there.
+    Status Keep();
+
 private:
-    explicit DataLock(int fd) : fd_(fd) {}
+    DataLock(DataFolder folder, int fd) : folder_(std::move(folder)), fd_(fd) {}
+    DataFolder folder_;
     int fd_;
 };
 
+// Where a write or delete of `path` acts: the file itself, or for a symbolic link its
+// target, which may be missing in a folder that is there. A link to a folder that is gone,
+// or to anything but a regular file (a device, a pipe), is refused: writing there would
+// replace it or never end.
+Result<std::string> WriteTarget(const std::string& path);
 // Writes bytes to path through a unique path.tmp-XXXXXX, fsync and rename, then syncs the
 // folder. Creates missing folders.
 Status ReplaceFileAtomically(const std::string& path, const std::string& bytes);

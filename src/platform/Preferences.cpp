@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "platform/DataFolder.h"
@@ -35,8 +37,18 @@ std::string Unescape(const std::string& s) {
 
 Preferences::Preferences(std::string path, DebugLog* log) : path_(std::move(path)), log_(log) {
     if (path_.empty()) return;
-    auto text = ReadWholeFile(path_);
-    if (!text) return;  // no preferences yet
+    struct stat st;
+    if (::stat(path_.c_str(), &st) != 0) return;  // no preferences yet
+    // A pipe would never end nor a device; a file this large is none the game wrote.
+    if (!S_ISREG(st.st_mode)) {
+        Ignore(path_ + " is no regular file");
+        return;
+    }
+    auto text = ReadWholeFile(path_, kMaxSize);
+    if (!text) {
+        Ignore(text.error());
+        return;
+    }
     size_t start = 0;
     const std::string& t = *text;
     while (start < t.size()) {
@@ -61,8 +73,22 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     if (path_.empty()) return;
     std::string text;
     for (const auto& [k, v] : values_) text += Escape(k) + "=" + Escape(v) + "\n";
-    auto written = ReplaceFileAtomically(path_, text);
-    if (!written && log_) log_->Log("Preferences not saved: " + written.error());
+    // The player's link stays, and what is neither a file nor a link is left alone.
+    struct stat st;
+    if (::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return NotSaved(path_ + " is no regular file");
+    auto target = WriteTarget(path_);
+    if (!target) return NotSaved(target.error());
+    auto written = ReplaceFileAtomically(*target, text);
+    if (!written) NotSaved(written.error());
+}
+
+void Preferences::Ignore(const std::string& why) const {
+    if (log_) log_->Log("Preferences not read, the defaults hold: " + why);
+}
+
+void Preferences::NotSaved(const std::string& why) const {
+    if (log_) log_->Log("Preferences not saved: " + why);
 }
 
 std::string Preferences::DefaultPath() {

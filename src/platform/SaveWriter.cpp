@@ -15,6 +15,7 @@ WriteProblem::Kind KindOf(int code) {
         case EACCES:
         case EPERM:
         case EROFS: return WriteProblem::Kind::kNotWritable;
+        case EWOULDBLOCK: return WriteProblem::Kind::kFolderTaken;  // DataLock::Keep
         default: return WriteProblem::Kind::kOther;
     }
 }
@@ -125,12 +126,24 @@ int SaveWriter::FailedWrites() const {
     return failedWrites_;
 }
 
+void SaveWriter::UseLock(DataLock* lock) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    lock_ = lock;
+}
+
 void SaveWriter::Flush() {
     {
         std::unique_lock<std::mutex> lock(mutex_);
         idle_.wait(lock, [this] { return pending_.empty(); });
     }
     ReportWrites();
+}
+
+void SaveWriter::WaitFor(const std::string& name) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [&] {
+        return std::none_of(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == name; });
+    });
 }
 
 void SaveWriter::ReportWrites() {
@@ -193,8 +206,10 @@ void SaveWriter::Run() {
 
 void SaveWriter::WriteFront(std::unique_lock<std::mutex>& lock) {
     const Change change = pending_.front();
+    DataLock* held = lock_;
     lock.unlock();
-    Status done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
+    Status done = held ? held->Keep() : Ok();
+    if (done) done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
     // On a full disk the player's progress outweighs the copy of the save before it.
     const std::string backup = change.name + ".bak";
     if (change.bytes && !done.ok() && KindOf(done.code()) == WriteProblem::Kind::kDiskFull && folder_.Exists(backup) &&
@@ -214,7 +229,7 @@ void SaveWriter::WriteFront(std::unique_lock<std::mutex>& lock) {
         pending_.erase(it);
         pending_.push_back(std::move(newer));
     }
-    if (pending_.empty()) idle_.notify_all();
+    idle_.notify_all();
 }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ class DebugLog;
 
 // Why a file's latest write failed.
 struct WriteProblem {
-    enum class Kind { kDiskFull, kNotWritable, kDanglingLink, kOther };
+    enum class Kind { kDiskFull, kNotWritable, kDanglingLink, kFolderTaken, kOther };
     std::string file;
     Kind kind = Kind::kOther;
     std::string detail;
@@ -65,9 +65,15 @@ public:
     std::function<void()> onWritten;
     // Write attempts that failed in this process.
     int FailedWrites() const;
+    // Every change first makes sure the folder is still this process's (DataLock::Keep);
+    // one made while it is not fails as a write does. Without a lock (tests) none is checked.
+    void UseLock(DataLock* lock);
 
     // Waits until every pending change is carried out, then reports.
     void Flush();
+    // Waits until the changes of `name` handed over are carried out (written or failed),
+    // reporting nothing: the others go on behind.
+    void WaitFor(const std::string& name);
     // Writes into the debug log the failures the background thread met and the saved
     // lines of the writes it finished, since the last call. Game thread only: the log is
     // not shared with the writer.
@@ -100,6 +106,7 @@ private:
     DebugLog& log_;
     const bool background_;
     std::optional<WriteProblem> storeProblem_;
+    DataLock* lock_ = nullptr;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -83,31 +83,48 @@ void UiObject::WorldCenter(float& x, float& y) const {
     }
 }
 
+namespace {
+
+// The length in bytes of the code point that starts at `at`.
+size_t CodePointBytes(const std::string& s, size_t at) {
+    const auto lead = static_cast<unsigned char>(s[at]);
+    const size_t expected = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+    size_t len = 1;
+    while (len < expected && at + len < s.size() && (static_cast<unsigned char>(s[at + len]) & 0xC0) == 0x80) ++len;
+    return len;
+}
+
+}  // namespace
+
 int Utf8Length(const std::string& s) {
     int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
+    for (size_t i = 0; i < s.size(); i += CodePointBytes(s, i)) ++n;
     return n;
+}
+
+std::string Utf8Clipped(const std::string& s, int count) {
+    size_t end = 0;
+    for (int n = 0; n < count && end < s.size(); ++n) end += CodePointBytes(s, end);
+    return end < s.size() ? s.substr(0, end) + "..." : s;
 }
 
 void UiObject::AppendInput(const std::string& utf8) {
     // Add whole code points while the limit allows.
-    size_t i = 0;
-    while (i < utf8.size()) {
-        size_t len = 1;
-        while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80) ++len;
-        if (characterLimit > 0 && Utf8Length(text) >= characterLimit) return;
+    int length = Utf8Length(text);
+    for (size_t i = 0; i < utf8.size();) {
+        if (characterLimit > 0 && length >= characterLimit) return;
+        const size_t len = CodePointBytes(utf8, i);
         text.append(utf8, i, len);
+        ++length;
         i += len;
     }
 }
 
 void UiObject::BackspaceInput() {
-    while (!text.empty()) {
-        unsigned char c = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((c & 0xC0) != 0x80) return;
-    }
+    // The last code point as the count reads it from the start.
+    size_t last = 0;
+    for (size_t i = 0; i < text.size(); i += CodePointBytes(text, i)) last = i;
+    text.resize(last);
 }
 
 }  // namespace platform

@@ -119,7 +119,10 @@ private:
     std::vector<std::unique_ptr<UiObject>> children_;
 };
 
-// Number of UTF-8 code points in a string.
+// Number of UTF-8 code points in a string. A byte that starts no code point, or a code point
+// cut short, counts as one by itself: no run of bytes passes for a single letter.
 int Utf8Length(const std::string& s);
+// The first `count` code points of s, with "..." after them when s has more.
+std::string Utf8Clipped(const std::string& s, int count);
 
 }  // namespace platform

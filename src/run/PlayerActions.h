@@ -3,6 +3,7 @@
 // encounters, floors and the player log. The only component with a frame step.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Component.h"
@@ -57,6 +58,9 @@ public:
 
     // Floors, guardians and death.
     void YouDied();
+    // Runs at a death once it is counted, before the profile is written with it: what keeps
+    // the run (the Hall of Fame) is on disk no later than the profile's new death count.
+    std::function<void()> onDeath;
     void AGoDown();
     void BossCollision(int floor);
     void FrazaBossa(int Boss);

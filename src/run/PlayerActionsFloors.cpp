@@ -21,6 +21,7 @@ void PlayerActions::YouDied() {
     game_.profile.CStage = 0;
     platform::AddSaturating(game_.profile.DCount, 1);
     game_.engine.sound->Play(platform::Effect::Loss);
+    if (onDeath) onDeath();
     APlayer::SaveYourData(game_);
     TimerBar->activeSelf = false;
     SS->ResetData();

@@ -2,6 +2,7 @@
 
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "run/PlayerActions.h"
 #include "shell/DeathSummary.h"
 
 namespace {
@@ -33,5 +34,6 @@ DeathSummary& WireDeathPanel(platform::Scene& scene, Game& game, platform::UiObj
     summary.PP = &PP;
     summary.CardGamePanel = &scenes::Object(root, "CardGamePanel");
     summary.Text = &scenes::Object(root, "DeathSummaryText");
+    PA.onDeath = [&summary] { summary.Remember(); };
     return summary;
 }

@@ -37,16 +37,6 @@ const scenes::Row kLayout[] = {
 };
 // clang-format on
 
-std::string Shortened(const std::string& name) {
-    if (platform::Utf8Length(name) <= kNameShown) return name;
-    std::size_t end = 0;
-    for (int shown = 0; shown < kNameShown && end < name.size(); ++shown) {
-        ++end;
-        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xc0) == 0x80) ++end;
-    }
-    return name.substr(0, end) + "...";
-}
-
 void Fill(const Game& game, UiObject& panel, const std::string& prefix, const std::vector<RunRecord>& runs,
           int64_t deepest) {
     for (int i = 0; i < kListed; ++i) {
@@ -64,7 +54,7 @@ std::string HallOfFameLine(const Game& game, const RunRecord& run, bool deepest)
     const auto& ui = game.texts.UiText;
     const std::string floor = ui[text::kRunFloor] + std::to_string(run.floor);
     return (deepest ? "<color=#FFD24A>" + floor + " " + ui[text::kDeepest] + "</color>" : floor) + " · " +
-           Shortened(run.name) + " · " + run.cause + " · " + run.when.substr(0, 10);
+           platform::Utf8Clipped(run.name, kNameShown) + " · " + run.cause + " · " + run.when.substr(0, 10);
 }
 
 void WireHallOfFame(Game& game, UiObject& root, UiObject& openButton) {
@@ -72,7 +62,7 @@ void WireHallOfFame(Game& game, UiObject& root, UiObject& openButton) {
     // Read at each opening: a run may have ended and the language changed since.
     openButton.onClick.push_back([&game, &panel] {
         const auto& ui = game.texts.UiText;
-        const std::vector<RunRecord> runs = history::Load(game.engine.files);
+        const std::vector<RunRecord> runs = history::Load(game.engine.files, game.profile.DCount);
         int64_t deepest = 0;
         for (const RunRecord& run : runs) deepest = std::max(deepest, run.floor);
         scenes::Object(panel, "HallOfFameTitle").text = ui[text::kHallOfFame];

@@ -42,7 +42,7 @@ const scenes::Row kLayout[] = {
 
     // The name: caption, field (placeholder: the current name) and the rename button.
     {.name = "NameCaption", .kind = Label, .rect = {0, 590, 900, 70}, .fontSize = 44},
-    {.name = "NameField", .kind = Field, .rect = {0, 490, 960, 100}, .background = kFieldColor, .characterLimit = 32},
+    {.name = "NameField", .kind = Field, .rect = {0, 490, 960, 100}, .background = kFieldColor, .characterLimit = kNameLimit},
     {.name = "SetNameButton", .kind = Button, .rect = {0, 360, 640, 100}, .background = kButtonColor,
         .caption = "SetNameText"},
     // Shown for a moment once a name is set.

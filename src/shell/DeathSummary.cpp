@@ -12,7 +12,8 @@
 #include "run/PlayerPoints.h"
 #include "shell/History.h"
 
-DeathSummary::DeathSummary(Game& game) : game_(game) {}
+// A death at the scene's start (a card game lost before it was left) comes before Start.
+DeathSummary::DeathSummary(Game& game) : game_(game), lastZlo_(game.profile.Zlo) {}
 
 void DeathSummary::Start() { lastZlo_ = game_.profile.Zlo; }
 
@@ -35,13 +36,16 @@ void DeathSummary::Update() {
     Text->text = ui[text::kFloorReached] + floor_ + "\n" + ui[text::kSlainBy] + cause_ + "\n" + ui[text::kEvilEarned] +
                  platform::FormatWhole(earned_);
     told_ = true;
-    Remember();
 }
 
 void DeathSummary::Remember() {
+    const float zlo = game_.profile.Zlo;
+    earned_ += std::max(0.0f, zlo - lastZlo_);
+    lastZlo_ = zlo;
     RunRecord run;
     run.when = history::Now();
-    run.name = game_.profile.Pname;
+    // A name from elsewhere may be any length; the history keeps what a name can hold.
+    run.name = platform::Utf8Clipped(game_.profile.Pname, kNameLimit);
     run.floor = static_cast<int64_t>(platform::RoundHalfEven(floorNumber_));
     run.rounds = PA->Rounds;
     run.fightsWon = PA->FightsWon;
@@ -52,6 +56,8 @@ void DeathSummary::Remember() {
     run.evil = static_cast<int64_t>(platform::RoundHalfEven(earned_));
     run.death = game_.profile.DCount;
     history::Append(game_.engine.files, game_.engine.log, run, game_.historyWritten);
+    // A kill after this leaves the history ahead of the profile at most, which its reader settles.
+    game_.engine.files.WaitFor(history::kFileName);
 }
 
 std::string DeathSummary::Cause() const {

@@ -23,6 +23,9 @@ public:
     // After the run has started: a new player's gift is no earning.
     void Start() override;
     void Update() override;
+    // Puts the run just ended into the history and waits until it is on disk; called at the
+    // death, before the profile counts it.
+    void Remember();
 
     // References, supplied by the layout.
     PlayerActions* PA = nullptr;
@@ -32,7 +35,6 @@ public:
 
 private:
     std::string Cause() const;
-    void Remember();
 
     Game& game_;
     float lastZlo_ = 0;

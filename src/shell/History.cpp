@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ctime>
 #include <map>
+#include <set>
 #include <variant>
 
 #include "platform/DebugLog.h"
@@ -239,11 +240,17 @@ Contents Split(const std::string& bytes) {
     return c;
 }
 
-std::vector<RunRecord> Load(const platform::SaveWriter& files) {
+std::vector<RunRecord> Load(const platform::SaveWriter& files, int64_t deaths) {
     if (!files.Exists(kFileName)) return {};
     auto bytes = files.Read(kFileName);
     if (!bytes) return {};
-    return Split(*bytes).runs;
+    const std::vector<RunRecord> lines = Split(*bytes).runs;
+    std::vector<RunRecord> runs;
+    std::set<int64_t> seen;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->death <= deaths && seen.insert(it->death).second) runs.push_back(*it);
+    std::reverse(runs.begin(), runs.end());
+    return runs;
 }
 
 void Append(platform::SaveWriter& files, platform::DebugLog& log, const RunRecord& run, std::string& written) {

@@ -43,8 +43,11 @@ struct Contents {
 };
 Contents Split(const std::string& bytes);
 
-// The runs kept, oldest first; none when the file is missing or cannot be read.
-std::vector<RunRecord> Load(const platform::SaveWriter& files);
+// The runs kept, oldest first; none when the file is missing or cannot be read. A death is
+// written before the profile counts it, so a killed game may leave lines beyond the
+// profile's `deaths`, and the next death's line under the same number: the last line of
+// each number stands, and none beyond `deaths`.
+std::vector<RunRecord> Load(const platform::SaveWriter& files, int64_t deaths);
 // Appends the run, dropping the oldest beyond kMaxRuns. A file with damaged lines is kept
 // aside first and the readable runs go on in a new one; one that cannot be kept aside is
 // left alone and the run is not added. `written` holds the file as this process last wrote

@@ -19,7 +19,8 @@ MenuControls::MenuControls(Game& game) : game_(game) {}
 
 void MenuControls::Start() {
     const ProfileState& p = game_.profile;
-    NameField->placeholder = p.Pname;
+    // A name from elsewhere may be any length: only what a name can hold is drawn.
+    NameField->placeholder = platform::Utf8Clipped(p.Pname, NameField->characterLimit);
     ZloPoints->text = platform::FormatWhole(p.Zlo);
     DeathCount->text = std::to_string(p.DCount);
     LoadNotesCount();
@@ -45,7 +46,7 @@ void MenuControls::DiscOpen() {
 void MenuControls::SetNewName() {
     ProfileState& p = game_.profile;
     p.Pname = NameField->text;
-    NameField->placeholder = p.Pname;
+    NameField->placeholder = platform::Utf8Clipped(p.Pname, NameField->characterLimit);
     NameField->text = "";
     APlayer::SaveYourData(game_);
     NameSaved->text = game_.texts.UiText[text::kNameSaved];

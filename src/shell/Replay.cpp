@@ -1,5 +1,6 @@
 #include "shell/Replay.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -182,9 +183,12 @@ platform::Result<Recording> Parse(const std::string& bytes) {
 }
 
 platform::Result<Recording> Load(const std::string& path) {
-    // Hours of play stay far below this.
-    constexpr std::size_t kLargest = std::size_t{1} << 30;
+    // About eight hours of play, a frame after another; a replay holds some ten times its
+    // recording in memory while it plays.
+    constexpr std::size_t kLargest = std::size_t{64} << 20;
     auto bytes = platform::ReadWholeFile(path, kLargest);
+    if (!bytes && bytes.code() == EFBIG)
+        return platform::Error{path + ": a recording over 64 MiB is not played (the game records about 8 MiB an hour)"};
     if (!bytes) return platform::Error{bytes.error()};
     auto recording = Parse(*bytes);
     if (!recording) return platform::Error{path + ": " + recording.error()};

@@ -14,6 +14,7 @@ int ReasonText(platform::WriteProblem::Kind kind) {
         case Kind::kDiskFull: return text::kDiskFull;
         case Kind::kNotWritable: return text::kFolderNotWritable;
         case Kind::kDanglingLink: return text::kDanglingLink;
+        case Kind::kFolderTaken: return text::kFolderTaken;
         case Kind::kOther: break;
     }
     return text::kWriteFailed;

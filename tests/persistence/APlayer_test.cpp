@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -324,6 +325,25 @@ TEST(APlayerFile, AnArrayOfAnotherLengthIsLeftOut) {
     EXPECT_EQ(FileBytes(dir.Path() + "/PlayerData.dat.repaired-1"), nrbf::Write(doc)) << "the original is kept";
 }
 
+TEST(APlayerFile, AMemberTheGameDoesNotKnowIsKeptInACopyBeforeTheFirstWrite) {
+    testing_support::TempDir dir;
+    const nrbf::Document doc = nrbf::ClassBuilder("APlayer+PlayerData", settings::kLibraryName)
+                                   .Single("Zlo", 5)
+                                   .Int32("LastVersion", 58)
+                                   .Int32("Gems", 12)  // a newer version's
+                                   .Build();
+    ASSERT_TRUE(platform::ReplaceFileAtomically(dir.Path() + "/PlayerData.dat", nrbf::Write(doc)));
+    Harness h(In(dir.Path()));
+    StartMenu(h);
+    EXPECT_EQ(h.GameContext().profile.Zlo, 5);
+    EXPECT_TRUE(Logged(h, "PlayerData.dat: member \"Gems\" is not the game's; left out"));
+    h.Engine().files.Flush();
+    EXPECT_EQ(FileBytes(dir.Path() + "/PlayerData.dat.repaired-1"), nrbf::Write(doc)) << "the original is kept";
+    auto written = nrbf::Read(FileBytes(dir.Path() + "/PlayerData.dat"));
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(nrbf::Members::Root(*written)->Has("Gems"));
+}
+
 TEST(APlayerFile, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
     const nrbf::Document runSave = nrbf::ClassBuilder("SaveData", settings::kLibraryName).Int32("LPoints", 3).Build();
     const nrbf::Document wrongType =
@@ -338,6 +358,12 @@ TEST(APlayerFile, AnUnreadableProfileIsKeptAsideAndANewOneMade) {
         {"another record", nrbf::Write(runSave)},
         {"a member of another type", nrbf::Write(wrongType)},
         {"a file over the size cap", std::string(platform::kMaxFileSize + 1, 'x')},
+        {"evil points that are no number", nrbf::Write(nrbf::ClassBuilder("APlayer+PlayerData", settings::kLibraryName)
+                                                           .Single("Zlo", std::numeric_limits<float>::quiet_NaN())
+                                                           .Build())},
+        {"endless evil points", nrbf::Write(nrbf::ClassBuilder("APlayer+PlayerData", settings::kLibraryName)
+                                                .Single("Zlo", -std::numeric_limits<float>::infinity())
+                                                .Build())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "persistence/nrbf/Bytes.h"
 #include "persistence/nrbf/Reader.h"
@@ -65,6 +66,30 @@ TEST(Records, ARecordThatDiffersIsRejectedWithTheReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto checked = CheckKnownRecord(c.doc);
+        ASSERT_FALSE(checked.ok());
+        EXPECT_EQ(checked.error(), c.error);
+    }
+}
+
+TEST(Records, ANumberThatIsNoneIsRejected) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        std::function<void(SaveData&)> edit;
+        std::string error;
+    } cases[] = {
+        {"a NaN", [&](SaveData& d) { d.Gens = nan; }, "SaveData: \"Gens\" is nan, not a number"},
+        {"an infinity in an array", [&](SaveData& d) { d.ItemPower[3] = -inf; },
+         "SaveData: \"ItemPower\"[3] is -inf, not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveData d;
+        c.edit(d);
+        nrbf::ClassBuilder b("SaveData", "L");
+        for (const auto& m : RunSave().members) Put(b, m.name, m.value.at(d));
+        auto checked = CheckKnownRecord(b.Build());
         ASSERT_FALSE(checked.ok());
         EXPECT_EQ(checked.error(), c.error);
     }

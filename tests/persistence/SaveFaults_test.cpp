@@ -43,6 +43,22 @@ bool TemporaryLeft(const std::string& dir) {
 
 }  // namespace
 
+namespace {
+
+// A folder whose profile and its last copy both hold four deaths.
+void FourDeaths(const std::string& dir) {
+    Harness h(In(dir));
+    StartMenu(h);
+    h.GameContext().profile.DCount = 4;
+    // Two writes that reach the disk apart, so that the last copy holds the four deaths too.
+    APlayer::SaveYourData(h.GameContext());
+    h.Engine().files.Flush();
+    APlayer::SaveYourData(h.GameContext());
+    h.Engine().files.Flush();
+}
+
+}  // namespace
+
 TEST(SaveFaults, EveryStepOfASaveThatFailsLosesNothing) {
     const struct {
         FileStep step;
@@ -55,7 +71,6 @@ TEST(SaveFaults, EveryStepOfASaveThatFailsLosesNothing) {
         {FileStep::kWrite, ENOSPC, text::kDiskFull, false},
         {FileStep::kShortWrite, ENOSPC, text::kDiskFull, false},
         {FileStep::kSync, EIO, text::kWriteFailed, false},
-        {FileStep::kBackup, EIO, text::kWriteFailed, false},
         {FileStep::kRename, EIO, text::kWriteFailed, false},
         {FileStep::kSyncFolder, EIO, text::kWriteFailed, true},
     };
@@ -104,16 +119,7 @@ TEST(SaveFaults, EveryStepOfASaveThatFailsLosesNothing) {
 
 TEST(SaveFaults, AProfileThatCannotBeReadComesBackFromItsLastCopy) {
     testing_support::TempDir dir;
-    {
-        Harness h(In(dir.Path()));
-        StartMenu(h);
-        h.GameContext().profile.DCount = 4;
-        // Two writes that reach the disk apart, so that the last copy holds the four deaths too.
-        APlayer::SaveYourData(h.GameContext());
-        h.Engine().files.Flush();
-        APlayer::SaveYourData(h.GameContext());
-        h.Engine().files.Flush();
-    }
+    FourDeaths(dir.Path());
     Harness h(In(dir.Path()));
     const std::string main = dir.Path() + "/" + APlayer::kFileName;
     h.Engine().data.fault = [&](FileStep step, const std::string& file) {
@@ -123,4 +129,55 @@ TEST(SaveFaults, AProfileThatCannotBeReadComesBackFromItsLastCopy) {
     EXPECT_EQ(h.GameContext().profile.DCount, 4);
     EXPECT_EQ(h.Object("SaveNoticeText").text, h.GameContext().texts.UiText[text::kRestoredFromBackup]);
     EXPECT_TRUE(std::filesystem::exists(main + ".unreadable-1")) << "the file that could not be read is kept";
+}
+
+TEST(SaveFaults, AKillAtAnyStepOfARestoreLeavesTheProfileToComeBack) {
+    // The process stops at `step`: that step and every one after it fail.
+    const FileStep steps[] = {FileStep::kOpen,   FileStep::kWrite,  FileStep::kShortWrite, FileStep::kSync,
+                              FileStep::kBackup, FileStep::kRename, FileStep::kSyncFolder};
+    for (const bool missing : {true, false}) {
+        for (const FileStep step : steps) {
+            SCOPED_TRACE(missing ? "main file missing" : "main file damaged");
+            SCOPED_TRACE(static_cast<int>(step));
+            testing_support::TempDir dir;
+            FourDeaths(dir.Path());
+            const std::string main = dir.Path() + "/" + APlayer::kFileName;
+            if (missing) std::filesystem::remove(main);
+            else ASSERT_TRUE(platform::ReplaceFileAtomically(main, "damaged"));
+            {
+                Harness killed(In(dir.Path()));
+                bool stopped = false;
+                killed.Engine().data.fault = [&](FileStep at, const std::string&) {
+                    stopped = stopped || at == step;
+                    return stopped ? EIO : 0;
+                };
+                StartMenu(killed);
+                EXPECT_EQ(killed.GameContext().profile.DCount, 4);
+                StartMenu(killed);
+            }
+            for (int launch = 0; launch < 3; ++launch) {
+                Harness later(In(dir.Path()));
+                StartMenu(later);
+                EXPECT_EQ(later.GameContext().profile.DCount, 4) << "launch " << launch;
+            }
+            Harness last(In(dir.Path()));
+            StartMenu(last);
+            last.Engine().files.Flush();
+            EXPECT_EQ(Bytes(main + ".bak"), Bytes(main)) << "the last copy holds the deaths too";
+        }
+    }
+}
+
+TEST(SaveFaults, ABackupThatCannotBeReadIsKeptAsideToo) {
+    testing_support::TempDir dir;
+    FourDeaths(dir.Path());
+    const std::string main = dir.Path() + "/" + APlayer::kFileName;
+    std::filesystem::remove(main);
+    ASSERT_TRUE(platform::ReplaceFileAtomically(main + ".bak", "damaged"));
+    Harness h(In(dir.Path()));
+    StartMenu(h);
+    EXPECT_EQ(h.GameContext().profile.DCount, 0) << "a new player";
+    StartMenu(h);
+    h.Engine().files.Flush();
+    EXPECT_EQ(Bytes(main + ".bak.unreadable-1"), "damaged") << "never written over";
 }

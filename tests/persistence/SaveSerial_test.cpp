@@ -2,7 +2,11 @@
 // the profile written with every run save, and deleting the run save.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "cardgame/CardGame.h"
 #include "growth/EvoScript.h"
@@ -263,24 +267,68 @@ TEST_F(SaveSerialTest, ADamagedRunComesBackFromItsLastGoodCopy) {
     EXPECT_EQ(*h.Engine().files.Read("MySaveData.dat.unreadable-1"), "damaged on purpose");
 }
 
-TEST_F(SaveSerialTest, ARunReadInPartKeepsItsOriginalBeside) {
+TEST_F(SaveSerialTest, AMissingRunComesBackFromItsLastGoodCopy) {
     StartRun();
+    PP->Gens = 777;
     SS->SaveGame();
-    SaveData d = Stored();
-    nrbf::ClassBuilder b("SaveData", "L");
-    for (const auto& m : records::RunSave().members) {
-        if (m.name == "DSteps") b.Int32("DSteps", 3);  // of another type: left out
-        else records::Put(b, m.name, m.value.at(d));
-    }
-    const std::string bytes = nrbf::Write(b.Build());
-    h.Engine().files.Write(SaveSerial::kFileName, bytes);
     h.Engine().files.Flush();
+    SS->SaveGame();
+    h.Engine().files.Flush();
+    // Deleted by the player or a sync tool, or a restore killed before its write.
+    std::filesystem::remove(h.DataDir() + "/" + SaveSerial::kFileName);
     h.LoadGameScene("Game");
     FindComponents();
     EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
-    h.Engine().files.Flush();
-    EXPECT_EQ(*h.Engine().files.Read("MySaveData.dat.repaired-1"), bytes);
-    EXPECT_TRUE(h.Engine().log.Contains("MySaveData.dat repaired; the original is kept as MySaveData.dat.repaired-1"));
+    EXPECT_EQ(PP->Gens, 777);
+    EXPECT_TRUE(h.Engine().log.Contains("Run restored from MySaveData.dat.bak"));
+}
+
+TEST_F(SaveSerialTest, ARunReadInPartKeepsItsOriginalBeside) {
+    const struct {
+        const char* what;
+        std::function<void(nrbf::ClassBuilder&)> odd;
+        const char* note;
+    } cases[] = {
+        {"of another type", [](nrbf::ClassBuilder& b) { b.Int32("DSteps", 3); }, "\"DSteps\" is"},
+        {"no number", [](nrbf::ClassBuilder& b) { b.Single("DSteps", std::numeric_limits<float>::quiet_NaN()); },
+         "not a number; left out"},
+        {"endless", [](nrbf::ClassBuilder& b) { b.Single("DSteps", std::numeric_limits<float>::infinity()); },
+         "not a number; left out"},
+        {"a newer version's",
+         [](nrbf::ClassBuilder& b) {
+             b.Single("DSteps", 0);
+             b.Int32("Gems", 12);
+         },
+         "member \"Gems\" is not the game's; left out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRun();
+        SS->SaveGame();
+        SaveData d = Stored();
+        nrbf::ClassBuilder b("SaveData", "L");
+        for (const auto& m : records::RunSave().members) {
+            if (m.name == "DSteps") c.odd(b);
+            else records::Put(b, m.name, m.value.at(d));
+        }
+        const std::string bytes = nrbf::Write(b.Build());
+        h.Engine().files.Write(SaveSerial::kFileName, bytes);
+        h.Engine().files.Flush();
+        h.ClearDebugLines();
+        h.LoadGameScene("Game");
+        FindComponents();
+        EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+        EXPECT_EQ(PP->DSteps, 0) << "left out";
+        h.Engine().files.Flush();
+        const auto& lines = h.DebugLines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(c.note) != std::string::npos; }));
+        auto kept = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with("MySaveData.dat repaired; the original is kept as MySaveData.dat.repaired-");
+        });
+        ASSERT_NE(kept, lines.end());
+        EXPECT_EQ(*h.Engine().files.Read(kept->substr(kept->rfind(' ') + 1)), bytes);
+    }
 }
 
 TEST_F(SaveSerialTest, ARestoredRunSavesTheSameRecordAgain) {

@@ -104,7 +104,6 @@ TEST(SaveWriterFaults, AFailedStepKeepsTheOldFilesAndTheNextSaveCompletes) {
         {FileStep::kWrite, EDQUOT, Kind::kDiskFull, "two", nullptr},
         {FileStep::kShortWrite, ENOSPC, Kind::kDiskFull, "two", nullptr},
         {FileStep::kSync, EIO, Kind::kOther, "two", "one"},
-        {FileStep::kBackup, EROFS, Kind::kNotWritable, "two", "one"},
         // Past the backup the old file is already NAME.bak as well.
         {FileStep::kRename, EACCES, Kind::kNotWritable, "two", "two"},
         // The rename is done but not known to last.
@@ -153,6 +152,24 @@ TEST(SaveWriterFaults, AFailedStepKeepsTheOldFilesAndTheNextSaveCompletes) {
         EXPECT_EQ(files.FailedWrites(), 1);
         EXPECT_EQ(log.Lines(), (std::vector<std::string>{"saved", "saved"})) << "the newer bytes save both";
     }
+}
+
+TEST(SaveWriterFaults, ABackupThatFailsDoesNotHoldUpTheSave) {
+    TempDir dir;
+    DataFolder folder(dir.Path());
+    DebugLog log;
+    SaveWriter files(folder, log);
+    files.Write("p.dat", "one");
+    files.Flush();
+    files.Write("p.dat", "two");
+    files.Flush();
+    folder.fault = [&](FileStep step, const std::string&) { return step == FileStep::kBackup ? EROFS : 0; };
+    files.Write("p.dat", "three", "saved");
+    files.Flush();
+    EXPECT_EQ(*folder.Read("p.dat"), "three");
+    EXPECT_EQ(*folder.Read("p.dat.bak"), "one") << "the older copy stays";
+    EXPECT_FALSE(files.Problem().has_value());
+    EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
 }
 
 TEST_P(WriterFixture, ASavedLineWaitsForTheWriteAndComesOncePerHandOver) {

@@ -174,6 +174,38 @@ TEST(UiObject, InputFieldKeepsItsLimitInCharacters) {
     EXPECT_EQ(field.text, "Дре");
     field.BackspaceInput();
     EXPECT_EQ(field.text, "Др");
+
+    // Bytes that make no letters count one each, however they come (typed, pasted, replayed).
+    const struct {
+        const char* what;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"stray continuation bytes", "x" + std::string(100000, '\x80'), "x\x80\x80"},
+        {"a lead byte with too many followers", "\xC3" + std::string(1000, '\xA9'), "\xC3\xA9\xA9\xA9"},
+        {"a four-byte letter", "🦴🦴🦴🦴", "🦴🦴🦴"},
+        {"a letter cut short",
+         "\xE2\x82"
+         "ab",
+         "\xE2\x82"
+         "ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        field.text.clear();
+        field.AppendInput(c.typed);
+        EXPECT_EQ(field.text, c.kept);
+        EXPECT_EQ(platform::Utf8Length(field.text), 3);
+    }
+    field.text = "a\x80\x80";
+    field.BackspaceInput();
+    EXPECT_EQ(field.text, "a\x80") << "one stray byte, one letter";
+}
+
+TEST(UiObject, ALongTextIsClippedToItsLetters) {
+    EXPECT_EQ(platform::Utf8Clipped("Кощей", 5), "Кощей");
+    EXPECT_EQ(platform::Utf8Clipped("Кощей Бессмертный", 5), "Кощей...");
+    EXPECT_EQ(platform::Utf8Clipped(std::string(1 << 20, '\x80'), 2), "\x80\x80...");
 }
 
 // Every reason to pause stands the game still alike: no game time, no delayed call, while

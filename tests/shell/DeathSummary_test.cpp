@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/TextIds.h"
+#include "persistence/APlayer.h"
+#include "platform/DataFolder.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
 #include "shell/History.h"
@@ -84,7 +86,7 @@ TEST_F(DeathSummaryTest, TheEndedRunGoesIntoTheHistoryOnce) {
     Die();
     h.Frame(0.016f);
 
-    const auto runs = history::Load(h.Engine().files);
+    const auto runs = history::Load(h.Engine().files, G().profile.DCount);
     ASSERT_EQ(runs.size(), 1u);
     const RunRecord& run = runs[0];
     EXPECT_EQ(run.name, "Ann \"the\" Bold");
@@ -98,4 +100,29 @@ TEST_F(DeathSummaryTest, TheEndedRunGoesIntoTheHistoryOnce) {
     EXPECT_EQ(run.evil, 40);
     EXPECT_EQ(run.death, G().profile.DCount);
     EXPECT_EQ(run.when.size(), 19u);
+}
+
+TEST_F(DeathSummaryTest, TheRunIsOnDiskBeforeTheProfileCountsIt) {
+    // The moment the profile's write starts, the death's line is there already: a kill at
+    // any instant leaves the history in step or one death ahead, which its reader settles.
+    const std::string historyPath = h.DataDir() + "/" + history::kFileName;
+    const int32_t death = G().profile.DCount + 1;
+    bool profileWritten = false;
+    bool lineWasThere = false;
+    h.Frame(0.016f);
+    h.Engine().files.Flush();
+    h.Engine().data.fault = [&](platform::FileStep step, const std::string& file) {
+        if (step == platform::FileStep::kOpen && file.find(APlayer::kFileName) != std::string::npos &&
+            !profileWritten) {
+            profileWritten = true;
+            auto bytes = platform::ReadWholeFile(historyPath);
+            lineWasThere = bytes && bytes->find("\"death\":" + std::to_string(death) + "}") != std::string::npos;
+        }
+        return 0;
+    };
+    PA->YouDied();
+    h.Engine().files.Flush();
+    h.Engine().data.fault = nullptr;
+    EXPECT_TRUE(profileWritten);
+    EXPECT_TRUE(lineWasThere);
 }

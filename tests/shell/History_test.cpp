@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -105,6 +107,8 @@ TEST(History, BestByFloorAndLastNewestFirst) {
     EXPECT_TRUE(history::Last({}, 10).empty());
 }
 
+constexpr int64_t kAnyDeaths = std::numeric_limits<int64_t>::max();
+
 class HistoryFile : public testing::Test {
 protected:
     void SetUp() override {
@@ -112,7 +116,11 @@ protected:
         files().Write("MySaveData.dat", "run bytes");
     }
     platform::SaveWriter& files() { return h.Engine().files; }
-    void Append(const RunRecord& run) { history::Append(files(), h.Engine().log, run, written); }
+    // Each run a death of its own, as the game numbers them.
+    void Append(RunRecord run) {
+        run.death = ++deaths;
+        history::Append(files(), h.Engine().log, run, written);
+    }
     void ExpectGameFilesUntouched() {
         files().Flush();
         EXPECT_EQ(*files().Read("PlayerData.dat"), "profile bytes");
@@ -120,7 +128,7 @@ protected:
     }
     std::vector<std::string> Names() {
         std::vector<std::string> out;
-        for (const RunRecord& r : history::Load(files())) out.push_back(r.name);
+        for (const RunRecord& r : history::Load(files(), kAnyDeaths)) out.push_back(r.name);
         return out;
     }
     bool KeptAside() {
@@ -130,6 +138,7 @@ protected:
 
     Harness h;
     std::string written;
+    int64_t deaths = 100;
 };
 
 TEST_F(HistoryFile, RunsAreAppendedInOrder) {
@@ -142,7 +151,12 @@ TEST_F(HistoryFile, RunsAreAppendedInOrder) {
 
 TEST_F(HistoryFile, TheOldestRunsGoBeyondTheCap) {
     std::string full;
-    for (std::size_t i = 0; i < history::kMaxRuns; ++i) full += history::Line(ARun(std::to_string(i), 1)) + "\n";
+    for (std::size_t i = 0; i < history::kMaxRuns; ++i) {
+        RunRecord run = ARun(std::to_string(i), 1);
+        run.death = static_cast<int64_t>(i) + 1;
+        full += history::Line(run) + "\n";
+    }
+    deaths = history::kMaxRuns;
     files().Write(history::kFileName, full);
     Append(ARun(std::to_string(history::kMaxRuns), 1));
     Append(ARun(std::to_string(history::kMaxRuns + 1), 1));
@@ -172,13 +186,30 @@ TEST_F(HistoryFile, ADamagedFileIsKeptAsideAndItsReadableRunsGoOn) {
 }
 
 TEST_F(HistoryFile, AFileTooBigToReadIsKeptAsideAndANewOneBegun) {
-    files().Write(history::kFileName, std::string(platform::kMaxFileSize + 1, 'x'));
-    files().Flush();
+    // Put there by something else: the game writes no file it would not read back.
+    ASSERT_TRUE(platform::ReplaceFileAtomically(h.DataDir() + "/" + history::kFileName,
+                                                std::string(platform::kMaxFileSize + 1, 'x')));
     EXPECT_TRUE(Names().empty());
     Append(ARun("new", 1));
     EXPECT_TRUE(KeptAside());
     EXPECT_EQ(Names(), (std::vector<std::string>{"new"}));
     ExpectGameFilesUntouched();
+}
+
+TEST_F(HistoryFile, TheReaderSettlesWhatAKilledGameLeft) {
+    // Deaths 101 and 102, then a kill before the profile counted 102, and the next death
+    // numbered 102 again; then a kill before the profile counted 103.
+    for (const char* name : {"a", "b"}) Append(ARun(name, 1));
+    deaths = 101;
+    for (const char* name : {"c", "d"}) Append(ARun(name, 1));
+    auto names = [&](int64_t profileDeaths) {
+        std::vector<std::string> out;
+        for (const RunRecord& r : history::Load(files(), profileDeaths)) out.push_back(r.name);
+        return out;
+    };
+    EXPECT_EQ(names(102), (std::vector<std::string>{"a", "c"})) << "the later line of a number stands";
+    EXPECT_EQ(names(103), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(names(100), std::vector<std::string>{}) << "none the profile has not counted";
 }
 
 }  // namespace

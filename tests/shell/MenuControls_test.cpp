@@ -146,6 +146,7 @@ TEST_F(MenuTest, ANewNameIsStoredExactlyAsTyped) {
         {"", ""},
         {"  Кощей 🦴  ", "  Кощей 🦴  "},
         {std::string(40, 'x'), std::string(32, 'x')},
+        {"x" + std::string(100000, '\x80'), "x" + std::string(31, '\x80')},
         {"Ёжик в тумане, который всё ещё идёт!", "Ёжик в тумане, который всё ещё и"},
     };
     for (const auto& c : cases) {
@@ -164,6 +165,13 @@ TEST_F(MenuTest, ANewNameIsStoredExactlyAsTyped) {
         StartMenu();
         EXPECT_EQ(menu->NameField->placeholder, c.stored);
     }
+}
+
+TEST_F(MenuTest, ANameFromElsewhereIsShownClippedAndKeptWhole) {
+    const std::string huge(1000000, 'n');  // the file stays just under what the game reads
+    StartMenu([&](ProfileState& p) { p.Pname = huge; });
+    EXPECT_EQ(Profile().Pname, huge);
+    EXPECT_EQ(menu->NameField->placeholder, std::string(kNameLimit, 'n') + "...");
 }
 
 TEST_F(MenuTest, LanguageButtonsSwitchTheLabels) {

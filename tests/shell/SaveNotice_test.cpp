@@ -59,7 +59,8 @@ TEST(SaveNotice, ItsTextsFitTheBannerInBothLanguages) {
         Harness h;
         StartMenu(h, language);
         const auto& t = h.GameContext().texts.UiText;
-        for (int reason : {text::kDiskFull, text::kFolderNotWritable, text::kDanglingLink, text::kWriteFailed})
+        for (int reason :
+             {text::kDiskFull, text::kFolderNotWritable, text::kDanglingLink, text::kFolderTaken, text::kWriteFailed})
             testing_support::ExpectFits(h.Object("SaveNoticeText"), t[text::kCannotSave] + t[reason]);
         testing_support::ExpectFits(h.Object("SaveNoticeText"), t[text::kRestoredFromBackup]);
     }

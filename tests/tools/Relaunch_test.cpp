@@ -1,14 +1,18 @@
 // The game closed in the middle of a fight, with the shop half bought or at cards, and started
 // again on the same data folder, as a player would: the run file brings the same run back.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/nrbf/Members.h"
@@ -152,4 +156,48 @@ TEST(Relaunch, ACardGameComesBackAfterTheGameIsClosed) {
 
     ASSERT_EQ(Launch(dir.Path(), "--seed 99 --press PlayButton --frames 5"), 0);
     EXPECT_EQ(CardsInFile(dir.Path()), cards);
+}
+
+namespace {
+
+// Runs drevan headless with `args`; its exit status and what it wrote on stderr.
+std::pair<int, std::string> Refused(const std::string& dir, const std::string& args) {
+    const std::string err = dir + "/stderr.txt";
+    const std::string command = "XDG_CONFIG_HOME='" + dir + "/cfg' '" + kDrevan + "' --headless " + args +
+                                " --screenshot '" + dir + "/shot.png' >/dev/null 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(err);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+}  // namespace
+
+TEST(Relaunch, AStartThatCouldNotSaveIsRefusedWithOneLine) {
+    if (access(kDrevan.c_str(), X_OK) != 0) GTEST_SKIP() << "drevan is not built";
+    testing_support::TempDir dir;
+    const std::string data = dir.Path() + "/data";
+    std::filesystem::create_directories(data + "/drevan.lock");
+    const std::string deep = dir.Path() + "/" + std::string(4068 - dir.Path().size() - 1, 'd');
+    const std::string recording = dir.Path() + "/huge.replay";
+    std::filesystem::resize_file((std::ofstream(recording), recording), std::uintmax_t{65} << 20);
+    const struct {
+        const char* what;
+        std::string args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"a lock file that cannot be taken", "--data-dir '" + data + "'", 1, "cannot lock"},
+        {"a data path too long to save in", "--data-dir '" + deep + "'", 1, "too long to save in"},
+        {"a recording too large to play", "--replay '" + recording + "'", 2, "is not played"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [status, err] = Refused(dir.Path(), c.args);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/shot.png")) << "nothing was played";
+    }
 }

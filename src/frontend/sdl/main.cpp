@@ -389,17 +389,19 @@ int main(int argc, char** argv) {
     // One game per data folder: a second one would write over the first one's saves.
     // Left empty, the folder is the default one, and the preferences stay in their own place.
     const std::string folder = options.dataDir.empty() ? platform::DataFolder::DefaultPath() : options.dataDir;
+    // A folder that cannot be locked is not played in: a second game could write over it unseen.
     auto lock = platform::DataLock::Take(platform::DataFolder(folder));
-    if (!lock && lock.code() == EWOULDBLOCK) {
-        const std::string line = "drevan: another Drevan is using the data folder " + folder;
+    if (!lock) {
+        const std::string line =
+            lock.code() == EWOULDBLOCK
+                ? "drevan: another Drevan is using the data folder " + folder
+                : "drevan: cannot lock the data folder, so the game does not start: " + lock.error();
         std::fprintf(stderr, "%s\n", line.c_str());
         if (!c.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Drevan", line.c_str(), nullptr);
         TTF_Quit();
         SDL_Quit();
         return 1;
     }
-    // A folder that cannot be locked can still be played in; its saves say what fails.
-    if (!lock) std::fprintf(stderr, "drevan: %s\n", lock.error().c_str());
     std::optional<replay::Recorder> recorder;
     if (!c.record.empty()) {
         auto started = replay::Recorder::Start(c.record, replay::StartOf(options, c.dev));
@@ -413,6 +415,7 @@ int main(int argc, char** argv) {
     int status;
     {
         platform::Engine engine(options);
+        engine.files.UseLock(&*lock);
         const std::string font = c.font.empty() ? sdlfront::RememberedFont(engine.prefs) : c.font;
         if (font.empty()) std::fprintf(stderr, "drevan: no font found (try --font PATH); text is not drawn\n");
         Game game(engine);

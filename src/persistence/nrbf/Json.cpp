@@ -142,7 +142,8 @@ std::vector<Primitive> Decode(PrimitiveType type, const std::string& raw, std::v
 
 class Printer {
 public:
-    explicit Printer(const Document& doc) : doc_(doc) {}
+    // Without a sink the whole text is kept and given back by Run.
+    Printer(const Document& doc, const JsonSink* sink) : doc_(doc), sink_(sink) {}
 
     std::string Run() {
         const Header& h = doc_.header;
@@ -156,12 +157,24 @@ public:
             first = false;
             Indent(2);
             Object(next_, 2);
+            Drain();
         }
         out_ += "\n  ]\n}\n";
+        if (sink_) {
+            (*sink_)(out_);
+            out_.clear();
+        }
         return std::move(out_);
     }
 
 private:
+    // Hands the text so far to the sink once there is a good piece of it: a large array is
+    // never held whole as text.
+    void Drain() {
+        if (!sink_ || out_.size() < (std::size_t{1} << 16)) return;
+        (*sink_)(out_);
+        out_.clear();
+    }
     void Indent(int level) { out_.append(static_cast<size_t>(level) * 2, ' '); }
     void Key(const char* key) {
         out_ += ", \"";
@@ -309,6 +322,7 @@ private:
             for (size_t i = 0; i < elements.size(); ++i) {
                 if (i) out_ += ", ";
                 Scalar(out_, elements[i], decimals);
+                Drain();
             }
             out_ += ']';
             return;
@@ -321,6 +335,7 @@ private:
                 out_ += printed++ ? ",\n" : "\n";
                 Indent(level + 1);
                 Value(v, level + 1);
+                Drain();
             }
         }
         if (printed) {
@@ -331,12 +346,15 @@ private:
     }
 
     const Document& doc_;
+    const JsonSink* sink_;
     std::string out_;
     size_t next_ = 0;
 };
 
 }  // namespace
 
-std::string ToJson(const Document& doc) { return Printer(doc).Run(); }
+std::string ToJson(const Document& doc) { return Printer(doc, nullptr).Run(); }
+
+void WriteJson(const Document& doc, const JsonSink& sink) { Printer(doc, &sink).Run(); }
 
 }  // namespace nrbf

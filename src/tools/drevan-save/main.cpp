@@ -88,9 +88,12 @@ nrbf::Result<nrbf::Document> Load(const std::string& file, uint64_t maxSize) {
 int Dump(const std::string& file, uint64_t maxSize) {
     auto doc = Load(file, maxSize);
     if (!doc) return Invalid(file, doc.error());
-    const std::string json = nrbf::ToJson(*doc);
-    std::fwrite(json.data(), 1, json.size(), stdout);
-    return std::fflush(stdout) == 0 ? kOk : kInvalid;
+    // Written as it is made: the text of a large file would cost more than its document.
+    bool written = true;
+    nrbf::WriteJson(*doc, [&written](std::string_view piece) {
+        written = written && std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    });
+    return written && std::fflush(stdout) == 0 ? kOk : kInvalid;
 }
 
 int Check(const std::string& file, uint64_t maxSize) {

@@ -160,6 +160,7 @@ std::string JsonFights(const std::vector<RunResult::FloorFights>& fights) {
 struct Job {
     int64_t first = 0;  // its first run; the others follow every --jobs runs
     std::string dataDir;
+    platform::DataLock* lock = nullptr;
     std::vector<RunResult> results;
     std::vector<std::string> traces;  // each run's trace lines
     int32_t deaths = 0;
@@ -177,6 +178,7 @@ void Play(const Options& o, Job& job) {
     eo.skipVideoCountdown = true;
     eo.flushOnSceneLeft = false;
     platform::Engine engine(eo, std::move(random));
+    engine.files.UseLock(job.lock);
     Game game(engine);
     // The first start picks the language from the system's, as on a device set to it.
     const std::string system = o.lang.substr(0, 2);
@@ -280,9 +282,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "drevan-sim: another Drevan is using the data folder %s\n", jobs[k].dataDir.c_str());
             return 1;
         }
-        if (!lock) std::fprintf(stderr, "drevan-sim: %s\n", lock.error().c_str());
-        else locks.push_back(std::move(*lock));
+        if (!lock) {
+            std::fprintf(stderr, "drevan-sim: cannot lock the data folder: %s\n", lock.error().c_str());
+            return 1;
+        }
+        locks.push_back(std::move(*lock));
     }
+    for (size_t k = 0; k < jobs.size(); ++k) jobs[k].lock = &locks[k];
     // The text files are parsed at their first use: before the jobs read them together.
     for (const char* lang : {"en_US", "ru_RU"}) LManager::Text(lang, "", 0);
 

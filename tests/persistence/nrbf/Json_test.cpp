@@ -45,6 +45,26 @@ TEST(NrbfJson, RecordsInPlaceShowOnceWhereTheyStand) {
     EXPECT_NE(json.find("\"librariesBefore\": [{\"record\": \"BinaryLibrary\""), std::string::npos) << json;
 }
 
+TEST(NrbfJson, WrittenPieceByPieceItIsTheSameText) {
+    // Large enough to be handed over in many pieces, with strings among primitive arrays.
+    Bytes b;
+    b.Header().Code(R::ArraySingleObject).I32(1).I32(40000);
+    for (int32_t i = 0; i < 20000; ++i) {
+        b.String(2 * i + 2, "s" + std::to_string(i));
+        b.Code(R::ArraySinglePrimitive).I32(2 * i + 3).I32(3).Code(P::Int32).I32(i).I32(-i).I32(7);
+    }
+    auto doc = Read(b.End().s);
+    ASSERT_TRUE(doc.ok()) << doc.error();
+    std::string pieces;
+    int count = 0;
+    WriteJson(*doc, [&](std::string_view piece) {
+        pieces += piece;
+        ++count;
+    });
+    EXPECT_EQ(pieces, ToJson(*doc));
+    EXPECT_GT(count, 10);
+}
+
 TEST(NrbfJson, TextAndNumbersStayValidJson) {
     const float nan = __builtin_nanf("");
     const std::string json = Dump(Bytes{}
