@@ -60,4 +60,9 @@ inline constexpr int kLastRuns = 87;
 inline constexpr int kNoRunsYet = 88;
 inline constexpr int kRunFloor = 89;
 inline constexpr int kDeepest = 90;
+// What happens behind a panel, empty pages, the tree's refusals, the run's record.
+inline constexpr int kFightBehindPanel = 150;
+inline constexpr int kGuardianBehindPanel = 151;
+inline constexpr int kNoTechniques = 152;
+inline constexpr int kNoNotes = 153;
 }  // namespace text

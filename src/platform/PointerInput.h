@@ -24,6 +24,8 @@ public:
     static constexpr float kDragThreshold = 12;
     // Seconds a press must stay on an object that takes holds before it is held.
     static constexpr float kHoldSeconds = 0.5f;
+    // Canvas units a wheel's notch scrolls: a log line.
+    static constexpr float kWheelStep = 80;
 
     // A finger's least target, in canvas units (the phone's 48 CSS pixels; 0 for a mouse):
     // a press that finds nothing to press or drag under it goes to the nearest uncovered
@@ -33,6 +35,9 @@ public:
     void Down(UiObject& root, float x, float y);
     void Move(UiObject& root, float x, float y);
     void Up(UiObject& root, float x, float y);
+    // The wheel over (x, y), in notches, positive away from the player: the list under the
+    // pointer shows what lies above.
+    void Wheel(UiObject& root, float x, float y, float notches);
 
     void Text(const std::string& utf8);
     void Backspace();
@@ -60,6 +65,9 @@ private:
     void EndHold();
     UiObject* pressed_ = nullptr;
     UiObject* dragItem_ = nullptr;
+    // A list under the press that a drag scrolls, and whether it scrolls now.
+    UiObject* scrollItem_ = nullptr;
+    bool scrolling_ = false;
     UiObject* focused_ = nullptr;
     bool dragging_ = false;
     // The pressed object that takes holds, how long it has been pressed, and whether it is held.

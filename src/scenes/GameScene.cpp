@@ -37,7 +37,9 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
+#include "shell/CoverNotice.h"
 #include "shell/ISDemo.h"
+#include "shell/LivesView.h"
 #include "shell/LogView.h"
 #include "shell/NotesScript.h"
 #include "shell/TimerView.h"
@@ -62,6 +64,8 @@ constexpr Color kFightColor{110, 30, 34, 255};
 constexpr Color kPanelButtonColor{38, 36, 48, 255};
 constexpr Color kLogColor{24, 22, 30, 255};
 constexpr Color kLogNewestColor{50, 46, 62, 255};
+constexpr Color kLogWarningColor{86, 24, 30, 255};
+constexpr Color kLogUnseenColor{70, 56, 18, 255};
 
 // clang-format off
 const scenes::Row kScreen[] = {
@@ -71,17 +75,20 @@ const scenes::Row kScreen[] = {
     {.name = "CFloor", .parent = "TopBar", .kind = Label, .rect = {-390, 0, 260, 90}, .align = Left},
     {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-225, 0, 52, 52}, .count = 3, .first = 1,
         .step = {60, 0}, .sprite = "life-full", .tint = kWhite},
+    // Above three lives the count stands on the last socket's corner.
+    {.name = "LifeCount", .parent = "TopBar", .kind = Label, .rect = {-90, -30, 40, 36}, .background = {22, 20, 28, 255},
+        .fontSize = 28, .shown = false},
     {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-55, 0, 30, 30}, .sprite = "icon-gens",
         .tint = kGensColor},
-    {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {30, 0, 132, 80}, .fontSize = 30, .align = Left,
+    {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {30, 0, 132, 80}, .fontSize = 28, .align = Left,
         .textColor = kGensColor},
     {.name = "ExpIcon", .parent = "TopBar", .kind = Picture, .rect = {119, 0, 30, 30}, .sprite = "icon-knowledge",
         .tint = kKnowledgeColor},
-    {.name = "ExpText", .parent = "TopBar", .kind = Label, .rect = {204, 0, 132, 80}, .fontSize = 30, .align = Left,
+    {.name = "ExpText", .parent = "TopBar", .kind = Label, .rect = {204, 0, 132, 80}, .fontSize = 28, .align = Left,
         .textColor = kKnowledgeColor},
     {.name = "ZloIcon", .parent = "TopBar", .kind = Picture, .rect = {293, 0, 30, 30}, .sprite = "icon-evil",
         .tint = kEvilColor},
-    {.name = "ZloText", .parent = "TopBar", .kind = Label, .rect = {378, 0, 132, 80}, .fontSize = 30, .align = Left,
+    {.name = "ZloText", .parent = "TopBar", .kind = Label, .rect = {378, 0, 132, 80}, .fontSize = 28, .align = Left,
         .textColor = kEvilColor},
     {.name = "SettingsButton", .parent = "TopBar", .rect = {495, 0, 80, 80}, .background = {40, 36, 50, 255}},
     {.name = "SettingsButtonIcon", .parent = "SettingsButton", .kind = Picture, .rect = {0, 0, 60, 60},
@@ -154,6 +161,13 @@ const scenes::Row kScreen[] = {
         .background = kPanelButtonColor, .fontSize = 26, .caption = "InfoButtonText"},
 };
 
+// Over every panel: the red of a lost life, and the notice of a fight the panels hide.
+const scenes::Row kOverlays[] = {
+    {.name = "LifeFlash", .rect = {0, 0, 1080, 1920}, .background = {200, 0, 0, 0}, .shown = false},
+    {.name = "CoverNotice", .rect = {0, 600, 1000, 120}, .background = {110, 30, 34, 255}, .shown = false},
+    {.name = "CoverNoticeText", .parent = "CoverNotice", .kind = Label, .rect = {0, 0, 960, 110}, .fontSize = 48},
+};
+
 // clang-format on
 
 }  // namespace
@@ -182,6 +196,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, DeathLayout());
     scenes::Build(root, SaveNoticeLayout());
     scenes::Build(root, PausedNoticeLayout());
+    scenes::Build(root, kOverlays);
 
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
     // The walk starts still; the captions come from the tables, in the menu's language.
@@ -216,7 +231,19 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     WireSaveNotice(scene, game, root);
     WirePausePanel(scene, game, root, object("SettingsButton"), PP, SS);
     // What is shown of the log, the timer and a death follows the run's frame.
-    scene.Add<LogView>(PA).NewestBackground = kLogNewestColor;
+    auto& logView = scene.Add<LogView>(PA, root, texts.PAText[9]);
+    logView.NewestBackground = kLogNewestColor;
+    logView.WarningBackground = kLogWarningColor;
+    logView.UnseenBackground = kLogUnseenColor;
+    auto& coverNotice = scene.Add<CoverNotice>(game);
+    coverNotice.PA = &PA;
+    coverNotice.Log = &logView;
+    coverNotice.Notice = &object("CoverNotice");
+    coverNotice.Text = &object("CoverNoticeText");
+    auto& lives = scene.Add<LivesView>(game);
+    lives.PP = &PP;
+    lives.Count = &object("LifeCount");
+    lives.Flash = &object("LifeFlash");
     scene.Add<TimerView>(object("TimerBar"));
     WireDeathPanel(scene, game, root, PA, PP);
 

@@ -163,8 +163,8 @@ const CanvasRenderer::Image* CanvasRenderer::Frame(const UiObject& o, float boxW
 }
 
 const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int size, int wrapWidth, Color base,
-                                                  platform::TextAlign align, Color backdrop) {
-    std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop);
+                                                  platform::TextAlign align, Color backdrop, float contrast) {
+    std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop, contrast);
     auto it = made_.find(key);
     if (it == made_.end()) {
         dv_font(size);
@@ -179,7 +179,7 @@ const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int s
             else if (align == platform::TextAlign::Right) offset = layout.width - layout.widths[l];
             for (const auto& p : layout.lines[l]) {
                 if (p.text.empty() || p.text == " ") continue;
-                const Color lifted = platform::LiftToContrast(p.color, backdrop, platform::kTextContrast);
+                const Color lifted = platform::LiftToContrast(p.color, backdrop, contrast);
                 dv_text_piece(image.id, p.text.c_str(), p.x + offset, static_cast<int>(l) * lineSkip, size, lifted.r,
                               lifted.g, lifted.b, p.color.a / 255.0f);
             }
@@ -226,7 +226,8 @@ void CanvasRenderer::DrawObject(UiObject& o, float parentX, float parentY, float
         }
         auto text = [&](const std::string& shown, Color color) {
             const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
-            const Image* t = Text(shown, size, static_cast<int>(w * scale_), color, o.align, platform::Backdrop(o));
+            const Image* t = Text(shown, size, static_cast<int>(w * scale_), color, o.align, platform::Backdrop(o),
+                                  platform::TextContrast(o));
             if (!t) return;
             const float tw = t->w / scale_, th = t->h / scale_;
             float tx = x;
