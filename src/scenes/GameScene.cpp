@@ -6,6 +6,7 @@
 
 #include "cardgame/CardGame.h"
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/AppraisalButton.h"
@@ -38,6 +39,7 @@
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
 #include "shell/CoverNotice.h"
+#include "shell/EmptyPages.h"
 #include "shell/ISDemo.h"
 #include "shell/LivesView.h"
 #include "shell/LogView.h"
@@ -240,6 +242,14 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     coverNotice.Log = &logView;
     coverNotice.Notice = &object("CoverNotice");
     coverNotice.Text = &object("CoverNoticeText");
+    auto& empty = scene.Add<EmptyPages>();
+    empty.TechniquesHint = &object("TechniquesHint");
+    empty.TechniquesHint->text = texts.UiText[text::kNoTechniques];
+    for (int i = 0; i < technique::kCount; ++i)
+        empty.AbilityWindows.push_back(&object("AbilityWindow" + std::to_string(i)));
+    empty.NotesHint = &object("NotesHint");
+    empty.NotesHint->text = texts.UiText[text::kNoNotes];
+    empty.NotesText = &object("NotesText");
     auto& lives = scene.Add<LivesView>(game);
     lives.PP = &PP;
     lives.Count = &object("LifeCount");
