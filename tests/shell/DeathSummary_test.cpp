@@ -1,11 +1,15 @@
-// The death panel's summary: the floor, what killed the hero and the evil points earned,
-// taken from the last frame the hero lived; the same run goes into the Hall of Fame.
+// The death panel's summary: the floor, what killed the hero, the run's figures and the evil
+// points earned, taken from the last frame the hero lived; the same run goes into the Hall of
+// Fame, its cause as a code that reads in the language of the moment.
 #include <string>
 
 #include "game/TextIds.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
+#include "shell/DeathCause.h"
+#include "shell/DeathSummary.h"
 #include "shell/History.h"
+#include "shell/LManager.h"
 
 class DeathSummaryTest : public DungeonFixture {
 protected:
@@ -16,10 +20,16 @@ protected:
         h.Frame(0.016f);
     }
     std::string Summary() { return h.Object("DeathSummaryText").text; }
+    // The floor first, the cause second, the evil points last.
     std::string Expected(const std::string& floor, const std::string& cause, const std::string& evil) {
         const auto& ui = G().texts.UiText;
         return ui[text::kFloorReached] + floor + "\n" + ui[text::kSlainBy] + cause + "\n" + ui[text::kEvilEarned] +
                evil;
+    }
+    std::string Told() {
+        const std::string s = Summary();
+        const auto first = s.find('\n'), second = s.find('\n', first + 1), last = s.rfind('\n');
+        return s.substr(0, second + 1) + s.substr(last + 1);
     }
 };
 
@@ -28,7 +38,7 @@ TEST_F(DeathSummaryTest, NamesTheMonsterOfTheFightLost) {
     const std::string monster = PA->CurrentMonsterName;
     ASSERT_FALSE(monster.empty());
     Die();
-    EXPECT_EQ(Summary(), Expected("1", monster, "0"));
+    EXPECT_EQ(Told(), Expected("1", monster, "0"));
 }
 
 TEST_F(DeathSummaryTest, NamesTheGuardianOfTheFightLost) {
@@ -36,19 +46,19 @@ TEST_F(DeathSummaryTest, NamesTheGuardianOfTheFightLost) {
     PA->AGoDown();
     ASSERT_EQ(PA->BFight, fight::Guardian(2));
     Die();
-    EXPECT_EQ(Summary(), Expected("19", G().texts.BossInfo[2], "0"));
+    EXPECT_EQ(Told(), Expected("19", G().texts.BossInfo[2], "0"));
 }
 
 TEST_F(DeathSummaryTest, NamesTheCardGameWhileItIsPlayed) {
     PP->StageLevel = 4;
     h.Object("CardGamePanel").activeSelf = true;
     Die();
-    EXPECT_EQ(Summary(), Expected("5", G().texts.UiText[text::kSlainByCardGame], "0"));
+    EXPECT_EQ(Told(), Expected("5", G().texts.UiText[text::kSlainByCardGame], "0"));
 }
 
 TEST_F(DeathSummaryTest, OutsideAFightTheDungeonKills) {
     Die();
-    EXPECT_EQ(Summary(), Expected("1", G().texts.UiText[text::kSlainByDungeon], "0"));
+    EXPECT_EQ(Told(), Expected("1", G().texts.UiText[text::kSlainByDungeon], "0"));
 }
 
 TEST_F(DeathSummaryTest, CountsEvilGainedButNotSpent) {
@@ -61,7 +71,7 @@ TEST_F(DeathSummaryTest, CountsEvilGainedButNotSpent) {
     zlo += 30;  // in the fatal press itself
     PA->YouDied();
     h.Frame(0.016f);
-    EXPECT_EQ(Summary(), Expected("1", G().texts.UiText[text::kSlainByDungeon], "150"));
+    EXPECT_EQ(Told(), Expected("1", G().texts.UiText[text::kSlainByDungeon], "150"));
 }
 
 TEST_F(DeathSummaryTest, TheEndedRunGoesIntoTheHistoryOnce) {
@@ -93,9 +103,81 @@ TEST_F(DeathSummaryTest, TheEndedRunGoesIntoTheHistoryOnce) {
     EXPECT_EQ(run.fightsWon, 1);
     EXPECT_EQ(run.fightsLost, 1);
     EXPECT_EQ(run.cause, G().texts.UiText[text::kSlainByDungeon]);
+    EXPECT_EQ(run.causeCode, cause::kDungeon);
     EXPECT_EQ(run.evolution, "Mighty");
     EXPECT_EQ(run.skills[9], 4);
     EXPECT_EQ(run.evil, 40);
     EXPECT_EQ(run.death, G().profile.DCount);
     EXPECT_EQ(run.when.size(), 19u);
+}
+
+TEST_F(DeathSummaryTest, ATrapASpringOrAMealThatTookTheLastLifeIsNamed) {
+    const auto& t = G().texts;
+    const struct {
+        std::string line;
+        int cause;
+    } cases[] = {
+        {t.PAText[text::kTrapOneLife], text::kChestTrap},
+        {t.PAText[text::kTrapTwoLives], text::kChestTrap},
+        {t.PAText[text::kPoisonedSpring], text::kPoisonedSpringCause},
+        {t.EatText[text::kPoisonedOneLife], text::kPoisonedFood},
+        {t.EatText[text::kPoisonedLives] + "2</color>", text::kPoisonedFood},
+        {"Something else.", text::kSlainByDungeon},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        h.Object("DPanel").activeSelf = false;
+        h.Frame(0.016f);
+        PA->UpdatePlayerLog(c.line);
+        PA->YouDied();
+        h.Frame(0.016f);
+        EXPECT_EQ(Told(), Expected("1", t.UiText[c.cause], "0"));
+    }
+}
+
+TEST_F(DeathSummaryTest, TheSummaryTellsTheRunsFiguresEvolutionAndSkills) {
+    PS->Skill(0) = 2;
+    PS->Skill(9) = 4;
+    PP->PlayerEvo = "Mighty Skeleton";
+    Die();
+    const auto& t = G().texts;
+    const std::string s = Summary();
+    for (const std::string& part :
+         {t.UiText[text::kRunRounds] + "0\n", t.UiText[text::kRunFightsWon] + "0\n",
+          t.UiText[text::kRunFightsLost] + "0\n", t.UiText[text::kRunEvolution] + "Mighty Skeleton\n",
+          t.UiText[text::kRunSkills] + t.DText[10] + " 2, " + t.DText[19] + " 4\n"})
+        EXPECT_NE(s.find(part), std::string::npos) << part << " in " << s;
+}
+
+TEST_F(DeathSummaryTest, CausesAreCodesReadInTheLanguageOfTheMomentAndOldLinesKeepTheirWords) {
+    LManager texts(G());
+    const auto& t = G().texts;
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        texts.CLanguage = language;
+        texts.LLText();
+        const struct {
+            std::string code;
+            std::string shown;
+        } cases[] = {
+            {cause::Monster(0, -1), t.OtherText[text::kMonsterNames[0]]},
+            {cause::Monster(9, 36), t.OtherText[text::kMonsterNames[9]] + t.PAText[36]},
+            {cause::Guardian(3), t.BossInfo[4]},
+            {"chest-trap", t.UiText[text::kChestTrap]},
+            {cause::kDungeon, t.UiText[text::kSlainByDungeon]},
+            {"monster:10", ""},
+            {"monster:1:40", ""},
+            {"guardian:0", ""},
+            {"guardian:2x", ""},
+            {"", ""},
+        };
+        for (const auto& c : cases) EXPECT_EQ(cause::Text(t, c.code), c.shown) << c.code;
+
+        RunRecord old;
+        old.cause = "the dungeon";
+        EXPECT_NE(DescribeRun(t, old).find(t.UiText[text::kSlainBy] + "the dungeon\n"), std::string::npos);
+        old.causeCode = cause::kCardGame;
+        EXPECT_NE(DescribeRun(t, old).find(t.UiText[text::kSlainBy] + t.UiText[text::kSlainByCardGame] + "\n"),
+                  std::string::npos);
+    }
 }
