@@ -44,6 +44,7 @@
 #include "shell/LivesView.h"
 #include "shell/LogView.h"
 #include "shell/NotesScript.h"
+#include "shell/RunLabels.h"
 #include "shell/TimerView.h"
 #include "shell/Tutorial.h"
 
@@ -242,6 +243,9 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     coverNotice.Log = &logView;
     coverNotice.Notice = &object("CoverNotice");
     coverNotice.Text = &object("CoverNoticeText");
+    auto& labels = scene.Add<RunLabels>(game);
+    labels.ResumeS = &ResumeS;
+    labels.ZS = &ZS;
     auto& empty = scene.Add<EmptyPages>();
     empty.TechniquesHint = &object("TechniquesHint");
     empty.TechniquesHint->text = texts.UiText[text::kNoTechniques];
