@@ -16,9 +16,9 @@ using enum scenes::Kind;
 constexpr Color kShortcutColor{44, 62, 58, 255};
 
 // clang-format off
-// In the dungeon view's top left corner, clear of the hero, under every panel.
+// In the dungeon view's top left corner, right of the pause and help buttons, under every panel.
 const scenes::Row kButton[] = {
-    {.name = "DevButton", .rect = {-465, 130, 130, 90}, .background = {44, 62, 58, 220}},
+    {.name = "DevButton", .rect = {-295, 140, 120, 90}, .background = {44, 62, 58, 220}},
     {.name = "DevButtonIcon", .parent = "DevButton", .kind = Picture, .rect = {0, 0, 64, 64}, .sprite = "dev-wrench",
         .tint = {200, 210, 200, 255}},
 };
