@@ -223,7 +223,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     CharacterParts character = WireCharacterPanel(scene, game, root, PP, PS, Tech, *items.Panel);
     EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
-    WireShopPanel(game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
+    WireShopPanel(scene, game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
     WireCardGamePanel(root, cardGame);
     WireSettingsPanel(game, root, object("SettingsButton"));
     WireHelpPanel(game, root, object("HelpButton"));
