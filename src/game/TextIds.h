@@ -76,4 +76,5 @@ inline constexpr int kRunFightsWon = 158;
 inline constexpr int kRunFightsLost = 159;
 inline constexpr int kRunEvolution = 160;
 inline constexpr int kRunSkills = 161;
+inline constexpr int kCannotAfford = 162;
 }  // namespace text

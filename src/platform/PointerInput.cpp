@@ -183,6 +183,8 @@ void PointerInput::Advance(float seconds) {
         return;
     }
     held_ = true;
+    // A press held to read what a button does is no press of it.
+    pressed_ = nullptr;
     holdItem_->onHold();
 }
 

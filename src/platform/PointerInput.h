@@ -46,7 +46,8 @@ public:
     // did either.
     bool Escape(UiObject& root);
 
-    // Frame time passes for a press waiting to be held; the hold begins once it is long enough.
+    // Frame time passes for a press waiting to be held; the hold begins once it is long enough,
+    // and a button held so is not pressed when let go.
     void Advance(float seconds);
     // Seconds until the waiting press is held; negative when none waits.
     float SecondsToHold() const;
