@@ -78,9 +78,9 @@ const scenes::Row kScreen[] = {
     {.name = "CFloor", .parent = "TopBar", .kind = Label, .rect = {-390, 0, 260, 90}, .align = Left},
     {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-225, 0, 52, 52}, .count = 3, .first = 1,
         .step = {60, 0}, .sprite = "life-full", .tint = kWhite},
-    // Above three lives the count stands on the last socket's corner.
-    {.name = "LifeCount", .parent = "TopBar", .kind = Label, .rect = {-90, -30, 40, 36}, .background = {22, 20, 28, 255},
-        .fontSize = 28, .shown = false},
+    // Above three lives the count stands under the last socket.
+    {.name = "LifeCount", .parent = "TopBar", .kind = Label, .rect = {-105, -42, 58, 24}, .fontSize = 22,
+        .shown = false},
     {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-55, 0, 30, 30}, .sprite = "icon-gens",
         .tint = kGensColor},
     {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {30, 0, 132, 80}, .fontSize = 28, .align = Left,

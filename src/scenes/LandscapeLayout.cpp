@@ -21,7 +21,7 @@ const Place kGame[] = {
     {"ChoiceArea", {540, -115, 1080, 440}},
     {"PanelButtons", {540, -420, 1080, 120}},
     // Within the dungeon view, as in portrait.
-    {"DevButton", {-295, 140, 120, 90}},
+    {"DevButton", {-85, 140, 110, 80}},
     // The pause button keeps its corner of the dungeon view.
     {"PauseButton", {-1030, 425, 80, 80}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
