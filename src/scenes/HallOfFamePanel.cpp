@@ -83,8 +83,9 @@ std::span<const scenes::Row> HallOfFameLayout() { return kLayout; }
 std::string HallOfFameLine(const Game& game, const RunRecord& run, bool deepest) {
     const auto& ui = game.texts.UiText;
     const std::string floor = ui[text::kRunFloor] + std::to_string(run.floor);
-    // Lines written before causes were codes keep their words.
-    const std::string cause = cause::Text(game.texts, run.causeCode);
+    // Lines written before causes were codes are read from their words, or keep them.
+    const std::string cause =
+        cause::Text(game.texts, run.causeCode.empty() ? cause::FromWords(run.cause) : run.causeCode);
     return (deepest ? "<color=#FFD24A>" + floor + " " + ui[text::kDeepest] + "</color>" : floor) + " · " +
            Shortened(run.name) + " · " + (cause.empty() ? run.cause : cause) + " · " + run.when.substr(0, 10);
 }

@@ -5,6 +5,7 @@
 #include "game/TextIds.h"
 #include "game/TextTables.h"
 #include "run/Codes.h"
+#include "shell/LManager.h"
 
 namespace cause {
 
@@ -61,6 +62,24 @@ std::string Text(const TextTables& texts, const std::string& code) {
     std::string after;
     if (!Number(rest, ":", title, after) || !after.empty() || title < kFirstTitle || title > kLastTitle) return {};
     return name + texts.PAText[title];
+}
+
+std::string FromWords(const std::string& words) {
+    if (words.empty()) return {};
+    for (const char* lang : {"en_US", "ru_RU"}) {
+        auto ui = [lang](int i) { return LManager::Text(lang, "UiText", i); };
+        if (words == ui(text::kSlainByCardGame)) return kCardGame;
+        if (words == ui(text::kSlainByDungeon)) return kDungeon;
+        for (int g = 1; g <= guardian::kCount; ++g)
+            if (words == LManager::Text(lang, "BossInfo", 2 * (g - 1))) return Guardian(g);
+        for (int kind = 0; kind < static_cast<int>(text::kMonsterNames.size()); ++kind) {
+            const std::string name = LManager::Text(lang, "OtherText", text::kMonsterNames[kind]);
+            if (words == name) return Monster(kind, -1);
+            for (int title = kFirstTitle; title <= kLastTitle; ++title)
+                if (words == name + LManager::Text(lang, "PAText", title)) return Monster(kind, title);
+        }
+    }
+    return {};
 }
 
 }  // namespace cause

@@ -18,5 +18,8 @@ std::string Guardian(int guardian);
 std::string Harm(const TextTables& texts, const std::string& line);
 // The cause as the player reads it now; empty for a code this game does not know.
 std::string Text(const TextTables& texts, const std::string& code);
+// The code of a cause written out in one of the game's languages, as lines written before
+// causes were codes hold it; empty for words it does not know.
+std::string FromWords(const std::string& words);
 
 }  // namespace cause

@@ -73,8 +73,9 @@ std::string DeathSummary::Cause() const {
 
 std::string DescribeRun(const TextTables& texts, const RunRecord& run) {
     const auto& ui = texts.UiText;
-    // A line written before causes were codes keeps the words it was written with.
-    const std::string known = cause::Text(texts, run.causeCode);
+    // A line written before causes were codes is read from its words; words the game does
+    // not know are shown as they were written.
+    const std::string known = cause::Text(texts, run.causeCode.empty() ? cause::FromWords(run.cause) : run.causeCode);
     std::string skills;
     for (std::size_t i = 0; i < run.skills.size(); ++i) {
         if (run.skills[i] <= 0) continue;

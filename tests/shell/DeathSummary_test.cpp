@@ -10,6 +10,7 @@
 #include "shell/DeathSummary.h"
 #include "shell/History.h"
 #include "shell/LManager.h"
+#include "support/Layout.h"
 
 class DeathSummaryTest : public DungeonFixture {
 protected:
@@ -149,6 +150,25 @@ TEST_F(DeathSummaryTest, TheSummaryTellsTheRunsFiguresEvolutionAndSkills) {
         EXPECT_NE(s.find(part), std::string::npos) << part << " in " << s;
 }
 
+TEST_F(DeathSummaryTest, TheLongestSummaryFitsThePanelInBothLanguages) {
+    LManager texts(G());
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        texts.CLanguage = language;
+        texts.LLText();
+        const auto& t = G().texts;
+        RunRecord run;
+        run.floor = 100;
+        run.rounds = run.fightsWon = run.fightsLost = 9999;
+        run.evil = 9999999;
+        run.causeCode = cause::Monster(9, 39);
+        for (int n = 16; n < 16 + 23; ++n)
+            run.evolution = t.EvoText[n].size() > run.evolution.size() ? t.EvoText[n] : run.evolution;
+        run.skills.fill(5);
+        testing_support::ExpectFits(h.Object("DeathSummaryText"), DescribeRun(t, run));
+    }
+}
+
 TEST_F(DeathSummaryTest, CausesAreCodesReadInTheLanguageOfTheMomentAndOldLinesKeepTheirWords) {
     LManager texts(G());
     const auto& t = G().texts;
@@ -173,9 +193,18 @@ TEST_F(DeathSummaryTest, CausesAreCodesReadInTheLanguageOfTheMomentAndOldLinesKe
         };
         for (const auto& c : cases) EXPECT_EQ(cause::Text(t, c.code), c.shown) << c.code;
 
+        // Old lines: their words, in either language, are read back as the code they mean.
+        EXPECT_EQ(cause::FromWords("the dungeon"), cause::kDungeon);
+        EXPECT_EQ(cause::FromWords(LManager::Text("ru_RU", "BossInfo", 2)), cause::Guardian(2));
+        EXPECT_EQ(cause::FromWords(LManager::Text("en_US", "OtherText", text::kMonsterNames[4]) +
+                                   LManager::Text("en_US", "PAText", 37)),
+                  cause::Monster(4, 37));
         RunRecord old;
         old.cause = "the dungeon";
-        EXPECT_NE(DescribeRun(t, old).find(t.UiText[text::kSlainBy] + "the dungeon\n"), std::string::npos);
+        EXPECT_NE(DescribeRun(t, old).find(t.UiText[text::kSlainBy] + t.UiText[text::kSlainByDungeon] + "\n"),
+                  std::string::npos);
+        old.cause = "something long gone";
+        EXPECT_NE(DescribeRun(t, old).find(t.UiText[text::kSlainBy] + "something long gone\n"), std::string::npos);
         old.causeCode = cause::kCardGame;
         EXPECT_NE(DescribeRun(t, old).find(t.UiText[text::kSlainBy] + t.UiText[text::kSlainByCardGame] + "\n"),
                   std::string::npos);
