@@ -25,5 +25,5 @@ void LivesView::Update() {
     Flash->activeSelf = flash_ > 0;
     if (flash_ <= 0) return;
     Flash->background.a = static_cast<uint8_t>(kFlashAlpha * flash_ / kFlashTime);
-    flash_ = std::max(0.0f, flash_ - game_.engine.clock.deltaTime);
+    flash_ = std::max(0.0f, flash_ - game_.engine.clock.screenDeltaTime);
 }

@@ -39,8 +39,11 @@ void LogView::Scroll(float dy) {
     const int lines = static_cast<int>(pending_ / line);
     pending_ -= static_cast<float>(lines) * line;
     const int rows = std::clamp(PA_.LogLength, 0, static_cast<int>(PA_.PlayerLog.size()));
-    back_ = std::clamp(back_ - lines, 0, std::max(0, rows - kShown));
-    if (back_ == 0 || back_ == std::max(0, rows - kShown)) pending_ = 0;
+    const int oldest = std::max(0, rows - kShown);
+    const int wanted = back_ - lines;
+    // Past either end the rest of the movement is spent, so turning back answers at once.
+    if (wanted < 0 || wanted > oldest) pending_ = 0;
+    back_ = std::clamp(wanted, 0, oldest);
 }
 
 bool LogView::Covered() const {
