@@ -1,12 +1,15 @@
 #pragma once
 // Indices of the texts that more than one place shows or looks for; the others are
 // written where they are used.
+#include <array>
 
 namespace text {
 // PAText: the run's log lines and labels.
 inline constexpr int kFoundFood = 1;  // "You found " in the food colour, before the type name
 inline constexpr int kVictory = 5;
 inline constexpr int kItemReceived = 6;  // after the type name of an item found
+// OtherText entries of the ten monster kinds' names.
+inline constexpr std::array<int, 10> kMonsterNames = {8, 9, 10, 11, 16, 17, 18, 19, 20, 21};
 inline constexpr int kTrapOneLife = 10;  // a chest's trap
 inline constexpr int kTrapTwoLives = 11;
 inline constexpr int kEvilReceived = 12;  // after the amount of evil points
@@ -67,4 +70,18 @@ inline constexpr int kDeepest = 90;
 // UiText: the browser's page while the game is open in another tab, and its button that takes it over.
 inline constexpr int kOpenElsewhere = 76;
 inline constexpr int kPlayHere = 77;
+// What happens behind a panel, empty pages, the tree's refusals, the run's record.
+inline constexpr int kFightBehindPanel = 150;
+inline constexpr int kGuardianBehindPanel = 151;
+inline constexpr int kNoTechniques = 152;
+inline constexpr int kNoNotes = 153;
+inline constexpr int kChestTrap = 154;
+inline constexpr int kPoisonedSpringCause = 155;
+inline constexpr int kPoisonedFood = 156;
+inline constexpr int kRunRounds = 157;
+inline constexpr int kRunFightsWon = 158;
+inline constexpr int kRunFightsLost = 159;
+inline constexpr int kRunEvolution = 160;
+inline constexpr int kRunSkills = 161;
+inline constexpr int kCannotAfford = 162;
 }  // namespace text

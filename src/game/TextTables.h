@@ -40,7 +40,7 @@ struct TextTables {
     std::array<std::string, 40> NotesText;
     std::array<std::string, 70> TechniquesText;
     // The interface's own texts, which no other array has a place for (save warnings...).
-    std::array<std::string, 100> UiText;
+    std::array<std::string, 180> UiText;
 
     // A text array: its name, its size and where the tables keep it.
     struct ArrayShape {

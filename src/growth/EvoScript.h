@@ -73,9 +73,10 @@ public:
     platform::UiObject* EDText = nullptr;
     platform::UiObject* GenToEvo = nullptr;
 
-private:
     // D(n): the description of node n.
     const std::string& Description(int32_t n) const;
+
+private:
     void PlaceGenToEvo();
 
     Game& game_;

@@ -79,8 +79,8 @@ bool PressWhereShown(UiObject& root, const std::string& buttonName) {
 }
 
 void PointerInput::Reset() {
-    pressed_ = dragItem_ = focused_ = holdItem_ = nullptr;
-    dragging_ = held_ = false;
+    pressed_ = dragItem_ = focused_ = holdItem_ = scrollItem_ = nullptr;
+    dragging_ = held_ = scrolling_ = false;
 }
 
 UiObject* PointerInput::Hit(UiObject& root, float x, float y) const {
@@ -103,6 +103,8 @@ void PointerInput::Down(UiObject& root, float x, float y) {
     pressed_ = NearestUp(hit, [](const UiObject& o) { return o.IsButton() || o.isInputField; });
     dragItem_ = NearestUp(hit, [](const UiObject& o) { return o.IsDraggable(); });
     dragging_ = false;
+    scrollItem_ = dragItem_ ? nullptr : NearestUp(hit, [](const UiObject& o) { return static_cast<bool>(o.onScroll); });
+    scrolling_ = false;
     holdItem_ = NearestUp(hit, [](const UiObject& o) { return static_cast<bool>(o.onHold); });
     heldFor_ = 0;
     held_ = false;
@@ -111,6 +113,18 @@ void PointerInput::Down(UiObject& root, float x, float y) {
 }
 
 void PointerInput::Move(UiObject& root, float x, float y) {
+    if (!dragItem_ && scrollItem_) {
+        if (!scrolling_) {
+            if (std::hypot(x - downX_, y - downY_) < kDragThreshold) return;
+            scrolling_ = true;
+            pressed_ = nullptr;
+            EndHold();
+        }
+        if (scrollItem_->ActiveInHierarchy()) scrollItem_->onScroll(y - lastY_);
+        lastX_ = x;
+        lastY_ = y;
+        return;
+    }
     if (!dragItem_) return;
     if (!dragging_) {
         if (std::hypot(x - downX_, y - downY_) < kDragThreshold) return;
@@ -140,6 +154,10 @@ void PointerInput::Up(UiObject& root, float x, float y) {
         return;
     }
     dragItem_ = nullptr;
+    const bool scrolled = scrolling_;
+    scrollItem_ = nullptr;
+    scrolling_ = false;
+    if (scrolled) return;
     UiObject* pressed = pressed_;
     pressed_ = nullptr;
     if (!pressed || !IsWithin(Hit(root, x, y), pressed)) return;
@@ -158,6 +176,11 @@ void PointerInput::Cancel() {
     if (item && item->onEndDrag) item->onEndDrag();
 }
 
+void PointerInput::Wheel(UiObject& root, float x, float y, float notches) {
+    UiObject* list = NearestUp(HitTest(root, x, y), [](const UiObject& o) { return static_cast<bool>(o.onScroll); });
+    if (list && list->ActiveInHierarchy()) list->onScroll(-notches * kWheelStep);
+}
+
 void PointerInput::Advance(float seconds) {
     if (!holdItem_ || held_) return;
     heldFor_ += seconds;
@@ -168,6 +191,8 @@ void PointerInput::Advance(float seconds) {
         return;
     }
     held_ = true;
+    // A press held to read what a button does is no press of it.
+    pressed_ = nullptr;
     holdItem_->onHold();
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr float kDragThreshold = 12;
     // Seconds a press must stay on an object that takes holds before it is held.
     static constexpr float kHoldSeconds = 0.5f;
+    // Canvas units a wheel's notch scrolls: a log line.
+    static constexpr float kWheelStep = 90;
 
     // A finger's least target, in canvas units (the phone's 48 CSS pixels; 0 for a mouse):
     // a press that finds nothing to press or drag under it goes to the nearest uncovered
@@ -38,6 +40,9 @@ public:
     // The system took the pointer away (a call, a system gesture): a dragged item goes back
     // where it was, as after a drop on nothing, and a press ends without pressing.
     void Cancel();
+    // The wheel over (x, y), in notches, positive away from the player: the list under the
+    // pointer shows what lies above.
+    void Wheel(UiObject& root, float x, float y, float notches);
 
     void Text(const std::string& utf8);
     void Backspace();
@@ -46,7 +51,8 @@ public:
     // did either.
     bool Escape(UiObject& root);
 
-    // Frame time passes for a press waiting to be held; the hold begins once it is long enough.
+    // Frame time passes for a press waiting to be held; the hold begins once it is long enough,
+    // and a button held so is not pressed when let go.
     void Advance(float seconds);
     // Seconds until the waiting press is held; negative when none waits.
     float SecondsToHold() const;
@@ -65,6 +71,9 @@ private:
     void EndHold();
     UiObject* pressed_ = nullptr;
     UiObject* dragItem_ = nullptr;
+    // A list under the press that a drag scrolls, and whether it scrolls now.
+    UiObject* scrollItem_ = nullptr;
+    bool scrolling_ = false;
     UiObject* focused_ = nullptr;
     bool dragging_ = false;
     // The pressed object that takes holds, how long it has been pressed, and whether it is held.

@@ -44,14 +44,17 @@ int ScaledTextSize(int size, float textScale, const std::function<bool(int size)
     return s;
 }
 
-std::string TextKey(const std::string& text, int size, int wrapWidth, Color base, TextAlign align, Color backdrop) {
+std::string TextKey(const std::string& text, int size, int wrapWidth, Color base, TextAlign align, Color backdrop,
+                    float contrast) {
     std::string key = text;
     key += '\x1f' + std::to_string(static_cast<int>(align)) + ',' + std::to_string(size) + ',' +
            std::to_string(wrapWidth) + ',' + std::to_string(base.r) + ',' + std::to_string(base.g) + ',' +
            std::to_string(base.b) + ',' + std::to_string(base.a) + ',' + std::to_string(backdrop.r) + ',' +
-           std::to_string(backdrop.g) + ',' + std::to_string(backdrop.b);
+           std::to_string(backdrop.g) + ',' + std::to_string(backdrop.b) + ',' + std::to_string(contrast);
     return key;
 }
+
+float TextContrast(const UiObject& o) { return std::max(kTextContrast, o.textContrast); }
 
 Color Backdrop(const UiObject& o) {
     for (const UiObject* p = &o; p; p = p->parent())

@@ -32,12 +32,15 @@ TextLayout LayOutText(const std::string& text, Color base, int wrapWidth,
 int ScaledTextSize(int size, float textScale, const std::function<bool(int size)>& fits);
 
 // The cache key of a laid-out text: equal keys draw the same picture.
-std::string TextKey(const std::string& text, int size, int wrapWidth, Color base, TextAlign align, Color backdrop);
+std::string TextKey(const std::string& text, int size, int wrapWidth, Color base, TextAlign align, Color backdrop,
+                    float contrast);
 
 // The nearest opaque fill at or above the object; black when there is none. Text is lifted
 // to a readable contrast against it.
 Color Backdrop(const UiObject& o);
 // Small text in the log and the panels must stay readable on a phone.
 constexpr float kTextContrast = 4.5f;
+// The contrast the object's text is lifted to: the floor, or the object's own when higher.
+float TextContrast(const UiObject& o);
 
 }  // namespace platform

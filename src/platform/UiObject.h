@@ -44,6 +44,9 @@ public:
     Color textColor{255, 255, 255, 255};
     float fontSize = 40;
     TextAlign align = TextAlign::Center;
+    // The least contrast its colours are lifted to against their backdrop; below the
+    // front end's own floor (kTextContrast) that floor holds. Warnings ask for more.
+    float textContrast = 0;
 
     // Picture: a sprite id, tinted by its colour; empty draws no picture.
     std::string sprite;
@@ -85,6 +88,9 @@ public:
     std::function<void()> onHold;
     std::function<void()> onHoldEnd;
     bool IsDraggable() const { return static_cast<bool>(onBeginDrag); }
+    // A list that scrolls: the wheel, a drag on it and its keys move it by `dy` canvas
+    // units, positive upwards (the pointer's own direction: dragging up shows what is below).
+    std::function<void(float dy)> onScroll;
 
     // Text input field.
     bool isInputField = false;

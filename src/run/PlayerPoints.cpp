@@ -26,8 +26,7 @@ constexpr platform::Color kLifeIcons[8][3] = {
     {kHidden, kHidden, kHidden}, {kWhite, kHidden, kHidden}, {kWhite, kWhite, kHidden}, {kWhite, kWhite, kWhite},
     {kCyan, kWhite, kWhite},     {kCyan, kCyan, kWhite},     {kCyan, kCyan, kCyan},     {kDarkGrey, kCyan, kCyan}};
 
-// OtherText entries of the ten monster kinds' names.
-constexpr std::array<int, 10> kMonsterNames = {8, 9, 10, 11, 16, 17, 18, 19, 20, 21};
+using text::kMonsterNames;
 
 void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color color) {
     icon.activeSelf = lives >= number;

@@ -46,7 +46,8 @@ void AddRules(std::vector<scenes::Row>& rows, int boss) {
     const std::string panel = Numbered("CardRules", boss);
     rows.push_back({.name = panel,
                     .parent = "CardGamePanel",
-                    .rect = {0, 5, 1000, 1210},
+                    // Its top stays under the guardian's portrait.
+                    .rect = {0, -52.5f, 1000, 1095},
                     .background = kRulesColor,
                     .shown = false,
                     .raycastTarget = true});
@@ -62,14 +63,14 @@ void AddRules(std::vector<scenes::Row>& rows, int boss) {
     if (boss <= 3) {
         // The opening comes first in the labels' order but stands under the title.
         const RulesPanel r = kDuelRules[boss - 1];
-        label(r.first, {0, 430, 940, 150}, 28, kTextColor);
-        label(r.first + 1, {0, 560, 940, 60}, 40, kRulesTitleColor);
-        for (int i = 0; i < 5; ++i) label(r.first + 2 + i, {0, 250 - 185.0f * i, 940, 180}, 28, kTextColor);
+        label(r.first, {0, 417, 940, 140}, 28, kTextColor);
+        label(r.first + 1, {0, 517, 940, 60}, 40, kRulesTitleColor);
+        for (int i = 0; i < 5; ++i) label(r.first + 2 + i, {0, 259.5f - 175.0f * i, 940, 175}, 28, kTextColor);
     } else if (boss == guardian::kFourth) {
         for (int i = 0; i < kFourthRules.count; ++i)
-            label(kFourthRules.first + i, {0, 480 - 200.0f * i, 940, 180}, 30, kTextColor);
+            label(kFourthRules.first + i, {0, 440 - 190.0f * i, 940, 180}, 30, kTextColor);
     } else {
-        label(kFifthRules.first, {0, 460, 940, 200}, 30, kTextColor);
+        label(kFifthRules.first, {0, 440, 940, 200}, 30, kTextColor);
         label(kFifthRules.first + 1, {0, 40, 940, 360}, 30, kTextColor);
     }
 }

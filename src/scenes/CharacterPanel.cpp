@@ -89,6 +89,9 @@ const scenes::Row kLayout[] = {
         .count = 10, .sprite = "part-counted"},
     {.name = "AbilityWindow#Part4", .parent = "AbilityWindow#", .kind = Picture, .rect = {120, -28, 50, 50},
         .count = 10, .sprite = "part-counted"},
+    // Over the windows' places while none is shown.
+    {.name = "TechniquesHint", .parent = "AbilityPanel", .kind = Label, .rect = {0, 190, 900, 240}, .fontSize = 40,
+        .textColor = kDescriptionColor, .shown = false},
     {.name = "AbilityDescTitle", .parent = "AbilityPanel", .kind = Label, .rect = {0, -205, 700, 60},
         .fontSize = 40},
     {.name = "AbilityDescText", .parent = "AbilityPanel", .kind = Label, .rect = {0, -475, 1000, 470},

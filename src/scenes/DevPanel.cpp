@@ -16,9 +16,10 @@ using enum scenes::Kind;
 constexpr Color kShortcutColor{44, 62, 58, 255};
 
 // clang-format off
-// In the dungeon view's top left corner, clear of the hero, under every panel.
+// At the top of the dungeon view between the hero and the foe, clear of the pause and help
+// buttons, under every panel.
 const scenes::Row kButton[] = {
-    {.name = "DevButton", .rect = {-465, 130, 130, 90}, .background = {44, 62, 58, 220}},
+    {.name = "DevButton", .rect = {-85, 140, 110, 80}, .background = {44, 62, 58, 220}},
     {.name = "DevButtonIcon", .parent = "DevButton", .kind = Picture, .rect = {0, 0, 64, 64}, .sprite = "dev-wrench",
         .tint = {200, 210, 200, 255}},
 };

@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
+#include "shell/EvoHints.h"
 
 namespace {
 
@@ -109,6 +110,16 @@ std::vector<scenes::Row> MakeLayout() {
                         .shown = tier <= 1,
                         .groupAlpha = tier == 1 ? 0.33f : 1});
     }
+    // Each node's price just above it, clear of the gens label further up.
+    for (int n = 0; n < evo::kNodes; ++n) {
+        const std::string name = "EvoButton" + std::to_string(n);
+        rows.push_back({.name = name + "Cost",
+                        .parent = name,
+                        .kind = Label,
+                        .rect = {0, NodeRect(n).h / 2 + 14, NodeRect(n).w, 26},
+                        .fontSize = 20,
+                        .textColor = kGensColor});
+    }
     rows.push_back({.name = "GenToEvo",
                     .parent = "EvoTree",
                     .kind = Label,
@@ -119,7 +130,7 @@ std::vector<scenes::Row> MakeLayout() {
     rows.push_back({.name = "EvoDescription",
                     .parent = "EvolutionPanel",
                     .rect = {90, -300, 840, 860},
-                    .background = {16, 14, 22, 245},
+                    .background = {16, 14, 22, 255},
                     .shown = false,
                     .raycastTarget = true});
     rows.push_back({.name = "EvoDescriptionText",
@@ -135,6 +146,14 @@ std::vector<scenes::Row> MakeLayout() {
                     .background = {50, 78, 150, 255},
                     .fontSize = 26,
                     .caption = "EvoInfoButtonText"});
+    // Said for a moment when a press finds too few gens.
+    rows.push_back({.name = "EvoRefusal",
+                    .parent = "EvolutionPanel",
+                    .kind = Label,
+                    .rect = {110, -690, 780, 90},
+                    .background = {90, 30, 40, 255},
+                    .fontSize = 30,
+                    .shown = false});
     return rows;
 }
 
@@ -172,7 +191,20 @@ EvoScript& WireEvolutionPanel(platform::Scene& scene, Game& game, UiObject& root
         &EvoScript::Evo10, &EvoScript::Evo11, &EvoScript::Evo12, &EvoScript::Evo13, &EvoScript::Evo14,
         &EvoScript::Evo15, &EvoScript::Evo16, &EvoScript::Evo17, &EvoScript::Evo18, &EvoScript::Evo19,
         &EvoScript::Evo20, &EvoScript::Evo21, &EvoScript::Evo22};
-    for (int n = 0; n < evo::kNodes; ++n) ES.EvoButtons[n]->onClick.push_back([&ES, n] { (ES.*kBuy[n])(); });
+    auto& hints = scene.Add<EvoHints>(game);
+    hints.ES = &ES;
+    hints.PP = &PP;
+    hints.PS = &PS;
+    hints.Refusal = &object("EvoRefusal");
+    for (int n = 0; n < evo::kNodes; ++n) {
+        UiObject& button = *ES.EvoButtons[n];
+        hints.Costs[n] = &object("EvoButton" + std::to_string(n) + "Cost");
+        button.onClick.push_back([&hints, n] { hints.BeforePress(n); });
+        button.onClick.push_back([&ES, n] { (ES.*kBuy[n])(); });
+        button.onClick.push_back([&hints, n] { hints.AfterPress(n); });
+        button.onHold = [&hints, n] { hints.Preview(n); };
+        button.onHoldEnd = [&hints] { hints.EndPreview(); };
+    }
     ES.infoButton->onClick.push_back([&ES] { ES.infoButt(); });
     object("EvolutionClose").onClick.push_back([&panel] { panel.activeSelf = false; });
     openButton.onClick.push_back([&panel, &ES] {

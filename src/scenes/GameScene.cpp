@@ -6,6 +6,7 @@
 
 #include "cardgame/CardGame.h"
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/AppraisalButton.h"
@@ -37,9 +38,13 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
+#include "shell/CoverNotice.h"
+#include "shell/EmptyPages.h"
 #include "shell/ISDemo.h"
+#include "shell/LivesView.h"
 #include "shell/LogView.h"
 #include "shell/NotesScript.h"
+#include "shell/RunLabels.h"
 #include "shell/TimerView.h"
 #include "shell/Tutorial.h"
 
@@ -62,6 +67,8 @@ constexpr Color kFightColor{110, 30, 34, 255};
 constexpr Color kPanelButtonColor{38, 36, 48, 255};
 constexpr Color kLogColor{24, 22, 30, 255};
 constexpr Color kLogNewestColor{50, 46, 62, 255};
+constexpr Color kLogWarningColor{86, 24, 30, 255};
+constexpr Color kLogUnseenColor{70, 56, 18, 255};
 
 // clang-format off
 const scenes::Row kScreen[] = {
@@ -71,6 +78,9 @@ const scenes::Row kScreen[] = {
     {.name = "CFloor", .parent = "TopBar", .kind = Label, .rect = {-407, 0, 226, 90}, .fontSize = 36, .align = Left},
     {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-268, 0, 44, 44}, .count = 3, .first = 1,
         .step = {48, 0}, .sprite = "life-full", .tint = kWhite},
+    // Above three lives the count stands under the last socket.
+    {.name = "LifeCount", .parent = "TopBar", .kind = Label, .rect = {-172, -40, 40, 28}, .fontSize = 28,
+        .shown = false},
     {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-129, 0, 30, 30}, .sprite = "icon-gens",
         .tint = kGensColor},
     {.name = "GenText", .parent = "TopBar", .kind = Label, .rect = {-30, 0, 160, 80}, .fontSize = 36, .align = Left,
@@ -155,6 +165,13 @@ const scenes::Row kScreen[] = {
         .background = kPanelButtonColor, .fontSize = 36, .caption = "InfoButtonText"},
 };
 
+// Over every panel: the red of a lost life, and the notice of a fight the panels hide.
+const scenes::Row kOverlays[] = {
+    {.name = "LifeFlash", .rect = {0, 0, 1080, 1920}, .background = {200, 0, 0, 0}, .shown = false},
+    {.name = "CoverNotice", .rect = {0, 600, 1000, 120}, .background = {110, 30, 34, 255}, .shown = false},
+    {.name = "CoverNoticeText", .parent = "CoverNotice", .kind = Label, .rect = {0, 0, 960, 110}, .fontSize = 48},
+};
+
 // clang-format on
 
 }  // namespace
@@ -183,6 +200,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, DeathLayout());
     scenes::Build(root, SaveNoticeLayout());
     scenes::Build(root, PausedNoticeLayout());
+    scenes::Build(root, kOverlays);
 
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
     // The walk starts still; the captions come from the tables, in the menu's language.
@@ -206,7 +224,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     CharacterParts character = WireCharacterPanel(scene, game, root, PP, PS, Tech, *items.Panel);
     EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
     NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
-    WireShopPanel(game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
+    WireShopPanel(scene, game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
     WireCardGamePanel(root, cardGame);
     WireSettingsPanel(game, root, object("SettingsButton"));
     WireHelpPanel(game, root, object("HelpButton"));
@@ -217,7 +235,30 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     WireSaveNotice(scene, game, root);
     WirePausePanel(scene, game, root, object("SettingsButton"), PP, SS);
     // What is shown of the log, the timer and a death follows the run's frame.
-    scene.Add<LogView>(PA).NewestBackground = kLogNewestColor;
+    auto& logView = scene.Add<LogView>(PA, root, texts.PAText[9]);
+    logView.NewestBackground = kLogNewestColor;
+    logView.WarningBackground = kLogWarningColor;
+    logView.UnseenBackground = kLogUnseenColor;
+    auto& coverNotice = scene.Add<CoverNotice>(game);
+    coverNotice.PA = &PA;
+    coverNotice.Log = &logView;
+    coverNotice.Notice = &object("CoverNotice");
+    coverNotice.Text = &object("CoverNoticeText");
+    auto& labels = scene.Add<RunLabels>(game);
+    labels.ResumeS = &ResumeS;
+    labels.ZS = &ZS;
+    auto& empty = scene.Add<EmptyPages>();
+    empty.TechniquesHint = &object("TechniquesHint");
+    empty.TechniquesHint->text = texts.UiText[text::kNoTechniques];
+    for (int i = 0; i < technique::kCount; ++i)
+        empty.AbilityWindows.push_back(&object("AbilityWindow" + std::to_string(i)));
+    empty.NotesHint = &object("NotesHint");
+    empty.NotesHint->text = texts.UiText[text::kNoNotes];
+    empty.NotesText = &object("NotesText");
+    auto& lives = scene.Add<LivesView>(game);
+    lives.PP = &PP;
+    lives.Count = &object("LifeCount");
+    lives.Flash = &object("LifeFlash");
     scene.Add<TimerView>(object("TimerBar"));
     WireDeathPanel(scene, game, root, PA, PP);
 

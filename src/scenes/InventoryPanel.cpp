@@ -17,8 +17,10 @@
 #include "items/UISlot.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
+#include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
+#include "shell/Motions.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ const scenes::Row kLayout[] = {
     {.name = "ItemTooltipName", .parent = "ItemTooltip", .kind = Label, .rect = {0, 195, 960, 50}, .fontSize = 28},
     {.name = "ItemTooltipText", .parent = "ItemTooltip", .kind = Label, .rect = {0, -25, 960, 390}, .fontSize = 26,
         .align = platform::TextAlign::Left},
+    // A thrown-away item's picture, falling into the bin.
+    {.name = "RemoveGhost", .parent = "InventoryPanel", .kind = Picture, .rect = {0, 0, 150, 150}, .shown = false},
 };
 // clang-format on
 
@@ -218,7 +222,24 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
     EatButton& eatButton = scene.Add<EatButton>(game);
     object("EatButton").onDrop = [&eatButton](UiObject& dragged) { eatButton.OnDrop(dragged); };
     RemoveButton& removeButton = scene.Add<RemoveButton>(game);
-    object("RemoveButton").onDrop = [&removeButton](UiObject& dragged) { removeButton.OnDrop(dragged); };
+    auto& ghost = scene.Add<FlyOff>(game);
+    ghost.Flyer = &object("RemoveGhost");
+    UiObject& bin = object("RemoveButton");
+    bin.onDrop = [&game, &removeButton, &inventory, &ghost, &bin](UiObject& dragged) {
+        const UIItem* item = inventory.FindItem(dragged);
+        if (!item) return removeButton.OnDrop(dragged);
+        // Taken before the drop: the item's objects go with it.
+        const UiObject& picture = item->Picture();
+        ghost.Flyer->sprite = picture.sprite;
+        ghost.Flyer->spriteColor = picture.spriteColor;
+        const bool skull = item->IId == item::kScarySkull;
+        float x, y, bx, by;
+        dragged.WorldCenter(x, y);
+        bin.WorldCenter(bx, by);
+        removeButton.OnDrop(dragged);
+        ghost.Launch(x, y, bx - x, by - y, 0.8f);
+        game.engine.sound->Play(skull ? platform::Effect::Descent : platform::Effect::Card);
+    };
     AppraisalButton& appraisalButton = scene.Add<AppraisalButton>(game);
     object("AppraisalButton").onDrop = [&appraisalButton](UiObject& dragged) { appraisalButton.OnDrop(dragged); };
     // The item names shown in the panel tell what the appraisal does.

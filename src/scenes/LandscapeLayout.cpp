@@ -21,12 +21,15 @@ const Place kGame[] = {
     {"Text3", {540, 130, 1040, 46}},
     {"ChoiceArea", {540, -113, 1080, 440}},
     {"PanelButtons", {540, -421, 1080, 176}},
-    {"DevButton", {-1010, 545, 130, 90}},
+    // Within the dungeon view, as in portrait.
+    {"DevButton", {-85, 140, 110, 80}},
     // The pause button keeps its corner of the dungeon view.
     {"PauseButton", {-1030, 425, 80, 80}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
     {"TutorialBox", {-540, -250, 1040, 700}},
     {"SaveNotice", {0, 450, 1080, 120}},
+    // Left of the panels' box, over the dungeon view.
+    {"PausedNotice", {-800, 290, 520, 110}},
     {"InventoryPanel", kPanel},
     {"ShopPanel", kPanel},
     {"CharacterPanel", kPanel},
@@ -59,8 +62,8 @@ const Place kMenu[] = {
     {"SettingsButton", {990, -278, 100, 100}},
     {"MessageButton", {130, -448, 130, 130}},
     {"ExitButton", {540, -448, 400, 120}},
-    {"ChatButton", {950, -448, 130, 130}},
-    {"HallOfFameButton", {268, -448, 120, 120}},
+    {"ChatButton", {268, -448, 130, 130}},
+    {"HallOfFameButton", {950, -448, 120, 120}},
     {"SaveNotice", {0, 450, 1080, 120}},
     {"SettingsPanel", kPanel},
     {"HelpPanel", kPanel},

@@ -78,17 +78,19 @@ const scenes::Row kLayout[] = {
         .sprite = "icon-settings"},
     {.name = "MessageButton", .kind = Button, .rect = {-410, -840, 130, 130}, .background = kButtonColor, .text = "!",
         .fontSize = 72, .caption = "MessageText"},
-    {.name = "HallOfFameButton", .rect = {-272, -840, 120, 120}, .background = kButtonColor},
+    // The chat's place is the one left of Exit, so that without it the row stays centred.
+    {.name = "HallOfFameButton", .rect = {410, -840, 120, 120}, .background = kButtonColor},
     {.name = "HallOfFameIcon", .parent = "HallOfFameButton", .kind = Picture, .rect = {0, 0, 84, 84},
         .sprite = "icon-fame"},
     {.name = "ExitButton", .kind = Button, .rect = {0, -840, 400, 120}, .background = kButtonColor, .fontSize = 48,
         .caption = "ExitText"},
-    {.name = "ChatButton", .rect = {410, -840, 130, 130}, .background = kButtonColor, .sprite = "icon-chat"},
+    {.name = "ChatButton", .rect = {-272, -840, 130, 130}, .background = kButtonColor, .sprite = "icon-chat"},
 
     // The important message, in both languages at once; pressing it or its close button
     // closes it again.
-    {.name = "Msg", .rect = {0, 0, 960, 900}, .background = {34, 28, 44, 255}, .shown = false, .raycastTarget = true},
-    {.name = "MsgClose", .parent = "Msg", .rect = {415, 385, 110, 110}, .background = {90, 30, 40, 255}, .text = "X",
+    // Clear of the name field above it.
+    {.name = "Msg", .rect = {0, 0, 960, 860}, .background = {34, 28, 44, 255}, .shown = false, .raycastTarget = true},
+    {.name = "MsgClose", .parent = "Msg", .rect = {415, 365, 110, 110}, .background = {90, 30, 40, 255}, .text = "X",
         .fontSize = 56},
     {.name = "MsgText", .parent = "Msg", .kind = Label, .rect = {0, -60, 880, 720}, .fontSize = 36},
 };

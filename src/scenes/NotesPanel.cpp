@@ -26,6 +26,8 @@ const scenes::Row kLayout[] = {
     // The page: room for the longest note in either language, with the illustration shown.
     {.name = "NotesText", .parent = "NotesPanel", .kind = Label, .rect = {0, -50, 960, 900}, .fontSize = 46,
         .align = Left, .textColor = {232, 220, 192, 255}},
+    {.name = "NotesHint", .parent = "NotesPanel", .kind = Label, .rect = {0, 0, 900, 300}, .fontSize = 44,
+        .textColor = {232, 220, 192, 255}, .shown = false},
     {.name = "NotesPrev", .parent = "NotesPanel", .rect = {-330, -630, 240, 110}, .background = kPageButtonColor,
         .text = "<", .fontSize = 56, .shown = false},
     {.name = "NotesNext", .parent = "NotesPanel", .rect = {330, -630, 240, 110}, .background = kPageButtonColor,

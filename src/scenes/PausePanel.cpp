@@ -39,9 +39,10 @@ const scenes::Row kPanel[] = {
 };
 
 const scenes::Row kNotice[] = {
-    {.name = "PausedNotice", .rect = {0, -300, 1080, 150}, .background = {0, 0, 0, 200}, .shown = false},
-    {.name = "PausedNoticeText", .parent = "PausedNotice", .kind = Label, .rect = {0, 0, 1000, 130},
-        .fontSize = 72},
+    // Over the top bar, clear of the panels that pause the game (settings, the keys).
+    {.name = "PausedNotice", .rect = {0, 905, 1080, 110}, .background = {0, 0, 0, 220}, .shown = false},
+    {.name = "PausedNoticeText", .parent = "PausedNotice", .kind = Label, .rect = {0, 0, 500, 100},
+        .fontSize = 64},
 };
 // clang-format on
 

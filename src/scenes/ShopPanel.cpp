@@ -4,7 +4,10 @@
 
 #include "game/Game.h"
 #include "items/ZloiScript.h"
+#include "platform/NumberFormat.h"
+#include "platform/Scene.h"
 #include "platform/UiObject.h"
+#include "shell/Motions.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ constexpr Color kPlaceColor{44, 30, 40, 255};
 constexpr Color kEvilColor{255, 186, 0, 255};
 constexpr Color kTooDear{230, 40, 40, 255};
 constexpr float kDimmed = 0.45f;
+// Canvas units a bought offer's price rises as it fades.
+constexpr float kPriceFlight = 260;
 
 // clang-format off
 const scenes::Row kLayout[] = {
@@ -50,6 +55,9 @@ const scenes::Row kLayout[] = {
         .first = 5, .fontSize = 36},
     {.name = "ShopPlace#Price", .parent = "ShopPlace#", .kind = Label, .rect = {0, -165, 300, 50}, .count = 4,
         .first = 5, .fontSize = 40, .textColor = kEvilColor},
+    // A bought offer's price, flying off the counter.
+    {.name = "ShopFlyingPrice", .parent = "ShopPanel", .kind = Label, .rect = {0, 0, 300, 60}, .fontSize = 48,
+        .textColor = kEvilColor, .shown = false},
 };
 // clang-format on
 
@@ -69,8 +77,8 @@ void MarkDearOffers(const Game& game, const ZloiScript& ZS) {
 
 std::span<const scenes::Row> ShopLayout() { return kLayout; }
 
-void WireShopPanel(Game& game, UiObject& root, UiObject& openButton, ZloiScript& ZS, PlayerActions& PA,
-                   PlayerPoints& PP, Resume& ResumeS, Inventory& inventory) {
+void WireShopPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& openButton, ZloiScript& ZS,
+                   PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory) {
     UiObject& panel = scenes::Object(root, "ShopPanel");
     scenes::Object(panel, "ShopTitle").text = game.texts.DText[5];
     scenes::Object(panel, "ShopClose").onClick.push_back([&panel] { panel.activeSelf = false; });
@@ -85,13 +93,22 @@ void WireShopPanel(Game& game, UiObject& root, UiObject& openButton, ZloiScript&
     ZS.Inventory = &inventory;
     ZS.EvilItemSprite = {"shop-book",  "shop-food",    "shop-outfit", "shop-sleep",
                          "shop-speed", "shop-retreat", "shop-ways"};
+    auto& fly = scene.Add<FlyOff>(game);
+    fly.Flyer = &scenes::Object(panel, "ShopFlyingPrice");
     for (int i = 0; i < ZloiScript::kPlaces; ++i) {
         UiObject& place = scenes::Object(panel, "ShopPlace" + std::to_string(i));
         ZS.EvilItems[i] = &place;
         if (i == ZloiScript::kShopkeeper) continue;
-        place.onClick.push_back([&game, &ZS, i] {
+        place.onClick.push_back([&game, &ZS, &fly, &place, i] {
+            const float price = ZS.EvilItemPrices[i];
             ZS.getItem(i);
             MarkDearOffers(game, ZS);
+            // Sold: the offer has left its place.
+            if (place.activeSelf) return;
+            fly.Flyer->text = "-" + platform::FormatHash(price);
+            float x, y;
+            place.children()[3]->WorldCenter(x, y);
+            fly.Launch(x, y, 0, kPriceFlight, 0.3f);
         });
     }
 }

@@ -12,6 +12,7 @@ class Resume;
 class Inventory;
 
 namespace platform {
+class Scene;
 class UiObject;
 }  // namespace platform
 
@@ -25,6 +26,6 @@ std::span<const scenes::Row> ShopLayout();
 // Wires the shop to the panel built from ShopLayout() below `root`: its places, the
 // pictures of the kinds and the components it calls. Binds `openButton` to open the panel
 // and every offer place to buy its offer; on opening and after every press, an offer the
-// evil points do not reach is dimmed, its price in red.
-void WireShopPanel(Game& game, platform::UiObject& root, platform::UiObject& openButton, ZloiScript& ZS,
-                   PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory);
+// evil points do not reach is dimmed, its price in red; a bought offer's price flies off.
+void WireShopPanel(platform::Scene& scene, Game& game, platform::UiObject& root, platform::UiObject& openButton,
+                   ZloiScript& ZS, PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory);

@@ -10,6 +10,7 @@
 #include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
+#include "shell/DeathCause.h"
 #include "shell/History.h"
 
 // A death at the scene's start (a card game lost before it was left) comes before Start.
@@ -22,26 +23,22 @@ void DeathSummary::Update() {
     const float zlo = game_.profile.Zlo;
     earned_ += std::max(0.0f, zlo - lastZlo_);
     lastZlo_ = zlo;
-    if (!PA->DPanel->activeSelf) {
-        floorNumber_ = PP->StageLevel + 1;
-        floor_ = platform::FormatWhole(floorNumber_);
-        cause_ = Cause();
-        evolution_ = PP->PlayerEvo;
-        for (int i = 0; i < 10; ++i) skills_[i] = PA->PS->Skill(i);
-        told_ = false;
-        return;
-    }
-    if (told_) return;
-    const auto& ui = game_.texts.UiText;
-    Text->text = ui[text::kFloorReached] + floor_ + "\n" + ui[text::kSlainBy] + cause_ + "\n" + ui[text::kEvilEarned] +
-                 platform::FormatWhole(earned_);
-    told_ = true;
+    if (PA->DPanel->activeSelf) return;
+    floorNumber_ = PP->StageLevel + 1;
+    cause_ = Cause();
+    evolution_ = PP->PlayerEvo;
+    for (int i = 0; i < 10; ++i) skills_[i] = PA->PS->Skill(i);
+    logSeen_ = PA->LinesLogged;
 }
 
 void DeathSummary::Remember() {
     const float zlo = game_.profile.Zlo;
     earned_ += std::max(0.0f, zlo - lastZlo_);
     lastZlo_ = zlo;
+    // A trap, a spring or a meal that took the last life said so in the log as it did.
+    const uint64_t fresh = std::min<uint64_t>(PA->LinesLogged - logSeen_, static_cast<uint64_t>(PA->LogLength));
+    for (int32_t i = PA->LogLength - static_cast<int32_t>(fresh); i < PA->LogLength && cause_ == cause::kDungeon; ++i)
+        if (std::string harm = cause::Harm(game_.texts, PA->PlayerLog[i]->text); !harm.empty()) cause_ = harm;
     RunRecord run;
     run.when = history::Now();
     // A name from elsewhere may be any length; the history keeps what a name can hold.
@@ -50,20 +47,46 @@ void DeathSummary::Remember() {
     run.rounds = PA->Rounds;
     run.fightsWon = PA->FightsWon;
     run.fightsLost = PA->FightsLost;
-    run.cause = cause_;
+    run.causeCode = cause_;
+    run.cause = cause::Text(game_.texts, cause_);
     run.evolution = evolution_;
     std::copy(skills_.begin(), skills_.end(), run.skills.begin());
     run.evil = static_cast<int64_t>(platform::RoundHalfEven(earned_));
     run.death = game_.profile.DCount;
+    Text->text = DescribeRun(game_.texts, run);
     history::Append(game_.engine.files, game_.engine.log, run, game_.historyWritten);
     // A kill after this leaves the history ahead of the profile at most, which its reader settles.
     game_.engine.files.WaitFor(history::kFileName);
 }
 
 std::string DeathSummary::Cause() const {
-    const auto& ui = game_.texts.UiText;
-    if (CardGamePanel->ActiveInHierarchy()) return ui[text::kSlainByCardGame];
-    if (!PA->FightButton->ActiveInHierarchy()) return ui[text::kSlainByDungeon];
-    if (fight::IsGuardian(PA->BFight)) return game_.texts.BossInfo[2 * (fight::GuardianOf(PA->BFight) - 1)];
-    return PA->CurrentMonsterName;
+    if (CardGamePanel->ActiveInHierarchy()) return cause::kCardGame;
+    if (!PA->FightButton->ActiveInHierarchy()) return cause::kDungeon;
+    if (fight::IsGuardian(PA->BFight)) return cause::Guardian(fight::GuardianOf(PA->BFight));
+    const std::string& name = PA->CurrentMonsterName;
+    const int kind = PP->MonsterKind(name);
+    if (kind < 0) return cause::kDungeon;
+    const std::string& kindName = game_.texts.OtherText[text::kMonsterNames[kind]];
+    for (int title = 36; title <= 39; ++title)
+        if (name == kindName + game_.texts.PAText[title]) return cause::Monster(kind, title);
+    return cause::Monster(kind, -1);
+}
+
+std::string DescribeRun(const TextTables& texts, const RunRecord& run) {
+    const auto& ui = texts.UiText;
+    // A line written before causes were codes is read from its words; words the game does
+    // not know are shown as they were written.
+    const std::string known = cause::Text(texts, run.causeCode.empty() ? cause::FromWords(run.cause) : run.causeCode);
+    std::string skills;
+    for (std::size_t i = 0; i < run.skills.size(); ++i) {
+        if (run.skills[i] <= 0) continue;
+        if (!skills.empty()) skills += ", ";
+        skills += texts.DText[10 + i] + " " + std::to_string(run.skills[i]);
+    }
+    return ui[text::kFloorReached] + std::to_string(run.floor) + "\n" + ui[text::kSlainBy] +
+           (known.empty() ? run.cause : known) + "\n" + ui[text::kRunRounds] + std::to_string(run.rounds) + "\n" +
+           ui[text::kRunFightsWon] + std::to_string(run.fightsWon) + "\n" + ui[text::kRunFightsLost] +
+           std::to_string(run.fightsLost) + "\n" + ui[text::kRunEvolution] + run.evolution + "\n" +
+           ui[text::kRunSkills] + (skills.empty() ? "-" : skills) + "\n" + ui[text::kEvilEarned] +
+           std::to_string(run.evil);
 }

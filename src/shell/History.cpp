@@ -200,6 +200,10 @@ std::string Line(const RunRecord& run) {
     number(",\"fightsLost\":", run.fightsLost);
     out += ",\"cause\":";
     Quote(out, run.cause);
+    if (!run.causeCode.empty()) {
+        out += ",\"causeCode\":";
+        Quote(out, run.causeCode);
+    }
     out += ",\"evolution\":";
     Quote(out, run.evolution);
     out += ",\"skills\":[";
@@ -221,6 +225,7 @@ std::optional<RunRecord> Parse(const std::string& line) {
                     Get(m, "evolution", run.evolution) && Get(m, "skills", skills) && Get(m, "evil", run.evil) &&
                     Get(m, "death", run.death) && skills.size() == run.skills.size();
     if (!ok) return std::nullopt;
+    Get(m, "causeCode", run.causeCode);
     std::copy(skills.begin(), skills.end(), run.skills.begin());
     return run;
 }

@@ -21,6 +21,9 @@ struct KeyBinding {
 const std::vector<std::string> kConfirm = {"TutorialNext", "DeathButton", "CardConfirm", "Resume",
                                            "FightButton",  "Msg",         "PlayButton"};
 
+// Lines a page key scrolls the log: all but one of those shown, so one stays in sight.
+constexpr float kPageLines = 6;
+
 // clang-format off
 // The card game covers the ways, so the same keys pick its cards. A panel's key closes it
 // while it is open and on top.
@@ -160,6 +163,12 @@ bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) 
         return true;
     }
     if (focused) return focused->Press();
+    if (key == Key::PageUp || key == Key::PageDown) {
+        UiObject* log = root.Find("PlayerLog");
+        if (!log || !log->onScroll || !log->ActiveInHierarchy() || !OnTop(root, *log)) return false;
+        log->onScroll((key == Key::PageUp ? -1.0f : 1.0f) * kPageLines * platform::PointerInput::kWheelStep);
+        return true;
+    }
     for (const KeyBinding& binding : kTable) {
         if (binding.key != key) continue;
         for (const std::string& name : binding.names) {

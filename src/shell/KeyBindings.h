@@ -10,7 +10,8 @@ namespace platform {
 class PointerInput;
 }
 
-enum class Key { One, Two, Three, Space, Enter, I, C, E, S, N, P, F1, Question, Tab, BackTab };
+// Recordings keep a key by its number here: new keys go at the end.
+enum class Key { One, Two, Three, Space, Enter, I, C, E, S, N, P, F1, Question, Tab, BackTab, PageUp, PageDown };
 
 class KeyBindings {
 public:
@@ -18,7 +19,8 @@ public:
     // (or, with none, the key's own), every other key presses its own. Enter on a focused
     // field edits it; on a focused item it lifts the item, which Tab then carries from one
     // place it could be dropped on to the next, and Enter drops there. While `input` edits
-    // a field, its keys are typed there and only Tab leaves it. False when nothing ran.
+    // a field, its keys are typed there and only Tab leaves it. Page Up and Page Down scroll
+    // the log when nothing covers it. False when nothing ran.
     bool Press(platform::UiObject& root, Key key, platform::PointerInput& input);
     // Puts a lifted item back where it was; false when none is lifted.
     bool Cancel(platform::UiObject& root, platform::PointerInput& input);

@@ -26,9 +26,9 @@ const Word kWords[] = {
     {Input::Kind::Up, "up"},         {Input::Kind::Text, "text"},           {Input::Kind::Key, "key"},
     {Input::Kind::Escape, "escape"}, {Input::Kind::Backspace, "backspace"}, {Input::Kind::Enter, "enter"},
     {Input::Kind::Away, "away"},     {Input::Kind::Back, "back"},           {Input::Kind::Quit, "quit"},
-    {Input::Kind::Press, "press"},   {Input::Kind::Frame, "frame"},
+    {Input::Kind::Press, "press"},   {Input::Kind::Frame, "frame"},         {Input::Kind::Wheel, "wheel"},
 };
-constexpr int kLastKey = static_cast<int>(Key::BackTab);
+constexpr int kLastKey = static_cast<int>(Key::PageDown);
 
 std::string Hex(float v) {
     char buffer[40];
@@ -111,6 +111,7 @@ bool InputItem(const std::vector<std::string>& w, Input& in) {
         case Input::Kind::Move:
         case Input::Kind::Up:
         case Input::Kind::Frame: return w.size() == 3 && Real(w[1], in.x) && Real(w[2], in.y);
+        case Input::Kind::Wheel: return w.size() == 4 && Real(w[1], in.x) && Real(w[2], in.y) && Real(w[3], in.notches);
         case Input::Kind::Text:
             if (w.size() != 2 || w[1].size() % 2 != 0) return false;
             for (std::size_t i = 0; i < w[1].size(); i += 2) {
@@ -225,6 +226,7 @@ void Recorder::Note(const Input& in) {
         case Input::Kind::Move:
         case Input::Kind::Up:
         case Input::Kind::Frame: out_ << ' ' << Hex(in.x) << ' ' << Hex(in.y); break;
+        case Input::Kind::Wheel: out_ << ' ' << Hex(in.x) << ' ' << Hex(in.y) << ' ' << Hex(in.notches); break;
         case Input::Kind::Text: {
             out_ << ' ';
             static const char* const kHex = "0123456789abcdef";
@@ -281,6 +283,7 @@ bool Session::Apply(const Input& in) {
             return true;
         case Input::Kind::Move: input.Move(root, in.x, in.y); return true;
         case Input::Kind::Up: input.Up(root, in.x, in.y); return true;
+        case Input::Kind::Wheel: input.Wheel(root, in.x, in.y, in.notches); return true;
         case Input::Kind::Text: input.Text(in.text); return true;
         case Input::Kind::Key: return keys.Press(root, in.key, input);
         case Input::Kind::Escape:

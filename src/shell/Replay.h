@@ -13,6 +13,7 @@
 //   file <name> <size>          a starting file: <size> bytes follow, then a line's end
 //   canvas <w> <h> <landscape>  the canvas the scene is laid out on from here
 //   down|move|up <x> <y>        the pointer, in canvas coordinates
+//   wheel <x> <y> <notches>     the wheel over a place, positive away from the player
 //   text <hex>                  typed text, its bytes in hexadecimal
 //   key <n>                     a game key by its number in Key
 //   escape|backspace|enter|away|back|quit
@@ -50,9 +51,26 @@ inline const char* const kStartingFiles[] = {"PlayerData.dat", "MySaveData.dat",
 inline const char* const kGameFiles[] = {"PlayerData.dat", "MySaveData.dat"};
 
 struct Input {
-    enum class Kind { Canvas, Down, Move, Up, Text, Key, Escape, Backspace, Enter, Away, Back, Quit, Press, Frame };
+    enum class Kind {
+        Canvas,
+        Down,
+        Move,
+        Up,
+        Text,
+        Key,
+        Escape,
+        Backspace,
+        Enter,
+        Away,
+        Back,
+        Quit,
+        Press,
+        Frame,
+        Wheel
+    };
     Kind kind = Kind::Frame;
     float x = 0, y = 0;  // a pointer's place; a frame's engine and pointer seconds
+    float notches = 0;   // the wheel's turn
     scenes::Canvas canvas{};
     std::string text{};  // typed text, or the name of a pressed button
     Key key = Key::Space;

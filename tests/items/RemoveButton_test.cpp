@@ -8,6 +8,8 @@
 #include "items/DropFixture.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
+#include "platform/Sound.h"
+#include "shell/Motions.h"
 
 namespace {
 
@@ -137,6 +139,25 @@ TEST_F(RemoveButtonTest, OrdinaryItemIsJustThrownAway) {
     Add(item::kLarva);
     EXPECT_EQ(Inv->LastNewItem, &larva);
     EXPECT_EQ(larva.CurrentSlot, 1);
+}
+
+TEST_F(RemoveButtonTest, AThrownItemFallsIntoTheBinAndIsHeard) {
+    const struct {
+        int id;
+        platform::Effect heard;
+    } cases[] = {{item::kLarva, platform::Effect::Card}, {item::kScarySkull, platform::Effect::Descent}};
+    const platform::UiObject& ghost = h.Object("RemoveGhost");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        UIItem& item = Add(c.id);
+        const std::string sprite = item.Picture().sprite;
+        Throw(item);
+        EXPECT_TRUE(ghost.activeSelf);
+        EXPECT_EQ(ghost.sprite, sprite);
+        EXPECT_EQ(dynamic_cast<platform::SilentSound&>(*h.Engine().sound).last, c.heard);
+        h.Advance(FlyOff::kTime + 0.1f);
+        EXPECT_FALSE(ghost.activeSelf);
+    }
 }
 
 TEST_F(RemoveButtonTest, WornItemThrownAwayTakesItsPowerOff) {

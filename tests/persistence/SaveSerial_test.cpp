@@ -9,14 +9,18 @@
 #include <limits>
 
 #include "cardgame/CardGame.h"
+#include "game/TextIds.h"
 #include "growth/EvoScript.h"
+#include "items/ZloiScript.h"
 #include "persistence/APlayer.h"
 #include "persistence/Records.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 #include "platform/Sound.h"
+#include "run/Codes.h"
 #include "run/RunFixture.h"
+#include "shell/LManager.h"
 
 namespace {
 
@@ -113,6 +117,37 @@ TEST_F(SaveSerialTest, TwoWaysComeBackAtTheirPlacesWithTheirCaptions) {
     EXPECT_FALSE(ResumeS->Button3->activeSelf);
     EXPECT_EQ(ResumeS->BText1->text, "Left");
     EXPECT_EQ(ResumeS->BText2->text, "Right");
+}
+
+TEST_F(SaveSerialTest, ARunRestoredInTheOtherLanguageNamesItsWaysAndOffersAnew) {
+    StartRun();
+    const auto& t = G().texts;
+    ResumeS->WCount = 3;
+    const int32_t codes[3] = {way::kSpring, way::kFirstChest, way::kGoDown};
+    platform::UiObject* buttons[3] = {ResumeS->Button1, ResumeS->Button2, ResumeS->Button3};
+    platform::UiObject* labels[3] = {ResumeS->BText1, ResumeS->BText2, ResumeS->BText3};
+    ResumeS->BInt1 = codes[0];
+    ResumeS->BInt2 = codes[1];
+    ResumeS->BInt3 = codes[2];
+    labels[0]->text = t.ButtonText[way::kSpring - way::kGoAhead];
+    labels[1]->text = t.PAText[text::kChest] + " № 2";
+    labels[2]->text = "Written by hand";  // no way's name: kept as it is
+    for (auto* b : buttons) b->activeSelf = true;
+    auto& ZS = Get<ZloiScript>();
+    const int32_t kind = ZS.EvilItemType[0];
+    ASSERT_EQ(ZS.EvilItems[0]->children()[0]->text, t.ZSText[kind]);
+
+    LManager texts(G());
+    texts.CLanguage = "ru_RU";
+    texts.LLText();
+    SaveAndRestore();
+    EXPECT_EQ(ResumeS->BText1->text, t.ButtonText[way::kSpring - way::kGoAhead]);
+    EXPECT_EQ(ResumeS->BText2->text, t.PAText[text::kChest] + " № 2");
+    EXPECT_EQ(ResumeS->BText3->text, "Written by hand");
+    auto& shop = Get<ZloiScript>();
+    EXPECT_EQ(shop.EvilItems[0]->children()[0]->text, t.ZSText[kind]);
+    EXPECT_EQ(shop.EvilItemNames[0], t.ZSText[kind]);
+    EXPECT_NE(t.ZSText[kind], LManager::Text("en_US", "ZSText", kind));
 }
 
 TEST_F(SaveSerialTest, SkillsAreBoughtAgainStarByStarAndKnowledgeEndsWhereItWas) {

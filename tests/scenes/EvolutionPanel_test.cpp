@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "growth/EvoScript.h"
+#include "growth/PlayerSkills.h"
+#include "platform/PointerInput.h"
+#include "run/PlayerPoints.h"
 #include "run/RunFixture.h"
+#include "shell/EvoHints.h"
 #include "support/Layout.h"
 
 using testing_support::ExpectFits;
@@ -63,6 +67,78 @@ TEST_F(EvolutionPanel, NodesAndTheGensLabelKeepClearOfEachOther) {
         EXPECT_TRUE(box.top <= panel.top && box.left >= panel.left) << n;
         for (const platform::UiObject* o : others) EXPECT_FALSE(Overlap(box, WorldBox(*o))) << n << " " << o->name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EvolutionHints : public RunFixture {
+protected:
+    void SetUp() override {
+        StartRun();
+        h.Object("TutorialPanel").activeSelf = false;
+        ASSERT_TRUE(h.Press("EvolutionButton"));
+        h.Frame(0.016f);
+    }
+};
+
+TEST_F(EvolutionHints, OfferedNodesShowTheirPriceAndARefusalIsSaid) {
+    const platform::UiObject& cost = h.Object("EvoButton1Cost");
+    EXPECT_TRUE(cost.ActiveInHierarchy());
+    EXPECT_EQ(cost.text, "100");
+    EXPECT_FALSE(h.Object("EvoButton3Cost").ActiveInHierarchy());  // not offered yet
+    EXPECT_FALSE(h.Object("EvoButton0Cost").activeSelf);           // the body is never bought
+    for (int n = 0; n < evo::kNodes; ++n) ExpectFits(h.Object("EvoButton" + std::to_string(n) + "Cost"), "100000");
+
+    const platform::UiObject& refusal = h.Object("EvoRefusal");
+    PP->Gens = 100;  // a node of 100 wants more than 100
+    ASSERT_TRUE(h.Press("EvoButton1"));
+    EXPECT_EQ(PP->TreeEvo[1], 0);
+    h.Frame(0.016f);
+    EXPECT_TRUE(refusal.ActiveInHierarchy());
+    ExpectFits(refusal, refusal.text);
+    h.Advance(EvoHints::kRefusalTime + 0.1f);
+    EXPECT_FALSE(refusal.activeSelf);
+
+    // Bought with the description open: it tells of the new node, and its price is gone.
+    PP->Gens = 150;
+    PS->Appraisal = 3;
+    ASSERT_TRUE(h.Press("EvoInfoButton"));
+    ASSERT_TRUE(h.Press("EvoButton1"));
+    h.Frame(0.016f);
+    EXPECT_EQ(PP->TreeEvo[1], 1);
+    EXPECT_FALSE(refusal.activeSelf);
+    EXPECT_FALSE(cost.activeSelf);
+    EXPECT_TRUE(h.Object("EvoDescription").activeSelf);
+    EXPECT_NE(h.Object("EvoDescriptionText").text.find(Get<EvoScript>().Description(1)), std::string::npos);
+}
+
+TEST_F(EvolutionHints, AHeldNodeTellsItsEffectAndIsNotBought) {
+    PP->Gens = 5000;
+    PS->Appraisal = 3;
+    platform::UiObject& root = h.Scene().root;
+    float x, y;
+    h.Object("EvoButton2").WorldCenter(x, y);
+    platform::PointerInput input;
+    input.Down(root, x, y);
+    input.Advance(platform::PointerInput::kHoldSeconds + 0.1f);
+    const platform::UiObject& description = h.Object("EvoDescription");
+    EXPECT_TRUE(description.activeSelf);
+    EXPECT_NE(h.Object("EvoDescriptionText").text.find(Get<EvoScript>().Description(2)), std::string::npos);
+    input.Up(root, x, y);
+    EXPECT_EQ(PP->TreeEvo[2], 0);
+    EXPECT_FALSE(description.activeSelf);
+    // Too little Appraisal hides the effect, as the description does.
+    PS->Appraisal = 1;
+    input.Down(root, x, y);
+    input.Advance(platform::PointerInput::kHoldSeconds + 0.1f);
+    EXPECT_EQ(h.Object("EvoDescriptionText").text.find(Get<EvoScript>().Description(2)), std::string::npos);
+    input.Up(root, x, y);
+    // A plain press still buys.
+    input.Down(root, x, y);
+    input.Up(root, x, y);
+    EXPECT_EQ(PP->TreeEvo[2], 1);
 }
 
 }  // namespace

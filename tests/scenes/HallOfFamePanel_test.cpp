@@ -74,6 +74,33 @@ TEST(HallOfFame, RunsAppearAcrossDeathsAndRelaunches) {
     EXPECT_FALSE(panel.ActiveInHierarchy());
 }
 
+TEST(HallOfFame, ARowOpensItsRunToldInTheLanguageOfTheMoment) {
+    TempDir dir;
+    PlayAndDie(dir.Path(), 4);
+    Harness h({.dataDir = dir.Path()});
+    h.Engine().prefs.SetString("Language", "ru_RU");
+    h.LoadGameScene("Menu");
+    ASSERT_TRUE(h.Press("HallOfFameButton"));
+    const auto& ui = h.GameContext().texts.UiText;
+    // Written in English, read in Russian.
+    EXPECT_NE(h.Object("LastRun0").text.find(ui[text::kSlainByDungeon]), std::string::npos);
+    platform::UiObject& record = h.Object("HallOfFameRecord");
+    EXPECT_FALSE(record.activeSelf);
+    EXPECT_FALSE(h.Press("LastRun1"));  // no run there
+    ASSERT_TRUE(h.Press("LastRun0"));
+    EXPECT_TRUE(record.ActiveInHierarchy());
+    const std::string told = h.Object("HallOfFameRecordText").text;
+    EXPECT_EQ(told.rfind(ui[text::kFloorReached] + "4\n" + ui[text::kSlainBy] + ui[text::kSlainByDungeon] + "\n", 0),
+              0u)
+        << told;
+    ExpectFits(h.Object("HallOfFameRecordText"), told);
+    // Escape closes the record first, then the Hall of Fame.
+    platform::PointerInput input;
+    input.Escape(h.Scene().root);
+    EXPECT_FALSE(record.activeSelf);
+    EXPECT_TRUE(h.Object("HallOfFamePanel").activeSelf);
+}
+
 TEST(HallOfFame, TheLongestLinesFitInBothLanguages) {
     for (const char* language : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(language);

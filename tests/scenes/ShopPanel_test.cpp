@@ -6,6 +6,7 @@
 #include "items/ZloiScript.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
+#include "shell/Motions.h"
 #include "support/Layout.h"
 
 namespace {
@@ -53,6 +54,15 @@ TEST_F(ShopPanel, OffersTheEvilPointsDoNotReachAreDimmedWithARedPrice) {
     EXPECT_FALSE(h.Object("ShopPlace0").activeSelf);
     EXPECT_EQ(Inv->LastNewItem->IId, item::kFroggy);
     EXPECT_FLOAT_EQ(G().profile.Zlo, 50);
+    // Its price flies off the counter.
+    const platform::UiObject& flying = h.Object("ShopFlyingPrice");
+    EXPECT_TRUE(flying.activeSelf);
+    EXPECT_EQ(flying.text, "-100");
+    // A press on a dear offer buys nothing and sends nothing off.
+    h.Advance(FlyOff::kTime + 0.1f);
+    EXPECT_FALSE(flying.activeSelf);
+    ASSERT_TRUE(h.Press("ShopPlace5"));
+    EXPECT_FALSE(flying.activeSelf);
     EXPECT_LT(h.Object("ShopPlace1").groupAlpha, 1);
     // Points gained elsewhere show when the panel opens again.
     G().profile.Zlo = 250;

@@ -137,6 +137,8 @@ TEST(Replay, EveryInputComesBackFromTheFile) {
         {.kind = Kind::Up, .x = 1, .y = 2},
         {.kind = Kind::Text, .text = "a b\n\"ё\""},
         {.kind = Kind::Key, .key = Key::BackTab},
+        {.kind = Kind::Key, .key = Key::PageDown},
+        {.kind = Kind::Wheel, .x = 3, .y = -250.5f, .notches = -1.25f},
         {.kind = Kind::Escape},
         {.kind = Kind::Backspace},
         {.kind = Kind::Enter},
@@ -173,6 +175,7 @@ TEST(Replay, EveryInputComesBackFromTheFile) {
         EXPECT_EQ(a.canvas, b.canvas);
         EXPECT_EQ(a.text, b.text);
         EXPECT_EQ(a.key, b.key);
+        EXPECT_EQ(a.notches, b.notches);
     }
 }
 
@@ -189,6 +192,7 @@ TEST(Replay, ForeignAndDamagedRecordingsAreRefused) {
         {"no seed", "drevan-replay 1\nlanguage en\n", "the recording is damaged"},
         {"an unknown item", head + "jump 1 2\n", "the recording is damaged"},
         {"a pointer without its place", head + "down 0x1p+0\n", "the recording is damaged"},
+        {"a wheel without its turn", head + "wheel 0x1p+0 0x1p+0\n", "the recording is damaged"},
         {"a decimal place", head + "down 1.5 2\n", "the recording is damaged"},
         {"a key out of range", head + "key 99\n", "the recording is damaged"},
         {"a file cut short", head + "file PlayerData.dat 10\nabc\n", "the recording is damaged"},

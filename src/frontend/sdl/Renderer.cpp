@@ -316,7 +316,7 @@ void Renderer::DrawText(const UiObject& o, const std::string& text, Color color,
     // Laid out at the output's own pixel size, so the text is copied, never scaled.
     const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
     CachedText* t = Text(text, size, static_cast<int>(box.w * scale_), static_cast<int>(box.h * scale_), color, o.align,
-                         platform::Backdrop(o));
+                         platform::Backdrop(o), platform::TextContrast(o));
     if (!t || !t->texture) return;
     SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(255 * alpha));
     const float w = t->w / scale_, h = t->h / scale_;
@@ -327,8 +327,8 @@ void Renderer::DrawText(const UiObject& o, const std::string& text, Color color,
 }
 
 Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrapWidth, int boxHeight, Color base,
-                                     platform::TextAlign align, Color backdrop) {
-    std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop);
+                                     platform::TextAlign align, Color backdrop, float contrast) {
+    std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop, contrast);
     if (textScale != 1) key += '\x1e' + std::to_string(textScale) + ',' + std::to_string(boxHeight);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
@@ -366,7 +366,7 @@ Renderer::CachedText* Renderer::Text(const std::string& text, int size, int wrap
         else if (align == platform::TextAlign::Right) offset = maxW - widths[l];
         for (const auto& p : lines[l]) {
             if (p.text.empty() || p.text == " ") continue;
-            const Color lifted = platform::LiftToContrast(p.color, backdrop, platform::kTextContrast);
+            const Color lifted = platform::LiftToContrast(p.color, backdrop, contrast);
             SDL_Color c{lifted.r, lifted.g, lifted.b, lifted.a};
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), c);
             if (!s) continue;

@@ -70,10 +70,10 @@ private:
     void DrawOutline(float cx, float cy, const platform::Rect& rect);
     void DrawText(const platform::UiObject& o, const std::string& text, platform::Color color, const SDL_FRect& box,
                   float alpha);
-    // `backdrop`: the opaque fill the text lies on; every colour of the text is lifted to a
-    // readable contrast against it.
+    // `backdrop`: the opaque fill the text lies on; every colour of the text is lifted to
+    // `contrast` against it.
     CachedText* Text(const std::string& text, int size, int wrapWidth, int boxHeight, platform::Color base,
-                     platform::TextAlign align, platform::Color backdrop);
+                     platform::TextAlign align, platform::Color backdrop, float contrast);
     TTF_Font* Font(int size) const;
     void Evict();
 

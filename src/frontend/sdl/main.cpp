@@ -77,6 +77,8 @@ bool GameKey(const SDL_Keysym& k, Key& key) {
         case SDLK_QUESTION: key = Key::Question; return true;
         case SDLK_SLASH: key = Key::Question; return shift;
         case SDLK_TAB: key = shift ? Key::BackTab : Key::Tab; return true;
+        case SDLK_PAGEUP: key = Key::PageUp; return true;
+        case SDLK_PAGEDOWN: key = Key::PageDown; return true;
         default: return false;
     }
 }
@@ -273,6 +275,16 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                     case SDL_MOUSEMOTION:
                         apply({.kind = Kind::Move, .x = CanvasX(root, e.motion.x), .y = CanvasY(root, e.motion.y)});
                         break;
+                    case SDL_MOUSEWHEEL: {
+                        int mx = 0, my = 0;
+                        SDL_GetMouseState(&mx, &my);
+                        const float turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                        apply({.kind = Kind::Wheel,
+                               .x = CanvasX(root, mx),
+                               .y = CanvasY(root, my),
+                               .notches = turn * static_cast<float>(e.wheel.y)});
+                        break;
+                    }
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT)
                             apply({.kind = Kind::Up, .x = CanvasX(root, e.button.x), .y = CanvasY(root, e.button.y)});

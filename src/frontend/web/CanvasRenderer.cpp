@@ -183,8 +183,9 @@ const CanvasRenderer::Image* CanvasRenderer::Frame(const UiObject& o, float boxW
 }
 
 const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int size, int wrapWidth, int boxHeight,
-                                                  Color base, platform::TextAlign align, Color backdrop) {
-    std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop);
+                                                  Color base, platform::TextAlign align, Color backdrop,
+                                                  float contrast) {
+    std::string key = platform::TextKey(text, size, wrapWidth, base, align, backdrop, contrast);
     if (textScale != 1) key += '\x1e' + std::to_string(textScale) + ',' + std::to_string(boxHeight);
     auto it = made_.find(key);
     if (it == made_.end()) {
@@ -208,7 +209,7 @@ const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int s
             else if (align == platform::TextAlign::Right) offset = layout.width - layout.widths[l];
             for (const auto& p : layout.lines[l]) {
                 if (p.text.empty() || p.text == " ") continue;
-                const Color lifted = platform::LiftToContrast(p.color, backdrop, platform::kTextContrast);
+                const Color lifted = platform::LiftToContrast(p.color, backdrop, contrast);
                 dv_text_piece(image.id, p.text.c_str(), p.x + offset, static_cast<int>(l) * lineSkip, size, lifted.r,
                               lifted.g, lifted.b, p.color.a / 255.0f);
             }
@@ -256,7 +257,7 @@ void CanvasRenderer::DrawObject(UiObject& o, float parentX, float parentY, float
         auto text = [&](const std::string& shown, Color color) {
             const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
             const Image* t = Text(shown, size, static_cast<int>(w * scale_), static_cast<int>(h * scale_), color,
-                                  o.align, platform::Backdrop(o));
+                                  o.align, platform::Backdrop(o), platform::TextContrast(o));
             if (!t) return;
             const float tw = t->w / scale_, th = t->h / scale_;
             float tx = x;

@@ -37,7 +37,7 @@ private:
     const Image* Sprite(const std::string& id, platform::Color tint);
     const Image* Frame(const platform::UiObject& o, float w, float h);
     const Image* Text(const std::string& text, int size, int wrapWidth, int boxHeight, platform::Color base,
-                      platform::TextAlign align, platform::Color backdrop);
+                      platform::TextAlign align, platform::Color backdrop, float contrast);
     void Evict();
 
     std::unordered_map<std::string, Image> sprites_;  // kept: there are few

@@ -109,9 +109,9 @@ platform::UiObject* Root() {
 // The game's key for a key of the page (KeyboardEvent.key); false for keys the game does not use.
 bool GameKey(std::string k, bool shift, Key& key) {
     static const std::pair<const char*, Key> keys[] = {
-        {"1", Key::One}, {"2", Key::Two}, {"3", Key::Three},   {" ", Key::Space}, {"Enter", Key::Enter},
-        {"i", Key::I},   {"c", Key::C},   {"e", Key::E},       {"s", Key::S},     {"n", Key::N},
-        {"p", Key::P},   {"F1", Key::F1}, {"?", Key::Question}};
+        {"1", Key::One}, {"2", Key::Two}, {"3", Key::Three},    {" ", Key::Space},       {"Enter", Key::Enter},
+        {"i", Key::I},   {"c", Key::C},   {"e", Key::E},        {"s", Key::S},           {"n", Key::N},
+        {"p", Key::P},   {"F1", Key::F1}, {"?", Key::Question}, {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}};
     if (k == "Tab") {
         key = shift ? Key::BackTab : Key::Tab;
         return true;
@@ -210,6 +210,16 @@ EMSCRIPTEN_KEEPALIVE void drevan_back() {
     const platform::UiObject* close = platform::TopmostClose(*root);
     if (close && close->name == "PauseClose" && !web->session.input.Focused()) return;
     web->session.Apply({.kind = replay::Input::Kind::Escape});
+}
+
+// The wheel turned by `notches` (positive away from the player) over CSS pixels from the
+// canvas's top left.
+EMSCRIPTEN_KEEPALIVE void drevan_wheel(double cssX, double cssY, double notches) {
+    platform::UiObject* root = Root();
+    if (!root) return;
+    const float x = scenes::CanvasX(*root, web->box.LogicalX(static_cast<float>(cssX) * web->ratio));
+    const float y = scenes::CanvasY(*root, web->box.LogicalY(static_cast<float>(cssY) * web->ratio));
+    web->session.Apply({.kind = replay::Input::Kind::Wheel, .x = x, .y = y, .notches = static_cast<float>(notches)});
 }
 
 // A key of the page (KeyboardEvent.key). Gives 1 when the game took it.

@@ -107,6 +107,12 @@ var Module = {
       Module._drevan_pointer_cancel();
       nudge();
     });
+    // A wheel's notch is about 100 pixels of scrolling; the log moves a line for each.
+    canvas.addEventListener("wheel", (e) => {
+      const pixels = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY;
+      Module._drevan_wheel(...at(e), -pixels);
+      e.preventDefault();
+    }, { passive: false });
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     document.addEventListener("gesturestart", (e) => e.preventDefault());
     window.addEventListener("keydown", (e) => {

@@ -1,0 +1,22 @@
+#pragma once
+// A run restored in another language than it was saved in: the way buttons and the shop's
+// offers are kept in the run file as the words of the moment they were made, so they are
+// named again from the codes the run holds, as a new round or a new stock would name them.
+#include "platform/Component.h"
+
+struct Game;
+class Resume;
+class ZloiScript;
+
+class RunLabels : public platform::Component {
+public:
+    explicit RunLabels(Game& game);
+    // After the run has been restored or begun.
+    void Start() override;
+
+    Resume* ResumeS = nullptr;
+    ZloiScript* ZS = nullptr;
+
+private:
+    Game& game_;
+};
