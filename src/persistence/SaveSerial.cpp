@@ -244,16 +244,8 @@ void SaveSerial::LoadGame() {
         PP->LPoints = d.LPoints;
         LoadShop();
         PA->Sleep = d.Sleep;
-        if (d.CardGameActive && d.CurrentBoss >= 1 && d.CurrentBoss <= guardian::kCount) {
-            LoadCardGame();
-            // A game lost before its Next ends the run as it comes back; the rest of the load
-            // would save the finished run again, and every start would die with it.
-            if (PA->DPanel->activeSelf) return;
-        } else if (PA->BFight >= fight::Guardian(1)) {
-            if (fight::IsGuardian(PA->BFight))
-                PA->NewLevelBossInAction->sprite = PA->BossSprites[fight::GuardianOf(PA->BFight) - 1];
-            PA->NewLevelBossInAction->activeSelf = true;
-        }
+        // Before the card game: a game won before its Next goes down at once, and the floor it
+        // leaves must know the guardian's curse is taken and the guide's pages are read.
         PA->Boss4Curse = d.Boss4Curse;
         PA->Boss5Curse = d.Boss5Curse;
         PP->Boss5MonstersMods = d.Boss5MonstersMods;
@@ -266,6 +258,16 @@ void SaveSerial::LoadGame() {
         Tutorial->FirstNewStageTutorial = d.FirstNewStageTutorial;
         Tutorial->FirstLevelBossTutorial = d.FirstLevelBossTutorial;
         Tutorial->FirstCardGameTutorial = d.FirstCardGameTutorial;
+        if (d.CardGameActive && d.CurrentBoss >= 1 && d.CurrentBoss <= guardian::kCount) {
+            LoadCardGame();
+            // A game lost before its Next ends the run as it comes back; the rest of the load
+            // would save the finished run again, and every start would die with it.
+            if (PA->DPanel->activeSelf) return;
+        } else if (PA->BFight >= fight::Guardian(1)) {
+            if (fight::IsGuardian(PA->BFight))
+                PA->NewLevelBossInAction->sprite = PA->BossSprites[fight::GuardianOf(PA->BFight) - 1];
+            PA->NewLevelBossInAction->activeSelf = true;
+        }
         PP->MyLifes();
         if (PP->LPoints <= 0) StartNewGame();
     } else {

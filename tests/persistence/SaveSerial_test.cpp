@@ -193,6 +193,33 @@ TEST_F(SaveSerialTest, ACardGameLostBeforeItsNextEndsTheRunOnceWhenItComesBack) 
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat")) << "the finished run is not saved again";
 }
 
+// The game closed after the first guardian's won round and before its Next: the descent
+// comes with the restore, and the first floors' guide page and find, long had, stay had.
+TEST_F(SaveSerialTest, ACardGameWonBeforeItsNextGoesDownAsTheGuideStoodWhenItComesBack) {
+    StartRun();
+    PP->StageLevel = static_cast<float>(guardian::Floor(guardian::kFirst));
+    Tut->FirstNewStageTutorial = true;
+    auto* cg = &Get<CardGame>();
+    cg->Panel->activeSelf = true;
+    cg->CurrentBoss = guardian::kFirst;
+    cg->BCC = {0, 0, 1};
+    cg->MyCC = {1, 1, 0};
+    cg->CardGameResult = 1;
+    SS->SaveGame();
+    h.Engine().files.Flush();
+    const int32_t items = Inv->ItemCount;
+    h.Script().Int(1).Real(0.1f).Real(0.1f).Real(0.1f);  // the descent: no find before it
+    QueueShop();
+    h.LoadGameScene("Game");
+    FindComponents();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(PP->StageLevel, guardian::Floor(guardian::kFirst) + 1);
+    EXPECT_TRUE(G().profile.BossDied[0]);
+    EXPECT_EQ(Inv->ItemCount, items);
+    EXPECT_TRUE(Tut->FirstNewStageTutorial);
+    EXPECT_EQ(Stored().StageLevel, guardian::Floor(guardian::kFirst) + 1);
+}
+
 TEST_F(SaveSerialTest, AStoredGuardianFightShowsTheGuardian) {
     StartRun();
     PA->BFight = fight::Guardian(3);
