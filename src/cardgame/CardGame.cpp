@@ -284,7 +284,7 @@ void CardGame::FifthCurse(std::string& line) {
     }
     if (BossCardChoice == kFlesh) {
         line += log[32];
-        PA->Boss5Curse = 1;
+        PA->Boss5Curse = curse::kFlesh;
         PP->CEvo = 0;
         PP->TreeEvo.fill(0);
         // The body is the starting one again, and so is its name.

@@ -1,6 +1,8 @@
 #include "persistence/SaveSerial.h"
 
+#include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "persistence/nrbf/Builder.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/ShortestText.h"
 #include "persistence/nrbf/Writer.h"
 #include "platform/NumberFormat.h"
 #include "platform/Sound.h"
@@ -43,6 +46,10 @@ float EvoPrice(int32_t node) {
            : node <= evo::kEquipped  ? 10000.0f
                                      : 100000.0f;
 }
+
+// The life maximum a run starts with, and the most the evolutions give.
+constexpr int32_t kLeastLifeMax = 3;
+constexpr int32_t kMostLives = 7;
 
 // A stored factor of 0 was never set: it multiplies by 1.
 float Factor(float stored) { return stored == 0 ? 1.0f : stored; }
@@ -132,6 +139,8 @@ void SaveSerial::SaveGame() {
             records::Put(record, m.name, m.value.at(data));
         // Handed to the background writer, as the profile is.
         game_.engine.files.Write(kFileName, std::move(record).Bytes());
+        game_.engine.files.Write(
+            kKeptFileName, "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " + std::to_string(PP->LMax) + "\n");
     }
     APlayer::SaveYourData(game_);
 }
@@ -235,6 +244,7 @@ void SaveSerial::LoadGame() {
         // Paying a price back in single precision does not always give the sum again.
         PP->Exp = d.Exp;
         PP->Gens = d.Gens;
+        if (d.Boss5Curse == curse::kFlesh) LoadKept();
         // The techniques before the fight: the hero's power counts them.
         Tech->SControl = d.SControl;
         Tech->Abilities = d.Abilities;
@@ -426,12 +436,35 @@ void SaveSerial::LoadCardGame() {
     CardGame->UpdateCardGame();
 }
 
+void SaveSerial::LoadKept() {
+    platform::Engine& engine = game_.engine;
+    if (!engine.files.Exists(kKeptFileName)) return;
+    auto bytes = engine.files.Read(kKeptFileName);
+    std::istringstream in(bytes ? *bytes : std::string());
+    std::string powerName, livesName;
+    float power = 0;
+    int32_t lives = 0;
+    in >> powerName >> power >> livesName >> lives;
+    const bool fields = !in.fail();
+    in >> std::ws;
+    const bool read = bytes && fields && in.eof() && powerName == "EPower" && livesName == "LMax" &&
+                      std::isfinite(power) && lives >= kLeastLifeMax && lives <= kMostLives;
+    if (!read) {
+        engine.log.Log(std::string(kKeptFileName) + " unreadable: the evolutions' power and lives come from the nodes");
+        return;
+    }
+    PP->EPower = power;
+    PP->LMax = lives;
+}
+
 void SaveSerial::StartNewGame() { NG->NewRun(); }
 
 void SaveSerial::ResetData() {
     platform::Engine& engine = game_.engine;
     // An ended run never comes back from its last copy either.
     engine.files.Delete(std::string(kFileName) + ".bak");
+    engine.files.Delete(kKeptFileName);
+    engine.files.Delete(std::string(kKeptFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);
         engine.log.Log("Data reset complete!");

@@ -110,6 +110,9 @@ public:
     void ResetData();
 
     static constexpr const char* kFileName = "MySaveData.dat";
+    // Beside the run file, written and deleted with it: the evolution power and the life
+    // maximum, which the fifth guardian's flesh curse leaves and the run file cannot hold.
+    static constexpr const char* kKeptFileName = "MySaveData.evo";
 
     // References, supplied by the scene.
     ::CardGame* CardGame = nullptr;
@@ -140,6 +143,8 @@ private:
     void LoadActionButtons();
     void LoadShop();
     void LoadCardGame();
+    // After the flesh curse, puts back what the companion file kept, when it can be read.
+    void LoadKept();
 
     Game& game_;
     // The run file could not be read nor kept aside: it is not written over.

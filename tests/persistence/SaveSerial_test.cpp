@@ -345,6 +345,51 @@ TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
     EXPECT_EQ(*root->Single("Zlo"), 1234.5f);
 }
 
+// The flesh curse clears the evolution nodes and leaves their power and the life maximum:
+// the file beside the run brings them back, which the replay of no node could.
+TEST_F(SaveSerialTest, AfterTheFleshCurseTheEvolutionsPowerAndLivesComeBack) {
+    struct Case {
+        const char* name;
+        const char* kept;  // what the file beside the run holds; null: it is gone
+        float power;
+        int32_t lifeMax, lives;
+    };
+    const Case cases[] = {
+        {"as the save wrote it", "", 8, 7, 6},
+        {"gone: the nodes alone, as before", nullptr, 0, 3, 3},
+        {"damaged", "EPower 8\nLMax 70\n", 0, 3, 3},
+        {"cut short", "EPower 8\n", 0, 3, 3},
+        {"written by hand", "EPower 2.5  LMax 5", 2.5f, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRun();
+        PP->EPower = 8;
+        PP->LMax = 7;
+        PP->LPoints = 6;
+        PA->Boss5Curse = curse::kFlesh;
+        SS->SaveGame();
+        h.Engine().files.Flush();
+        if (!c.kept) h.Engine().files.Delete(SaveSerial::kKeptFileName);
+        else if (*c.kept) h.Engine().files.Write(SaveSerial::kKeptFileName, c.kept);
+        h.LoadGameScene("Game");
+        FindComponents();
+        EXPECT_EQ(PP->EPower, c.power);
+        EXPECT_EQ(PP->LMax, c.lifeMax);
+        EXPECT_EQ(PP->LPoints, c.lives);
+    }
+
+    // Without the curse the nodes give both, and the file is not asked.
+    StartRun();
+    PP->TreeEvo[evo::kFragile] = 1;
+    SS->SaveGame();
+    h.Engine().files.Write(SaveSerial::kKeptFileName, "EPower 8\nLMax 7\n");
+    h.LoadGameScene("Game");
+    FindComponents();
+    EXPECT_EQ(PP->EPower, 1);
+    EXPECT_EQ(PP->LMax, 3);
+}
+
 TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     StartRun();
     h.Engine().files.Write("MySaveData.dat.bak", *h.Engine().files.Read(SaveSerial::kFileName));
@@ -354,6 +399,7 @@ TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Data reset complete!"});
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat"));
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat.bak")) << "an ended run never comes back";
+    EXPECT_FALSE(h.Engine().files.Exists(SaveSerial::kKeptFileName));
     EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
 
     h.ClearDebugLines();
