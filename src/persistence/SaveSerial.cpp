@@ -86,7 +86,7 @@ void SaveSerial::SaveGame() {
     const std::array<platform::UiObject*, 3> captions{Resume->BText1, Resume->BText2, Resume->BText3};
     for (int i = 0; i < 3; ++i) {
         data.RButtons[i] = buttons[i]->activeSelf;
-        data.SButtons[i] = captions[i]->text;
+        records::Keep(data.SButtons[i], captions[i]->text);
     }
     data.ECave = {PA->NNN, PA->RRR};
     data.FightButton = PA->FightButton->activeSelf;
@@ -94,7 +94,7 @@ void SaveSerial::SaveGame() {
     data.ResumeButton = PA->Resume->activeSelf;
     data.WCount = Resume->WCount;
     data.BInt = {Resume->BInt1, Resume->BInt2, Resume->BInt3};
-    data.CurrentMonsterName = PA->CurrentMonsterName;
+    records::Keep(data.CurrentMonsterName, PA->CurrentMonsterName);
     data.MPower = PA->MPower;
     data.PPower = PA->PPower;
     data.TheWay = PA->TheWay;
@@ -106,10 +106,12 @@ void SaveSerial::SaveGame() {
     data.Sleep = PA->Sleep;
     data.TimeSpeed = PA->TimeSpeed;
     data.SpeedTimer = PA->SpeedTimer;
-    data.EvilItemNames = ZS->EvilItemNames;
+    for (int i = 0; i < ZloiScript::kPlaces; ++i) {
+        records::Keep(data.EvilItemNames[i], ZS->EvilItemNames[i]);
+        records::Keep(data.EvilItemText[i], ZS->EvilItemText[i]);
+    }
     data.EvilItemType = ZS->EvilItemType;
     data.EvilItemPrices = ZS->EvilItemPrices;
-    data.EvilItemText = ZS->EvilItemText;
     data.EvilItemValues = ZS->EvilItemValues;
     for (int i = 0; i < ZloiScript::kPlaces; ++i) data.EvilItemActive[i] = ZS->EvilItems[i]->activeSelf;
     data.CurrentBoss = CardGame->CurrentBoss;
@@ -217,6 +219,8 @@ bool SaveSerial::ReadRun() {
 void SaveSerial::LoadGame() {
     if (ReadRun()) {
         const SaveData& d = LData;
+        // The next save starts from the stored record: a null it holds stays null.
+        data = d;
         PP->Gens = d.Gens;
         PP->Exp = d.Exp;
         PP->PlayerPower = d.PlayerPower;
@@ -384,12 +388,12 @@ void SaveSerial::LoadActionButtons() {
     const std::array<platform::UiObject*, 3> captions{Resume->BText1, Resume->BText2, Resume->BText3};
     for (int i = 0; i < 3; ++i) {
         buttons[i]->activeSelf = d.RButtons[i];
-        captions[i]->text = d.SButtons[i];
+        captions[i]->text = d.SButtons[i].value_or(std::string());
     }
     PA->FightButton->activeSelf = d.FightButton;
     PA->BFight = d.BFight;
     PA->Resume->activeSelf = d.ResumeButton;
-    PA->CurrentMonsterName = d.CurrentMonsterName;
+    PA->CurrentMonsterName = d.CurrentMonsterName.value_or(std::string());
     PA->MPower = d.MPower;
     PA->MyCurrentPower();
     const float total = PA->PPower + PA->MPower;
@@ -406,19 +410,21 @@ void SaveSerial::LoadActionButtons() {
 
 void SaveSerial::LoadShop() {
     const SaveData& d = LData;
-    ZS->EvilItemNames = d.EvilItemNames;
+    for (int i = 0; i < ZloiScript::kPlaces; ++i) {
+        ZS->EvilItemNames[i] = d.EvilItemNames[i].value_or(std::string());
+        ZS->EvilItemText[i] = d.EvilItemText[i].value_or(std::string());
+    }
     ZS->EvilItemType = d.EvilItemType;
     ZS->EvilItemPrices = d.EvilItemPrices;
     ZS->EvilItemValues = d.EvilItemValues;
-    ZS->EvilItemText = d.EvilItemText;
     for (int i = 0; i < ZloiScript::kPlaces; ++i) {
         platform::UiObject& place = *ZS->EvilItems[i];
         place.activeSelf = d.EvilItemActive[i];
         if (i == ZloiScript::kShopkeeper) continue;
         const int32_t kind = d.EvilItemType[i];
-        place.children()[0]->text = d.EvilItemNames[i];
+        place.children()[0]->text = ZS->EvilItemNames[i];
         place.children()[1]->sprite = kind >= 0 && kind < offer::kKinds ? ZS->EvilItemSprite[kind] : std::string();
-        place.children()[2]->text = d.EvilItemText[i];
+        place.children()[2]->text = ZS->EvilItemText[i];
         place.children()[3]->text = platform::FormatHash(d.EvilItemPrices[i]);
     }
     if (ZS->EvilItemPrices[6] == 0) ZS->UpdateEvilShop();

@@ -218,4 +218,12 @@ TEST_F(DotNet, ARunMonoWritesLoadsInTheGame) {
     EXPECT_EQ(d.EvilItemText[8], "x2");
     EXPECT_EQ(d.EvilItemPrices[6], 1500);
     EXPECT_EQ(d.BossHand, (std::vector<int32_t>{0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.CurrentMonsterName, std::nullopt);
+    EXPECT_EQ(d.SButtons[2], std::nullopt);
+    EXPECT_EQ(d.EvilItemNames[2], std::nullopt);
+    EXPECT_EQ(d.EvilItemText[6], std::nullopt);
+
+    // Written again by the game, the nulls are Mono's nulls.
+    const std::string bytes = Encode(records::RunSave(), d, RunPlace);
+    EXPECT_EQ(Rewritten(bytes), bytes);
 }

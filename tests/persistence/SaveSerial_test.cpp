@@ -310,6 +310,37 @@ TEST_F(SaveSerialTest, ARunReadInPartKeepsItsOriginalBeside) {
     EXPECT_TRUE(h.Engine().log.Contains("MySaveData.dat repaired; the original is kept as MySaveData.dat.repaired-1"));
 }
 
+// Another writer may leave a string null: it reads as an empty text and is written null
+// again, until the game puts a text of its own there.
+TEST_F(SaveSerialTest, ANullStringStaysNullUntilTheGameWritesOne) {
+    StartRun();
+    SS->SaveGame();
+    SaveData d = Stored();
+    d.CurrentMonsterName.reset();
+    d.SButtons[2].reset();
+    d.EvilItemNames[4].reset();
+    d.EvilItemText[0].reset();
+    h.Engine().files.Write(SaveSerial::kFileName, Bytes(d));
+    h.Engine().files.Flush();
+    h.LoadGameScene("Game");
+    FindComponents();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(PA->CurrentMonsterName, "");
+    EXPECT_EQ(Get<ZloiScript>().EvilItemText[0], "");
+
+    SS->SaveGame();
+    SaveData again = Stored();
+    EXPECT_EQ(again.CurrentMonsterName, std::nullopt);
+    EXPECT_EQ(again.SButtons[2], std::nullopt);
+    EXPECT_EQ(again.EvilItemNames[4], std::nullopt);
+    EXPECT_EQ(again.EvilItemText[0], std::nullopt);
+    EXPECT_EQ(again.SButtons[0], d.SButtons[0]);
+
+    PA->CurrentMonsterName = "Rat";
+    SS->SaveGame();
+    EXPECT_EQ(Stored().CurrentMonsterName, "Rat");
+}
+
 TEST_F(SaveSerialTest, ARestoredRunSavesTheSameRecordAgain) {
     StartRun();
     PP->Gens = 1234.5f;

@@ -121,9 +121,10 @@ ClassBuilder& ClassBuilder::Boolean(std::string_view name, bool v) {
     return *this;
 }
 
-ClassBuilder& ClassBuilder::String(std::string_view name, std::string v) {
+ClassBuilder& ClassBuilder::String(std::string_view name, std::optional<std::string> v) {
     Member(name, BinaryType::String);
-    StringValue(std::move(v), values_);
+    if (v) StringValue(std::move(*v), values_);
+    else Code(values_, RecordType::ObjectNull);
     return *this;
 }
 

@@ -38,7 +38,8 @@ public:
     ClassBuilder& Int32(std::string_view name, int32_t v);
     ClassBuilder& Single(std::string_view name, float v);
     ClassBuilder& Boolean(std::string_view name, bool v);
-    ClassBuilder& String(std::string_view name, std::string v);
+    // A null string is written as a null record.
+    ClassBuilder& String(std::string_view name, std::optional<std::string> v);
     ClassBuilder& Int32Array(std::string_view name, std::span<const int32_t> v);
     ClassBuilder& SingleArray(std::string_view name, std::span<const float> v);
     ClassBuilder& BooleanArray(std::string_view name, std::span<const bool> v);
