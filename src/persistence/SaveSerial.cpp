@@ -141,8 +141,12 @@ void SaveSerial::SaveGame() {
             records::Put(record, m.name, m.value.at(data));
         // Handed to the background writer, as the profile is.
         game_.engine.files.Write(kFileName, std::move(record).Bytes());
-        game_.engine.files.Write(
-            kKeptFileName, "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " + std::to_string(PP->LMax) + "\n");
+        // The two values seldom change: the file beside is written again only when they do.
+        std::string kept = "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " + std::to_string(PP->LMax) + "\n";
+        if (kept != keptWritten_) {
+            keptWritten_ = kept;
+            game_.engine.files.Write(kKeptFileName, std::move(kept));
+        }
     }
     APlayer::SaveYourData(game_);
 }
@@ -470,6 +474,7 @@ void SaveSerial::ResetData() {
     // An ended run never comes back from its last copy either.
     engine.files.Delete(std::string(kFileName) + ".bak");
     engine.files.Delete(kKeptFileName);
+    keptWritten_.clear();
     engine.files.Delete(std::string(kKeptFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);

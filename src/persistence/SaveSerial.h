@@ -151,4 +151,6 @@ private:
     Game& game_;
     // The run file could not be read nor kept aside: it is not written over.
     bool keepUnreadableFile_ = false;
+    // What this scene last wrote to the file beside the run.
+    std::string keptWritten_;
 };
