@@ -124,7 +124,8 @@ int32_t CardGame::BossTotal() const {
 void CardGame::NewBossHand() {
     platform::Random& random = game_.engine.random();
     const int32_t total = BossTotal();
-    BossHand.assign(std::max<std::size_t>(9, static_cast<std::size_t>(total)), 0);
+    // Places past the total keep the cards dealt there before; a larger total adds places.
+    if (static_cast<std::size_t>(total) > BossHand.size()) BossHand.resize(static_cast<std::size_t>(total), 0);
     // The order of preference of each draw: the drawn kind first, then its neighbours.
     static constexpr std::array<std::array<int32_t, 3>, 3> kPreference = {{{0, 1, 2}, {1, 0, 2}, {2, 1, 0}}};
     std::array<int32_t, 3> left{};
@@ -283,7 +284,7 @@ void CardGame::FifthCurse(std::string& line) {
     }
     if (BossCardChoice == kFlesh) {
         line += log[32];
-        PA->Boss5Curse = 1;
+        PA->Boss5Curse = curse::kFlesh;
         PP->CEvo = 0;
         PP->TreeEvo.fill(0);
         // The body is the starting one again, and so is its name.

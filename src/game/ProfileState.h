@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -11,7 +12,7 @@
 // The profile's stored record (APlayer+PlayerData), in file order.
 struct PlayerData {
     float Zlo = 0;
-    std::string name;
+    std::optional<std::string> name = std::string();  // another writer may leave it null
     int32_t DCount = 0;
     int32_t NewPlayer = 0;
     int32_t Tutorial = 0;

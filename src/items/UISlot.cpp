@@ -33,12 +33,11 @@ bool UISlot::Accepts(const UIItem& N) const {
     const UIItem& O = *Inventory->ItemContainer[ItemInSlot];
     const bool E = Ingenious();
     const int ordinary = Inventory::kOrdinarySlots;
-    const bool allowed = (T < ordinary && S < ordinary) || (T >= ordinary && N.IId == Inventory::OwnKind(T)) ||
-                         (E && T >= ordinary && item::IsTrash(N.IId)) ||
-                         (E && S >= ordinary && (item::IsTrash(O.IId) || O.IId == Inventory::OwnKind(S)));
-    // Both items must end where they may lie: otherwise a sword could be worn in another
-    // slot and the sword's power would no longer follow the sword slot.
-    return allowed && Takes(N.IId) && Inventory->ISlots[S]->Takes(O.IId);
+    // With the Ingenious Skeleton a swap between two equipment slots may leave nice stuff in
+    // another's slot (a sword under the hat): it is still worn, and its power still counts.
+    return (T < ordinary && S < ordinary) || (T >= ordinary && N.IId == Inventory::OwnKind(T)) ||
+           (E && T >= ordinary && item::IsTrash(N.IId)) ||
+           (E && S >= ordinary && (item::IsTrash(O.IId) || O.IId == Inventory::OwnKind(S)));
 }
 
 void UISlot::OnDrop(platform::UiObject& dragged) {

@@ -36,7 +36,7 @@ constexpr K KindOf<std::array<float, N>> = K::SingleArray;
 template <std::size_t N>
 constexpr K KindOf<std::array<bool, N>> = K::BooleanArray;
 template <std::size_t N>
-constexpr K KindOf<std::array<std::string, N>> = K::StringArray;
+constexpr K KindOf<std::array<std::optional<std::string>, N>> = K::StringArray;
 template <std::size_t N>
 constexpr K KindOf<std::array<std::array<bool, 5>, N>> = K::Boolean2D;
 template <>
@@ -350,6 +350,15 @@ nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into
         nrbf::Result<bool> operator()(float* v) const { return TakeValue(Finite(name, m.Single(name)), v); }
         nrbf::Result<bool> operator()(bool* v) const { return TakeValue(m.Boolean(name), v); }
         nrbf::Result<bool> operator()(std::string* v) const { return TakeValue(m.String(name), v); }
+        nrbf::Result<bool> operator()(std::optional<std::string>* v) const {
+            auto stored = m.String(name);
+            if (!stored) return platform::Error{stored.error()};
+            const nrbf::Value* found = m.Find(name);
+            if (!found) return true;
+            if (m.Has(name)) *v = *stored;
+            else v->reset();
+            return true;
+        }
         nrbf::Result<bool> operator()(std::span<int32_t> v) const {
             return TakeArray(m, name, m.Int32Array(name), v, file, notes);
         }
@@ -359,12 +368,12 @@ nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into
         nrbf::Result<bool> operator()(std::span<bool> v) const {
             return TakeArray(m, name, m.BooleanArray(name), v, file, notes);
         }
-        nrbf::Result<bool> operator()(std::span<std::string> v) const {
+        nrbf::Result<bool> operator()(std::span<std::optional<std::string>> v) const {
             auto stored = m.StringArray(name);
             if (!stored) return platform::Error{stored.error()};
             if (!m.Has(name)) return false;
             if (!SameLength(stored->size(), v.size())) return false;
-            for (std::size_t i = 0; i < v.size(); ++i) v[i] = (*stored)[i].value_or(std::string());
+            std::copy(stored->begin(), stored->end(), v.begin());
             return true;
         }
         nrbf::Result<bool> operator()(std::span<std::array<bool, 5>> v) const {
@@ -408,10 +417,13 @@ void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from) {
         void operator()(float* v) { b.Single(name, *v); }
         void operator()(bool* v) { b.Boolean(name, *v); }
         void operator()(std::string* v) { b.String(name, *v); }
+        void operator()(std::optional<std::string>* v) { b.String(name, *v); }
         void operator()(std::span<int32_t> v) { b.Int32Array(name, v); }
         void operator()(std::span<float> v) { b.SingleArray(name, v); }
         void operator()(std::span<bool> v) { b.BooleanArray(name, std::span<const bool>(v)); }
-        void operator()(std::span<std::string> v) { b.StringArray(name, std::span<const std::string>(v)); }
+        void operator()(std::span<std::optional<std::string>> v) {
+            b.StringArray(name, std::vector<std::optional<std::string>>(v.begin(), v.end()));
+        }
         void operator()(std::span<std::array<bool, 5>> v) {
             nrbf::BoolGrid grid{static_cast<int32_t>(v.size()), 5, {}};
             for (const std::array<bool, 5>& row : v) grid.cells.insert(grid.cells.end(), row.begin(), row.end());
@@ -423,6 +435,15 @@ void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from) {
 }
 
 void Copy(Slot from, Slot to) {
+    auto* text = std::get_if<std::string*>(&from);
+    auto* stored = std::get_if<std::optional<std::string>*>(&to);
+    if (text && stored) return Keep(**stored, **text);
+    stored = std::get_if<std::optional<std::string>*>(&from);
+    text = std::get_if<std::string*>(&to);
+    if (stored && text) {
+        **text = (*stored)->value_or(std::string());
+        return;
+    }
     std::visit(
         [&to](auto source) {
             auto target = std::get<decltype(source)>(to);
@@ -430,6 +451,10 @@ void Copy(Slot from, Slot to) {
             else std::copy(source.begin(), source.end(), target.begin());
         },
         from);
+}
+
+void Keep(std::optional<std::string>& stored, const std::string& text) {
+    if (stored || !text.empty()) stored = text;
 }
 
 bool Same(Slot a, Slot b) {

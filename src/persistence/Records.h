@@ -5,6 +5,7 @@
 // and the simulator's trace all walk these tables.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,9 +21,11 @@ struct ProfileState;
 
 namespace records {
 
-// A value's field itself; an array's elements; a grid's rows of five; a hand that grows.
-using Slot = std::variant<int32_t*, float*, bool*, std::string*, std::span<int32_t>, std::span<float>, std::span<bool>,
-                          std::span<std::string>, std::span<std::array<bool, 5>>, std::vector<int32_t>*>;
+// A value's field itself; an array's elements; a grid's rows of five; a hand that grows. A
+// stored string may be null, as another writer may leave it; the game's own field is a text.
+using Slot = std::variant<int32_t*, float*, bool*, std::string*, std::optional<std::string>*, std::span<int32_t>,
+                          std::span<float>, std::span<bool>, std::span<std::optional<std::string>>,
+                          std::span<std::array<bool, 5>>, std::vector<int32_t>*>;
 
 // Where a Data keeps a member's value, with the kind and length its field has.
 template <class Data>
@@ -87,8 +90,11 @@ void NoteUnknownMembers(const nrbf::Members& m, const Table<Value>& table, std::
 }
 // Adds a member with the value of its place to a record being built.
 void Put(nrbf::ClassBuilder& b, std::string_view name, Slot from);
-// Copies a member's value between two places of the same kind and length.
+// Copies a member's value between two places of the same kind and length. A stored null
+// string reads as an empty text, and stays null while the text it is saved from is empty.
 void Copy(Slot from, Slot to);
+// Saves a text into a stored string that keeps a null while the text is empty.
+void Keep(std::optional<std::string>& stored, const std::string& text);
 // Whether two places of the same kind would be written as the same bytes: a Single bit
 // for bit, so that -0 is not 0.
 bool Same(Slot a, Slot b);

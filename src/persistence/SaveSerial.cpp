@@ -1,6 +1,8 @@
 #include "persistence/SaveSerial.h"
 
+#include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "persistence/nrbf/Builder.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/ShortestText.h"
 #include "persistence/nrbf/Writer.h"
 #include "platform/NumberFormat.h"
 #include "platform/Sound.h"
@@ -43,6 +46,10 @@ float EvoPrice(int32_t node) {
            : node <= evo::kEquipped  ? 10000.0f
                                      : 100000.0f;
 }
+
+// The life maximum a run starts with, and the most the evolutions give.
+constexpr int32_t kLeastLifeMax = 3;
+constexpr int32_t kMostLives = 7;
 
 // A stored factor of 0 was never set: it multiplies by 1.
 float Factor(float stored) { return stored == 0 ? 1.0f : stored; }
@@ -79,7 +86,7 @@ void SaveSerial::SaveGame() {
     const std::array<platform::UiObject*, 3> captions{Resume->BText1, Resume->BText2, Resume->BText3};
     for (int i = 0; i < 3; ++i) {
         data.RButtons[i] = buttons[i]->activeSelf;
-        data.SButtons[i] = captions[i]->text;
+        records::Keep(data.SButtons[i], captions[i]->text);
     }
     data.ECave = {PA->NNN, PA->RRR};
     data.FightButton = PA->FightButton->activeSelf;
@@ -87,7 +94,7 @@ void SaveSerial::SaveGame() {
     data.ResumeButton = PA->Resume->activeSelf;
     data.WCount = Resume->WCount;
     data.BInt = {Resume->BInt1, Resume->BInt2, Resume->BInt3};
-    data.CurrentMonsterName = PA->CurrentMonsterName;
+    records::Keep(data.CurrentMonsterName, PA->CurrentMonsterName);
     data.MPower = PA->MPower;
     data.PPower = PA->PPower;
     data.TheWay = PA->TheWay;
@@ -99,10 +106,12 @@ void SaveSerial::SaveGame() {
     data.Sleep = PA->Sleep;
     data.TimeSpeed = PA->TimeSpeed;
     data.SpeedTimer = PA->SpeedTimer;
-    data.EvilItemNames = ZS->EvilItemNames;
+    for (int i = 0; i < ZloiScript::kPlaces; ++i) {
+        records::Keep(data.EvilItemNames[i], ZS->EvilItemNames[i]);
+        records::Keep(data.EvilItemText[i], ZS->EvilItemText[i]);
+    }
     data.EvilItemType = ZS->EvilItemType;
     data.EvilItemPrices = ZS->EvilItemPrices;
-    data.EvilItemText = ZS->EvilItemText;
     data.EvilItemValues = ZS->EvilItemValues;
     for (int i = 0; i < ZloiScript::kPlaces; ++i) data.EvilItemActive[i] = ZS->EvilItems[i]->activeSelf;
     data.CurrentBoss = CardGame->CurrentBoss;
@@ -132,6 +141,12 @@ void SaveSerial::SaveGame() {
             records::Put(record, m.name, m.value.at(data));
         // Handed to the background writer, as the profile is.
         game_.engine.files.Write(kFileName, std::move(record).Bytes());
+        // The two values seldom change: the file beside is written again only when they do.
+        std::string kept = "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " + std::to_string(PP->LMax) + "\n";
+        if (kept != keptWritten_) {
+            keptWritten_ = kept;
+            game_.engine.files.Write(kKeptFileName, std::move(kept));
+        }
     }
     APlayer::SaveYourData(game_);
 }
@@ -212,6 +227,8 @@ bool SaveSerial::ReadRun() {
 void SaveSerial::LoadGame() {
     if (ReadRun()) {
         const SaveData& d = LData;
+        // The next save starts from the stored record: a null it holds stays null.
+        data = d;
         PP->Gens = d.Gens;
         PP->Exp = d.Exp;
         PP->PlayerPower = d.PlayerPower;
@@ -239,6 +256,7 @@ void SaveSerial::LoadGame() {
         // Paying a price back in single precision does not always give the sum again.
         PP->Exp = d.Exp;
         PP->Gens = d.Gens;
+        if (d.Boss5Curse == curse::kFlesh) LoadKept();
         // The techniques before the fight: the hero's power counts them.
         Tech->SControl = d.SControl;
         Tech->Abilities = d.Abilities;
@@ -248,16 +266,8 @@ void SaveSerial::LoadGame() {
         PP->LPoints = d.LPoints;
         LoadShop();
         PA->Sleep = d.Sleep;
-        if (d.CardGameActive && d.CurrentBoss >= 1 && d.CurrentBoss <= guardian::kCount) {
-            LoadCardGame();
-            // A game lost before its Next ends the run as it comes back; the rest of the load
-            // would save the finished run again, and every start would die with it.
-            if (PA->DPanel->activeSelf) return;
-        } else if (PA->BFight >= fight::Guardian(1)) {
-            if (fight::IsGuardian(PA->BFight))
-                PA->NewLevelBossInAction->sprite = PA->BossSprites[fight::GuardianOf(PA->BFight) - 1];
-            PA->NewLevelBossInAction->activeSelf = true;
-        }
+        // Before the card game: a game won before its Next goes down at once, and the floor it
+        // leaves must know the guardian's curse is taken and the guide's pages are read.
         PA->Boss4Curse = d.Boss4Curse;
         PA->Boss5Curse = d.Boss5Curse;
         PP->Boss5MonstersMods = d.Boss5MonstersMods;
@@ -270,6 +280,16 @@ void SaveSerial::LoadGame() {
         Tutorial->FirstNewStageTutorial = d.FirstNewStageTutorial;
         Tutorial->FirstLevelBossTutorial = d.FirstLevelBossTutorial;
         Tutorial->FirstCardGameTutorial = d.FirstCardGameTutorial;
+        if (d.CardGameActive && d.CurrentBoss >= 1 && d.CurrentBoss <= guardian::kCount) {
+            LoadCardGame();
+            // A game lost before its Next ends the run as it comes back; the rest of the load
+            // would save the finished run again, and every start would die with it.
+            if (PA->DPanel->activeSelf) return;
+        } else if (PA->BFight >= fight::Guardian(1)) {
+            if (fight::IsGuardian(PA->BFight))
+                PA->NewLevelBossInAction->sprite = PA->BossSprites[fight::GuardianOf(PA->BFight) - 1];
+            PA->NewLevelBossInAction->activeSelf = true;
+        }
         PP->MyLifes();
         if (PP->LPoints <= 0) StartNewGame();
     } else {
@@ -376,12 +396,12 @@ void SaveSerial::LoadActionButtons() {
     const std::array<platform::UiObject*, 3> captions{Resume->BText1, Resume->BText2, Resume->BText3};
     for (int i = 0; i < 3; ++i) {
         buttons[i]->activeSelf = d.RButtons[i];
-        captions[i]->text = d.SButtons[i];
+        captions[i]->text = d.SButtons[i].value_or(std::string());
     }
     PA->FightButton->activeSelf = d.FightButton;
     PA->BFight = d.BFight;
     PA->Resume->activeSelf = d.ResumeButton;
-    PA->CurrentMonsterName = d.CurrentMonsterName;
+    PA->CurrentMonsterName = d.CurrentMonsterName.value_or(std::string());
     PA->MPower = d.MPower;
     PA->MyCurrentPower();
     const float total = PA->PPower + PA->MPower;
@@ -398,19 +418,21 @@ void SaveSerial::LoadActionButtons() {
 
 void SaveSerial::LoadShop() {
     const SaveData& d = LData;
-    ZS->EvilItemNames = d.EvilItemNames;
+    for (int i = 0; i < ZloiScript::kPlaces; ++i) {
+        ZS->EvilItemNames[i] = d.EvilItemNames[i].value_or(std::string());
+        ZS->EvilItemText[i] = d.EvilItemText[i].value_or(std::string());
+    }
     ZS->EvilItemType = d.EvilItemType;
     ZS->EvilItemPrices = d.EvilItemPrices;
     ZS->EvilItemValues = d.EvilItemValues;
-    ZS->EvilItemText = d.EvilItemText;
     for (int i = 0; i < ZloiScript::kPlaces; ++i) {
         platform::UiObject& place = *ZS->EvilItems[i];
         place.activeSelf = d.EvilItemActive[i];
         if (i == ZloiScript::kShopkeeper) continue;
         const int32_t kind = d.EvilItemType[i];
-        place.children()[0]->text = d.EvilItemNames[i];
+        place.children()[0]->text = ZS->EvilItemNames[i];
         place.children()[1]->sprite = kind >= 0 && kind < offer::kKinds ? ZS->EvilItemSprite[kind] : std::string();
-        place.children()[2]->text = d.EvilItemText[i];
+        place.children()[2]->text = ZS->EvilItemText[i];
         place.children()[3]->text = platform::FormatHash(d.EvilItemPrices[i]);
     }
     if (ZS->EvilItemPrices[6] == 0) ZS->UpdateEvilShop();
@@ -428,6 +450,27 @@ void SaveSerial::LoadCardGame() {
     CardGame->UpdateCardGame();
 }
 
+void SaveSerial::LoadKept() {
+    platform::Engine& engine = game_.engine;
+    if (!engine.files.Exists(kKeptFileName)) return;
+    auto bytes = engine.files.Read(kKeptFileName);
+    std::istringstream in(bytes ? *bytes : std::string());
+    std::string powerName, livesName;
+    float power = 0;
+    int32_t lives = 0;
+    in >> powerName >> power >> livesName >> lives;
+    const bool fields = !in.fail();
+    in >> std::ws;
+    const bool read = bytes && fields && in.eof() && powerName == "EPower" && livesName == "LMax" &&
+                      std::isfinite(power) && lives >= kLeastLifeMax && lives <= kMostLives;
+    if (!read) {
+        engine.log.Log(std::string(kKeptFileName) + " unreadable: the evolutions' power and lives come from the nodes");
+        return;
+    }
+    PP->EPower = power;
+    PP->LMax = lives;
+}
+
 void SaveSerial::StartNewGame() { NG->NewRun(); }
 
 void SaveSerial::ResetData() {
@@ -435,6 +478,9 @@ void SaveSerial::ResetData() {
     // An ended run never comes back from its last copy, even when the file itself is gone
     // (the delete of the file takes the copy first too).
     engine.files.Delete(std::string(kFileName) + ".bak");
+    engine.files.Delete(kKeptFileName);
+    keptWritten_.clear();
+    engine.files.Delete(std::string(kKeptFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);
         engine.log.Log("Data reset complete!");

@@ -3,6 +3,7 @@
 // to MySaveData.dat and then the profile; the game scene's start rebuilds the run from it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct SaveData {
     std::array<float, 3> EPrice{};  // never filled
     bool Rew = false;               // never filled
     std::array<bool, 3> RButtons{};
-    std::array<std::string, 3> SButtons;
+    // Strings another writer may leave null: they stay null until the game writes a text there.
+    std::array<std::optional<std::string>, 3> SButtons{"", "", ""};
     int32_t WCount = 0;
     std::array<int32_t, 3> BInt{};
     bool FightButton = false;
@@ -56,7 +58,7 @@ struct SaveData {
     float OFactor = 0;
     float MadFactor = 0;
     float GFactor = 0;
-    std::string CurrentMonsterName;
+    std::optional<std::string> CurrentMonsterName = std::string();
     float MPower = 0;
     float PPower = 0;  // recomputed by the load
     float n = 0;       // never filled
@@ -72,12 +74,12 @@ struct SaveData {
     float TimeSpeed = 0;
     float SpeedTimer = 0;
     std::array<bool, 4> Sleep{};
-    std::array<std::string, 9> EvilItemNames;
+    std::array<std::optional<std::string>, 9> EvilItemNames{"", "", "", "", "", "", "", "", ""};
     std::array<int32_t, 9> EvilItemType{};
     std::array<float, 9> EvilItemPrices{};
     std::array<float, 9> EvilItemValues{};
     std::array<bool, 9> EvilItemActive{};
-    std::array<std::string, 9> EvilItemText;
+    std::array<std::optional<std::string>, 9> EvilItemText{"", "", "", "", "", "", "", "", ""};
     bool CardGameActive = false;
     int32_t CurrentBoss = 0;
     std::array<int32_t, 3> BCC{};
@@ -110,6 +112,9 @@ public:
     void ResetData();
 
     static constexpr const char* kFileName = "MySaveData.dat";
+    // Beside the run file, written and deleted with it: the evolution power and the life
+    // maximum, which the fifth guardian's flesh curse leaves and the run file cannot hold.
+    static constexpr const char* kKeptFileName = "MySaveData.evo";
 
     // References, supplied by the scene.
     ::CardGame* CardGame = nullptr;
@@ -140,8 +145,12 @@ private:
     void LoadActionButtons();
     void LoadShop();
     void LoadCardGame();
+    // After the flesh curse, puts back what the companion file kept, when it can be read.
+    void LoadKept();
 
     Game& game_;
     // The run file could not be read nor kept aside: it is not written over.
     bool keepUnreadableFile_ = false;
+    // What this scene last wrote to the file beside the run.
+    std::string keptWritten_;
 };

@@ -186,6 +186,11 @@ inline constexpr int32_t kVanity = 9;
 inline constexpr int32_t kCount = 10;
 }  // namespace skill
 
+// The fifth guardian's curses the hero carries on (PlayerActions::Boss5Curse); 0 for none.
+namespace curse {
+inline constexpr int32_t kFlesh = 1;
+}  // namespace curse
+
 // The kinds of offer of the evil shop (ZloiScript::EvilItemType), in the order of their names
 // in the shop's texts.
 namespace offer {

@@ -46,8 +46,8 @@ namespace replay {
 
 inline constexpr int kVersion = 1;
 // The files a session starts from and leaves; the last two decide play only when they are there.
-inline const char* const kStartingFiles[] = {"PlayerData.dat", "MySaveData.dat", "PlayerData.dat.bak",
-                                             "MySaveData.dat.bak", "preferences"};
+inline const char* const kStartingFiles[] = {"PlayerData.dat",     "MySaveData.dat",     "MySaveData.evo",
+                                             "PlayerData.dat.bak", "MySaveData.dat.bak", "preferences"};
 inline const char* const kGameFiles[] = {"PlayerData.dat", "MySaveData.dat"};
 
 struct Input {

@@ -341,6 +341,17 @@ TEST_F(CardGameTest, TheHandHoldsEveryCardOnceWhateverTheDraws) {
                 EXPECT_EQ(std::count(CG->BossHand.begin(), CG->BossHand.begin() + total, k), std::max(bcc[k], 0));
         }
     }
+    // Places past the total keep what was dealt there before, and the hand keeps its places.
+    CG->BossHand.assign(17, 2);
+    CG->BCC = {1, 1, 0};
+    h.Script().Int(0);
+    h.Script().Int(0);
+    CG->NewBossHand();
+    std::vector<int32_t> kept(17, 2);
+    kept[0] = 0;
+    kept[1] = 1;
+    EXPECT_EQ(CG->BossHand, kept);
+
     // Past nine cards the face-down cards take a second row.
     CG->BCC = {12, 4, 1};
     CG->UpdateCardGame();

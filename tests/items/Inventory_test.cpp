@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "items/ItemsFixture.h"
 #include "platform/PointerInput.h"
@@ -195,8 +197,7 @@ TEST_F(InventoryTest, IngeniousSkeletonWearsTrashAnywhereButKeepsNiceStuffInItsO
     ExpectConsistent();
 
     ExpectRefused(book, kPantiesSlot);
-    ExpectRefused(sword, kCloakSlot);  // would put the sword into the cloak slot
-    ExpectRefused(plate, kHatSlot);    // would put the hat into the cloak slot
+    ExpectRefused(hat, kPantiesSlot);  // nice stuff enters no empty slot but its own
 
     // The worn trash is swapped with trash from an ordinary slot.
     Drag(plate, helmet.CurrentSlot);
@@ -284,14 +285,73 @@ TEST_F(WornTrashTest, WornTrashTakesItsSwordPowerAlongWhicheverWayItLeaves) {
     }
 }
 
-TEST_F(WornTrashTest, NiceStuffStillEntersOnlyItsOwnSlot) {
-    UIItem& helmet = Add(kHelmet, 20);
-    UIItem& hat = Add(kHat, 5);
-    Drag(helmet, kSwordSlot);
-    Drag(hat, kHatSlot);
-    ExpectRefused(helmet, kHatSlot);  // the hat would land in the sword slot
-    ExpectRefused(hat, kSwordSlot);
-    EXPECT_EQ(PP->SwordPower, 20);
+// Two worn items change places when one of them is trash, or the dragged one leaves its own
+// slot for trash: whatever ends in the sword slot is the sword, and every worn power counts.
+TEST_F(WornTrashTest, TwoWornItemsChangePlacesWhenTrashIsOneOfThem) {
+    struct Worn {
+        int id;
+        float power;
+        int slot;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Worn> worn;                  // put on in this order
+        std::vector<std::pair<int, int>> drags;  // index into worn, target slot
+        std::vector<int> slots;                  // where each worn item ends
+        float sword, equip;
+    };
+    const Case cases[] = {
+        {"a worn sword onto trash worn under the hat",
+         {{kSword, 70, kSwordSlot}, {kHelmet, 20, kHatSlot}},
+         {{0, kHatSlot}},
+         {kHatSlot, kSwordSlot},
+         20,
+         90},
+        {"then the sword taken off from under the hat",
+         {{kSword, 70, kSwordSlot}, {kHelmet, 20, kHatSlot}},
+         {{0, kHatSlot}, {0, 5}},
+         {5, kSwordSlot},
+         20,
+         20},
+        {"and put back into the sword slot",
+         {{kSword, 70, kSwordSlot}, {kHelmet, 20, kHatSlot}},
+         {{0, kHatSlot}, {0, kSwordSlot}},
+         {kSwordSlot, kHatSlot},
+         70,
+         90},
+        {"trash worn in the cloak slot onto the worn hat",
+         {{kHat, 5, kHatSlot}, {kBreastplate, 30, kCloakSlot}},
+         {{1, kHatSlot}},
+         {kCloakSlot, kHatSlot},
+         0,
+         35},
+        {"trash worn as the sword onto the worn hat",
+         {{kHelmet, 20, kSwordSlot}, {kHat, 5, kHatSlot}},
+         {{0, kHatSlot}},
+         {kHatSlot, kSwordSlot},
+         5,
+         25},
+        {"the worn hat onto trash worn as the sword",
+         {{kHelmet, 20, kSwordSlot}, {kHat, 5, kHatSlot}},
+         {{1, kSwordSlot}},
+         {kHatSlot, kSwordSlot},
+         5,
+         25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (UIItem* item : inv->ItemContainer)
+            if (item->CurrentSlot >= 0) inv->RemoveItem(*item);
+        PP->EquipPower = PP->SwordPower = 0;
+        std::vector<UIItem*> items;
+        for (const Worn& w : c.worn) items.push_back(&Add(w.id, w.power));
+        for (size_t i = 0; i < c.worn.size(); ++i) Drag(*items[i], c.worn[i].slot);
+        for (const auto& [i, target] : c.drags) Drag(*items[static_cast<size_t>(i)], target);
+        for (size_t i = 0; i < c.worn.size(); ++i) EXPECT_EQ(items[i]->CurrentSlot, c.slots[i]) << i;
+        EXPECT_EQ(PP->SwordPower, c.sword);
+        EXPECT_EQ(PP->EquipPower, c.equip);
+        ExpectConsistent();
+    }
 }
 
 TEST_F(InventoryTest, RemovingAnItemFreesItsContainerAndTakesWornPowerOff) {

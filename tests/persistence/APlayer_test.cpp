@@ -265,6 +265,29 @@ TEST(APlayerFile, AnotherVersionsRecordLoadsByMemberName) {
     EXPECT_TRUE(Logged(h, "Player data loaded!"));
 }
 
+// A name another writer left null is shown empty and stays null until the player gives one.
+TEST(APlayerFile, ANullNameStaysNullUntilThePlayerGivesOne) {
+    testing_support::TempDir dir;
+    const nrbf::Document doc =
+        nrbf::ClassBuilder("APlayer+PlayerData", "L").Single("Zlo", 12).String("name", std::nullopt).Build();
+    ASSERT_TRUE(platform::ReplaceFileAtomically(dir.Path() + "/PlayerData.dat", nrbf::Write(doc)));
+    auto storedName = [&](Harness& h) -> std::string {
+        h.Engine().files.Flush();
+        auto read = nrbf::Read(*h.Engine().files.Read(APlayer::kFileName));
+        const nrbf::Value* name = nrbf::Members::Root(*read)->Find("name");
+        if (!name) return "missing";
+        if (name->kind == nrbf::Value::Kind::Null) return "null";
+        return *nrbf::Members::Root(*read)->String("name");
+    };
+    Harness h(In(dir.Path()));
+    StartMenu(h);
+    EXPECT_EQ(h.GameContext().profile.Pname, "");
+    EXPECT_EQ(storedName(h), "null");
+    h.GameContext().profile.Pname = "Bones";
+    APlayer::SaveYourData(h.GameContext());
+    EXPECT_EQ(storedName(h), "Bones");
+}
+
 TEST(APlayerFile, OutOfRangeIndicesAreSetBackToTheirDefault) {
     testing_support::TempDir dir;
     std::vector<int32_t> types(100, 4);

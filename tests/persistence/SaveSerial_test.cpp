@@ -232,6 +232,33 @@ TEST_F(SaveSerialTest, ACardGameLostBeforeItsNextEndsTheRunOnceWhenItComesBack) 
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat")) << "the finished run is not saved again";
 }
 
+// The game closed after the first guardian's won round and before its Next: the descent
+// comes with the restore, and the first floors' guide page and find, long had, stay had.
+TEST_F(SaveSerialTest, ACardGameWonBeforeItsNextGoesDownAsTheGuideStoodWhenItComesBack) {
+    StartRun();
+    PP->StageLevel = static_cast<float>(guardian::Floor(guardian::kFirst));
+    Tut->FirstNewStageTutorial = true;
+    auto* cg = &Get<CardGame>();
+    cg->Panel->activeSelf = true;
+    cg->CurrentBoss = guardian::kFirst;
+    cg->BCC = {0, 0, 1};
+    cg->MyCC = {1, 1, 0};
+    cg->CardGameResult = 1;
+    SS->SaveGame();
+    h.Engine().files.Flush();
+    const int32_t items = Inv->ItemCount;
+    h.Script().Int(1).Real(0.1f).Real(0.1f).Real(0.1f);  // the descent: no find before it
+    QueueShop();
+    h.LoadGameScene("Game");
+    FindComponents();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(PP->StageLevel, guardian::Floor(guardian::kFirst) + 1);
+    EXPECT_TRUE(G().profile.BossDied[0]);
+    EXPECT_EQ(Inv->ItemCount, items);
+    EXPECT_TRUE(Tut->FirstNewStageTutorial);
+    EXPECT_EQ(Stored().StageLevel, guardian::Floor(guardian::kFirst) + 1);
+}
+
 TEST_F(SaveSerialTest, AStoredGuardianFightShowsTheGuardian) {
     StartRun();
     PA->BFight = fight::Guardian(3);
@@ -366,6 +393,37 @@ TEST_F(SaveSerialTest, ARunReadInPartKeepsItsOriginalBeside) {
     }
 }
 
+// Another writer may leave a string null: it reads as an empty text and is written null
+// again, until the game puts a text of its own there.
+TEST_F(SaveSerialTest, ANullStringStaysNullUntilTheGameWritesOne) {
+    StartRun();
+    SS->SaveGame();
+    SaveData d = Stored();
+    d.CurrentMonsterName.reset();
+    d.SButtons[2].reset();
+    d.EvilItemNames[4].reset();
+    d.EvilItemText[0].reset();
+    h.Engine().files.Write(SaveSerial::kFileName, Bytes(d));
+    h.Engine().files.Flush();
+    h.LoadGameScene("Game");
+    FindComponents();
+    EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    EXPECT_EQ(PA->CurrentMonsterName, "");
+    EXPECT_EQ(Get<ZloiScript>().EvilItemText[0], "");
+
+    SS->SaveGame();
+    SaveData again = Stored();
+    EXPECT_EQ(again.CurrentMonsterName, std::nullopt);
+    EXPECT_EQ(again.SButtons[2], std::nullopt);
+    EXPECT_EQ(again.EvilItemNames[4], std::nullopt);
+    EXPECT_EQ(again.EvilItemText[0], std::nullopt);
+    EXPECT_EQ(again.SButtons[0], d.SButtons[0]);
+
+    PA->CurrentMonsterName = "Rat";
+    SS->SaveGame();
+    EXPECT_EQ(Stored().CurrentMonsterName, "Rat");
+}
+
 TEST_F(SaveSerialTest, ARestoredRunSavesTheSameRecordAgain) {
     StartRun();
     PP->Gens = 1234.5f;
@@ -401,6 +459,51 @@ TEST_F(SaveSerialTest, EveryRunSaveWritesTheProfile) {
     EXPECT_EQ(*root->Single("Zlo"), 1234.5f);
 }
 
+// The flesh curse clears the evolution nodes and leaves their power and the life maximum:
+// the file beside the run brings them back, which the replay of no node could.
+TEST_F(SaveSerialTest, AfterTheFleshCurseTheEvolutionsPowerAndLivesComeBack) {
+    struct Case {
+        const char* name;
+        const char* kept;  // what the file beside the run holds; null: it is gone
+        float power;
+        int32_t lifeMax, lives;
+    };
+    const Case cases[] = {
+        {"as the save wrote it", "", 8, 7, 6},
+        {"gone: the nodes alone, as before", nullptr, 0, 3, 3},
+        {"damaged", "EPower 8\nLMax 70\n", 0, 3, 3},
+        {"cut short", "EPower 8\n", 0, 3, 3},
+        {"written by hand", "EPower 2.5  LMax 5", 2.5f, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRun();
+        PP->EPower = 8;
+        PP->LMax = 7;
+        PP->LPoints = 6;
+        PA->Boss5Curse = curse::kFlesh;
+        SS->SaveGame();
+        h.Engine().files.Flush();
+        if (!c.kept) h.Engine().files.Delete(SaveSerial::kKeptFileName);
+        else if (*c.kept) h.Engine().files.Write(SaveSerial::kKeptFileName, c.kept);
+        h.LoadGameScene("Game");
+        FindComponents();
+        EXPECT_EQ(PP->EPower, c.power);
+        EXPECT_EQ(PP->LMax, c.lifeMax);
+        EXPECT_EQ(PP->LPoints, c.lives);
+    }
+
+    // Without the curse the nodes give both, and the file is not asked.
+    StartRun();
+    PP->TreeEvo[evo::kFragile] = 1;
+    SS->SaveGame();
+    h.Engine().files.Write(SaveSerial::kKeptFileName, "EPower 8\nLMax 7\n");
+    h.LoadGameScene("Game");
+    FindComponents();
+    EXPECT_EQ(PP->EPower, 1);
+    EXPECT_EQ(PP->LMax, 3);
+}
+
 TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     StartRun();
     h.Engine().files.Write("MySaveData.dat.bak", *h.Engine().files.Read(SaveSerial::kFileName));
@@ -410,6 +513,7 @@ TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     EXPECT_EQ(h.DebugLines(), std::vector<std::string>{"Data reset complete!"});
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat"));
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat.bak")) << "an ended run never comes back";
+    EXPECT_FALSE(h.Engine().files.Exists(SaveSerial::kKeptFileName));
     EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
 
     h.ClearDebugLines();

@@ -201,3 +201,43 @@ TEST(Relaunch, AStartThatCouldNotSaveIsRefusedWithOneLine) {
         EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/shot.png")) << "nothing was played";
     }
 }
+
+// The fourth and the fifth guardian let the hero pass after one round. A game won and closed
+// before its Next goes down at the next start, and the guardian, its curse taken, stays behind.
+TEST(Relaunch, AGuardianBeatenAtCardsBeforeItsNextStaysBehind) {
+    if (access(kDrevan.c_str(), X_OK) != 0) GTEST_SKIP() << "drevan is not built";
+    struct Case {
+        const char* jump;
+        int guardian;
+        const char* curse;
+    };
+    for (const Case& c :
+         {Case{"GoTo40", guardian::kFourth, "Boss4Curse"}, Case{"GoTo50", guardian::kFifth, "Boss5Curse"}}) {
+        SCOPED_TRACE(c.jump);
+        testing_support::TempDir dir;
+        // The jump, two lives lost to the guardian, the cards on the third press, one card
+        // played; the guide's chapters are paged through.
+        ASSERT_EQ(Launch(dir.Path(), std::string("--dev --seed 3 --press PlayButton --frames 5") + Pages(8) +
+                                         " --press Button1 --press DevButton --press " + c.jump +
+                                         " --press DevClose --frames 300 --press DevButton --frames 5"
+                                         " --press DevClose --press FightButton" +
+                                         Pages(2) + " --press FightButton" + Pages(4) + " --press FightButton" +
+                                         Pages(3) + " --press CardButton0 --press CardConfirm"),
+                  0);
+        const float floor = static_cast<float>(guardian::Floor(c.guardian));
+        auto state = [&]() {
+            return RunFile(dir.Path(), [&](const nrbf::Members& m) {
+                std::ostringstream out;
+                out << "cards " << *m.Boolean("CardGameActive") << " result " << *m.Int32("CardGameResult") << " fight "
+                    << *m.Int32("BFight") << " floor " << *m.Single("StageLevel") - floor << " cursed "
+                    << (*m.Int32(c.curse) > 0);
+                return out.str();
+            });
+        };
+        ASSERT_EQ(state(),
+                  "cards 1 result 1 fight " + std::to_string(fight::Guardian(c.guardian)) + " floor 0 cursed 1");
+
+        ASSERT_EQ(Launch(dir.Path(), "--seed 99 --press PlayButton --frames 5"), 0);
+        EXPECT_EQ(state(), "cards 0 result 1 fight 0 floor 1 cursed 1");
+    }
+}

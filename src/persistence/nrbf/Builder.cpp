@@ -75,18 +75,28 @@ void ClassBuilder::PrimitiveValue(PrimitiveType type, const void* bits) {
 }
 
 void ClassBuilder::StringValue(std::string&& s, std::string& out) {
+    // The .NET writer's id counter moves at every object it looks up, a string it has
+    // written before too, unless it is the very object it looked up last.
     auto [it, added] = written_.try_emplace(std::move(s), nextId_);
+    if (!added && it->second == previous_) {
+        Code(out, RecordType::MemberReference);
+        I32(out, it->second);
+        return;
+    }
+    ++nextId_;
+    previous_ = it->second;
     if (!added) {
         Code(out, RecordType::MemberReference);
         I32(out, it->second);
         return;
     }
     Code(out, RecordType::BinaryObjectString);
-    I32(out, nextId_++);
+    I32(out, it->second);
     Text(out, it->first);
 }
 
 int32_t ClassBuilder::ArrayValue() {
+    previous_ = 0;
     Code(values_, RecordType::MemberReference);
     I32(values_, nextId_);
     return nextId_++;
@@ -111,9 +121,10 @@ ClassBuilder& ClassBuilder::Boolean(std::string_view name, bool v) {
     return *this;
 }
 
-ClassBuilder& ClassBuilder::String(std::string_view name, std::string v) {
+ClassBuilder& ClassBuilder::String(std::string_view name, std::optional<std::string> v) {
     Member(name, BinaryType::String);
-    StringValue(std::move(v), values_);
+    if (v) StringValue(std::move(*v), values_);
+    else Code(values_, RecordType::ObjectNull);
     return *this;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// A new document holding one class record, from named, typed values, laid out as the
-// .NET binary formatter writes it: root id 1, the library as id 2, the class record with
-// member names and types, primitives inline, each new string as a string record and a
-// repeated one as a reference, arrays as references to records that follow the root in
-// member order.
+// A new document holding one class record, from named, typed values, laid out and
+// numbered as the .NET binary formatter writes it: root id 1, the library as id 2, the
+// class record with member names and types, primitives inline, each new string as a string
+// record and a repeated one as a reference, arrays as references to records that follow
+// the root in member order. Ids are counted as that formatter counts them: a reference to
+// a string written before uses up an id too, unless it repeats the string just before.
 //
 //   std::string bytes = nrbf::ClassBuilder("Route", library)
 //                           .Int32("Steps", 3).Single("Weight", 10.5f)
@@ -37,7 +38,8 @@ public:
     ClassBuilder& Int32(std::string_view name, int32_t v);
     ClassBuilder& Single(std::string_view name, float v);
     ClassBuilder& Boolean(std::string_view name, bool v);
-    ClassBuilder& String(std::string_view name, std::string v);
+    // A null string is written as a null record.
+    ClassBuilder& String(std::string_view name, std::optional<std::string> v);
     ClassBuilder& Int32Array(std::string_view name, std::span<const int32_t> v);
     ClassBuilder& SingleArray(std::string_view name, std::span<const float> v);
     ClassBuilder& BooleanArray(std::string_view name, std::span<const bool> v);
@@ -79,6 +81,7 @@ private:
     std::vector<Strings> strings_;
     int32_t nextId_;
     std::unordered_map<std::string, int32_t> written_;  // strings written, for references
+    int32_t previous_ = 0;                              // the string looked up last; 0 after an array
 };
 
 }  // namespace nrbf

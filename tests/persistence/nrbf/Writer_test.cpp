@@ -82,7 +82,8 @@ TEST(NrbfWriter, NewDocumentComesOutAsTheBinaryFormatterLaysItOut) {
             .Ref(6)
             .Ref(7)
             .Ref(8)
-            // the arrays in member order; strings inside take the next ids
+            // the arrays in member order; strings inside take the next ids, and the reference
+            // to "hi" uses up id 9, as the .NET writer counts
             .Code(R::ArraySinglePrimitive)
             .I32(4)
             .I32(2)
@@ -94,10 +95,10 @@ TEST(NrbfWriter, NewDocumentComesOutAsTheBinaryFormatterLaysItOut) {
             .I32(306)
             .Ref(3)
             .Null()
-            .String(9, "yo")
+            .String(10, "yo")
             .Code(R::ObjectNullMultiple256)
             .U8(2)
-            .String(10, "zz")
+            .String(11, "zz")
             .Code(R::ObjectNullMultiple)
             .I32(300)
             .Code(R::BinaryArray)
@@ -122,6 +123,46 @@ TEST(NrbfWriter, NewDocumentComesOutAsTheBinaryFormatterLaysItOut) {
             .End()
             .s;
     EXPECT_EQ(Write(doc), expected);
+}
+
+// Mono's BinaryFormatter numbers this record so: every string looked up moves the id counter,
+// one written before as well, but not the same string again right after, nor a null.
+TEST(NrbfWriter, IdsAreCountedAsTheDotNetWriterCountsThem) {
+    const std::string bytes = Write(ClassBuilder("R", "L")
+                                        .String("s1", "A")
+                                        .String("s2", "B")
+                                        .String("s3", "A")
+                                        .String("s4", "")
+                                        .StringArray("sa", {"A", "A", "B", "", std::nullopt, ""})
+                                        .StringArray("sb", {"C", "C"})
+                                        .String("s5", "")
+                                        .Build());
+    const std::string values = Bytes{}
+                                   .String(3, "A")
+                                   .String(4, "B")
+                                   .Ref(3)
+                                   .String(6, "")
+                                   .Ref(7)
+                                   .Ref(8)
+                                   .Ref(6)
+                                   .Code(R::ArraySingleString)
+                                   .I32(7)
+                                   .I32(6)
+                                   .Ref(3)
+                                   .Ref(3)
+                                   .Ref(4)
+                                   .Ref(6)
+                                   .Null()
+                                   .Ref(6)
+                                   .Code(R::ArraySingleString)
+                                   .I32(8)
+                                   .I32(2)
+                                   .String(13, "C")
+                                   .Ref(13)
+                                   .End()
+                                   .s;
+    ASSERT_GE(bytes.size(), values.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - values.size()), values);
 }
 
 TEST(NrbfWriter, RunsOfNullsAreGroupedByLength) {
