@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -144,7 +145,8 @@ TEST_F(DotNet, RunFilesComeBackFromMonoByteForByte) {
                  d.ItemPower[i] = static_cast<float>(i) * 13.37f - 40;
              }
              d.ItemPower[3] = -0.0f;
-             d.ItemPower[4] = std::nanf("");
+             // The game refuses NaN; the smallest denormal still tests the bits.
+             d.ItemPower[4] = std::numeric_limits<float>::denorm_min();
              d.Skills = {5, 4, -1, 0, 1, 2, 3, -1, -1, 0};
              d.SButtons = {"Go ahead", "Sanctuary", "Go ahead"};
              d.CurrentMonsterName = "Sanctuary";
