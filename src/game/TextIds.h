@@ -35,8 +35,9 @@ inline constexpr int kSoundOff = 13;
 inline constexpr int kVolume = 14;
 // UiText: the inventory's hint while no item is in hand.
 inline constexpr int kInventoryHint = 45;
-// UiText: the interface scale's setting.
+// UiText: the interface scale's setting, and the guide's (shown "On" or "Off" as the sound).
 inline constexpr int kUiScale = 80;
+inline constexpr int kGuide = 83;
 // UiText: the pause panel and the notice that the game stands still.
 inline constexpr int kPaused = 70;
 inline constexpr int kPauseResume = 71;
@@ -44,7 +45,7 @@ inline constexpr int kPauseToMenu = 72;
 // UiText: the help panel, its title and one line per key.
 inline constexpr int kHelpTitle = 55;
 inline constexpr int kHelpFirstLine = 56;
-inline constexpr int kHelpLines = 13;
+inline constexpr int kHelpLines = 14;
 // UiText: the death summary, each before its value, and the causes that are not monsters.
 inline constexpr int kFloorReached = 30;
 inline constexpr int kSlainBy = 31;

@@ -1,7 +1,9 @@
 #include "shell/KeyBindings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PointerInput.h"
@@ -22,12 +24,12 @@ const std::vector<std::string> kConfirm = {"TutorialNext", "DeathButton", "CardC
                                            "FightButton",  "Msg",         "PlayButton"};
 
 // clang-format off
-// The card game covers the ways, so the same keys pick its cards. A panel's key closes it
-// while it is open and on top.
+// A panel's key closes it while it is open and on top. The number keys take the ways, or in
+// the card game the cards as they stand from the left; P also pauses over panels (PressPause).
 const KeyBinding kTable[] = {
-    {Key::One, {"Button1", "CardButton0"}},
-    {Key::Two, {"Button2", "CardButton1"}},
-    {Key::Three, {"Button3", "CardButton2"}},
+    {Key::One, {"Button1"}},
+    {Key::Two, {"Button2"}},
+    {Key::Three, {"Button3"}},
     {Key::Space, kConfirm},
     {Key::Enter, kConfirm},
     {Key::I, {"InventoryClose", "InventoryButton"}},
@@ -35,11 +37,14 @@ const KeyBinding kTable[] = {
     {Key::E, {"EvolutionClose", "EvolutionButton"}},
     {Key::S, {"ShopClose", "ShopButton"}},
     {Key::N, {"NotesClose", "NotesButton"}},
-    {Key::P, {"PauseClose", "PauseButton"}},
+    {Key::P, {"PauseClose"}},
     {Key::F1, {"HelpClose", "HelpButton"}},
     {Key::Question, {"HelpClose", "HelpButton"}},
 };
 // clang-format on
+
+const char* const kWays[] = {"Button1", "Button2", "Button3"};
+const char* const kCards[] = {"CardButton0", "CardButton1", "CardButton2"};
 
 // Whether the topmost object that takes hits at the centre of `o` is `o` or lies within it.
 bool OnTop(UiObject& root, UiObject& o) {
@@ -53,6 +58,54 @@ bool OnTop(UiObject& root, UiObject& o) {
 // Whether a pointer could press `button` now: shown, accepting presses, and on top.
 bool Pressable(UiObject& root, UiObject& button) {
     return button.IsButton() && button.interactable && button.ActiveInHierarchy() && OnTop(root, button);
+}
+
+// The panel on top holds the focus: the last shown object below the root that takes hits.
+UiObject& FocusScope(UiObject& root) {
+    UiObject* scope = &root;
+    for (auto& child : root.children())
+        if (child->activeSelf && child->raycastTarget) scope = child.get();
+    return *scope;
+}
+
+// The pause opens over every panel and the guide's page, though its button lies under them,
+// unless what is on top (the death panel, the settings) would still cover the pause panel.
+bool PressPause(UiObject& root) {
+    UiObject* button = root.Find("PauseButton");
+    UiObject* panel = root.Find("PausePanel");
+    if (!button || !panel || panel->activeSelf || !button->IsButton() || !button->interactable ||
+        !button->ActiveInHierarchy())
+        return false;
+    panel->activeSelf = true;
+    const bool onTop = OnTop(root, *panel);
+    panel->activeSelf = false;
+    return onTop && button->Press();
+}
+
+// The way shown alone, which Space and Enter take as the main button; null for none or several.
+UiObject* LoneWay(UiObject& root) {
+    UiObject* lone = nullptr;
+    for (const char* name : kWays) {
+        UiObject* way = root.Find(name);
+        if (!way || !Pressable(root, *way)) continue;
+        if (lone) return nullptr;
+        lone = way;
+    }
+    return lone;
+}
+
+// The card the player sees as the n-th from the left; a card whose count ran out is not shown.
+UiObject* ShownCard(UiObject& root, std::size_t n) {
+    std::vector<std::pair<float, UiObject*>> shown;
+    for (const char* name : kCards) {
+        UiObject* card = root.Find(name);
+        if (!card || !Pressable(root, *card)) continue;
+        float x, y;
+        card->WorldCenter(x, y);
+        shown.emplace_back(x, card);
+    }
+    std::sort(shown.begin(), shown.end());
+    return n < shown.size() ? shown[n].second : nullptr;
 }
 
 bool Within(const UiObject& o, const UiObject* wanted) {
@@ -90,10 +143,24 @@ UiObject* KeyBindings::Focused(UiObject& root) {
     return focused_;
 }
 
+std::vector<UiObject*> KeyBindings::Shown(UiObject& root) const {
+    std::vector<UiObject*> shown;
+    Collect(root, FocusScope(root), shown);
+    return shown;
+}
+
+void KeyBindings::Focus(UiObject& root, UiObject& o, platform::PointerInput& input) {
+    focused_ = &o;
+    float x, y;
+    o.WorldCenter(x, y);
+    // The lifted item goes along, so that the place shows what a drop there would do.
+    if (lifted_) input.Move(root, x, y);
+    else if (o.isInputField) input.Edit(o);
+}
+
 void KeyBindings::MoveFocus(UiObject& root, int step, platform::PointerInput& input) {
     // What can be reached now, in drawing order.
-    std::vector<UiObject*> shown;
-    Collect(root, root, shown);
+    const std::vector<UiObject*> shown = Shown(root);
     if (shown.empty()) {
         focused_ = nullptr;
         return;
@@ -102,12 +169,33 @@ void KeyBindings::MoveFocus(UiObject& root, int step, platform::PointerInput& in
     const int count = static_cast<int>(shown.size());
     // With nothing focused, Tab starts at the first and Shift+Tab at the last.
     const int from = at == shown.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - shown.begin());
-    focused_ = shown[static_cast<std::size_t>((from + step + count) % count)];
-    float x, y;
-    focused_->WorldCenter(x, y);
-    // The lifted item goes along, so that the place shows what a drop there would do.
-    if (lifted_) input.Move(root, x, y);
-    else if (focused_->isInputField) input.Edit(*focused_);
+    Focus(root, *shown[static_cast<std::size_t>((from + step + count) % count)], input);
+}
+
+void KeyBindings::MoveFocusToward(UiObject& root, float dx, float dy, platform::PointerInput& input) {
+    const std::vector<UiObject*> shown = Shown(root);
+    if (std::find(shown.begin(), shown.end(), focused_) == shown.end()) {
+        MoveFocus(root, 1, input);
+        return;
+    }
+    float fx, fy;
+    focused_->WorldCenter(fx, fy);
+    // The nearest that way, a step aside counting double, so that a row is walked before a column.
+    UiObject* best = nullptr;
+    float bestScore = 0;
+    for (UiObject* o : shown) {
+        float x, y;
+        o->WorldCenter(x, y);
+        const float along = (x - fx) * dx + (y - fy) * dy;
+        const float aside = std::abs((x - fx) * dy - (y - fy) * dx);
+        if (along < 1) continue;
+        const float score = along + 2 * aside;
+        if (!best || score < bestScore) {
+            best = o;
+            bestScore = score;
+        }
+    }
+    if (best) Focus(root, *best, input);
 }
 
 bool KeyBindings::Cancel(UiObject& root, platform::PointerInput& input) {
@@ -133,6 +221,13 @@ bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) 
     if (tab) {
         MoveFocus(root, key == Key::Tab ? 1 : -1, input);
         return focused_ != nullptr;
+    }
+    switch (key) {
+        case Key::Up: MoveFocusToward(root, 0, 1, input); return focused_ != nullptr;
+        case Key::Down: MoveFocusToward(root, 0, -1, input); return focused_ != nullptr;
+        case Key::Left: MoveFocusToward(root, -1, 0, input); return focused_ != nullptr;
+        case Key::Right: MoveFocusToward(root, 1, 0, input); return focused_ != nullptr;
+        default: break;
     }
     UiObject* focused = key == Key::Enter ? Focused(root) : nullptr;
     if (lifted_) {
@@ -167,5 +262,23 @@ bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) 
             if (button && Pressable(root, *button)) return button->Press();
         }
     }
-    return false;
+    switch (key) {
+        case Key::One:
+        case Key::Two:
+        case Key::Three: {
+            UiObject* card = ShownCard(root, static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::One));
+            return card && card->Press();
+        }
+        case Key::Space:
+        case Key::Enter: {
+            UiObject* way = LoneWay(root);
+            return way && way->Press();
+        }
+        case Key::P: return PressPause(root);
+        default: return false;
+    }
+}
+
+void KeyBindings::Escape(UiObject& root, platform::PointerInput& input) {
+    if (!Cancel(root, input) && !input.Escape(root)) PressPause(root);
 }

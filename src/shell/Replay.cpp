@@ -27,7 +27,7 @@ const Word kWords[] = {
     {Input::Kind::Away, "away"},     {Input::Kind::Back, "back"},           {Input::Kind::Quit, "quit"},
     {Input::Kind::Press, "press"},   {Input::Kind::Frame, "frame"},
 };
-constexpr int kLastKey = static_cast<int>(Key::BackTab);
+constexpr int kLastKey = static_cast<int>(Key::Right);
 
 std::string Hex(float v) {
     char buffer[40];
@@ -277,9 +277,7 @@ bool Session::Apply(const Input& in) {
         case Input::Kind::Up: input.Up(root, in.x, in.y); return true;
         case Input::Kind::Text: input.Text(in.text); return true;
         case Input::Kind::Key: return keys.Press(root, in.key, input);
-        case Input::Kind::Escape:
-            if (!keys.Cancel(root, input) && !input.Escape(root)) platform::PressWhereShown(root, "PauseButton");
-            return true;
+        case Input::Kind::Escape: keys.Escape(root, input); return true;
         case Input::Kind::Backspace: input.Backspace(); return true;
         case Input::Kind::Enter: input.Enter(); return true;
         // The game stands still while the player is away from it.

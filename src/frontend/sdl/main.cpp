@@ -77,6 +77,10 @@ bool GameKey(const SDL_Keysym& k, Key& key) {
         case SDLK_QUESTION: key = Key::Question; return true;
         case SDLK_SLASH: key = Key::Question; return shift;
         case SDLK_TAB: key = shift ? Key::BackTab : Key::Tab; return true;
+        case SDLK_UP: key = Key::Up; return true;
+        case SDLK_DOWN: key = Key::Down; return true;
+        case SDLK_LEFT: key = Key::Left; return true;
+        case SDLK_RIGHT: key = Key::Right; return true;
         default: return false;
     }
 }
