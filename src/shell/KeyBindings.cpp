@@ -60,14 +60,6 @@ bool Pressable(UiObject& root, UiObject& button) {
     return button.IsButton() && button.interactable && button.ActiveInHierarchy() && OnTop(root, button);
 }
 
-// The panel on top holds the focus: the last shown object below the root that takes hits.
-UiObject& FocusScope(UiObject& root) {
-    UiObject* scope = &root;
-    for (auto& child : root.children())
-        if (child->activeSelf && child->raycastTarget) scope = child.get();
-    return *scope;
-}
-
 // The pause opens over every panel and the guide's page, though its button lies under them,
 // unless what is on top (the death panel, the settings) would still cover the pause panel.
 bool PressPause(UiObject& root) {
@@ -117,6 +109,18 @@ bool Within(const UiObject& o, const UiObject* wanted) {
 
 }  // namespace
 
+bool KeyBindings::PressShown(UiObject& root, const std::string& name) {
+    UiObject* button = root.Find(name);
+    return button && Pressable(root, *button) && button->Press();
+}
+
+UiObject& KeyBindings::Scope(UiObject& root) {
+    UiObject* scope = &root;
+    for (auto& child : root.children())
+        if (child->activeSelf && child->raycastTarget) scope = child.get();
+    return *scope;
+}
+
 bool KeyBindings::Reachable(UiObject& root, UiObject& o) const {
     if (!o.ActiveInHierarchy()) return false;
     if (lifted_) {
@@ -145,7 +149,7 @@ UiObject* KeyBindings::Focused(UiObject& root) {
 
 std::vector<UiObject*> KeyBindings::Shown(UiObject& root) const {
     std::vector<UiObject*> shown;
-    Collect(root, FocusScope(root), shown);
+    Collect(root, Scope(root), shown);
     return shown;
 }
 
@@ -174,12 +178,14 @@ void KeyBindings::MoveFocus(UiObject& root, int step, platform::PointerInput& in
 
 void KeyBindings::MoveFocusToward(UiObject& root, float dx, float dy, platform::PointerInput& input) {
     const std::vector<UiObject*> shown = Shown(root);
-    if (std::find(shown.begin(), shown.end(), focused_) == shown.end()) {
+    // From the focus; a lifted item from where it was lifted; else as Tab.
+    float fx = liftedX_, fy = liftedY_;
+    if (std::find(shown.begin(), shown.end(), focused_) != shown.end()) {
+        focused_->WorldCenter(fx, fy);
+    } else if (!lifted_) {
         MoveFocus(root, 1, input);
         return;
     }
-    float fx, fy;
-    focused_->WorldCenter(fx, fy);
     // The nearest that way, a step aside counting double, so that a row is walked before a column.
     UiObject* best = nullptr;
     float bestScore = 0;
@@ -257,10 +263,8 @@ bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) 
     if (focused) return focused->Press();
     for (const KeyBinding& binding : kTable) {
         if (binding.key != key) continue;
-        for (const std::string& name : binding.names) {
-            UiObject* button = root.Find(name);
-            if (button && Pressable(root, *button)) return button->Press();
-        }
+        for (const std::string& name : binding.names)
+            if (PressShown(root, name)) return true;
     }
     switch (key) {
         case Key::One:

@@ -3,6 +3,7 @@
 // their names in a table, and Tab or the arrows walk a visible focus through the buttons
 // that can be pressed now, inside the panel on top. Knows nothing of the window's own key
 // codes; the front end translates them.
+#include <string>
 #include <vector>
 
 #include "platform/UiObject.h"
@@ -29,6 +30,11 @@ public:
     void Escape(platform::UiObject& root, platform::PointerInput& input);
     // The focused button, field, item or drop place while it can still be reached; null otherwise.
     platform::UiObject* Focused(platform::UiObject& root);
+    // Presses the named button when a pointer could: shown, accepting presses and on top.
+    static bool PressShown(platform::UiObject& root, const std::string& name);
+    // The panel on top, which holds the focus: the last shown object below the root that
+    // takes hits; the root itself when no panel is open.
+    static platform::UiObject& Scope(platform::UiObject& root);
     // Must be called when the tree is replaced (a scene change).
     void Reset() { focused_ = lifted_ = nullptr; }
 

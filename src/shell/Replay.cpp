@@ -25,9 +25,10 @@ const Word kWords[] = {
     {Input::Kind::Up, "up"},         {Input::Kind::Text, "text"},           {Input::Kind::Key, "key"},
     {Input::Kind::Escape, "escape"}, {Input::Kind::Backspace, "backspace"}, {Input::Kind::Enter, "enter"},
     {Input::Kind::Away, "away"},     {Input::Kind::Back, "back"},           {Input::Kind::Quit, "quit"},
-    {Input::Kind::Press, "press"},   {Input::Kind::Frame, "frame"},
+    {Input::Kind::Press, "press"},   {Input::Kind::Frame, "frame"},         {Input::Kind::Pad, "pad"},
 };
 constexpr int kLastKey = static_cast<int>(Key::Right);
+constexpr int kLastPad = static_cast<int>(PadButton::Right);
 
 std::string Hex(float v) {
     char buffer[40];
@@ -122,6 +123,12 @@ bool InputItem(const std::vector<std::string>& w, Input& in) {
             int key = 0;
             if (w.size() != 2 || !Number(w[1], key) || key < 0 || key > kLastKey) return false;
             in.key = static_cast<Key>(key);
+            return true;
+        }
+        case Input::Kind::Pad: {
+            int button = 0;
+            if (w.size() != 2 || !Number(w[1], button) || button < 0 || button > kLastPad) return false;
+            in.pad = static_cast<PadButton>(button);
             return true;
         }
         case Input::Kind::Press:
@@ -229,6 +236,7 @@ void Recorder::Note(const Input& in) {
             break;
         }
         case Input::Kind::Key: out_ << ' ' << static_cast<int>(in.key); break;
+        case Input::Kind::Pad: out_ << ' ' << static_cast<int>(in.pad); break;
         case Input::Kind::Press: out_ << ' ' << in.text; break;
         default: break;
     }
@@ -277,6 +285,7 @@ bool Session::Apply(const Input& in) {
         case Input::Kind::Up: input.Up(root, in.x, in.y); return true;
         case Input::Kind::Text: input.Text(in.text); return true;
         case Input::Kind::Key: return keys.Press(root, in.key, input);
+        case Input::Kind::Pad: return Gamepad::Press(root, in.pad, keys, input);
         case Input::Kind::Escape: keys.Escape(root, input); return true;
         case Input::Kind::Backspace: input.Backspace(); return true;
         case Input::Kind::Enter: input.Enter(); return true;

@@ -15,6 +15,7 @@
 //   down|move|up <x> <y>        the pointer, in canvas coordinates
 //   text <hex>                  typed text, its bytes in hexadecimal
 //   key <n>                     a game key by its number in Key
+//   pad <n>                     a game controller's press by its number in PadButton
 //   escape|backspace|enter|away|back|quit
 //   press <name>                a button pressed by its name (headless runs)
 //   frame <engine> <pointer>    a frame: the engine's seconds and the pointer's
@@ -34,6 +35,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Result.h"
 #include "scenes/Arrangement.h"
+#include "shell/Gamepad.h"
 #include "shell/KeyBindings.h"
 
 namespace platform {
@@ -50,12 +52,29 @@ inline const char* const kStartingFiles[] = {"PlayerData.dat", "MySaveData.dat",
 inline const char* const kGameFiles[] = {"PlayerData.dat", "MySaveData.dat"};
 
 struct Input {
-    enum class Kind { Canvas, Down, Move, Up, Text, Key, Escape, Backspace, Enter, Away, Back, Quit, Press, Frame };
+    enum class Kind {
+        Canvas,
+        Down,
+        Move,
+        Up,
+        Text,
+        Key,
+        Escape,
+        Backspace,
+        Enter,
+        Away,
+        Back,
+        Quit,
+        Press,
+        Frame,
+        Pad
+    };
     Kind kind = Kind::Frame;
     float x = 0, y = 0;  // a pointer's place; a frame's engine and pointer seconds
     scenes::Canvas canvas{};
     std::string text{};  // typed text, or the name of a pressed button
     Key key = Key::Space;
+    PadButton pad = PadButton::A;
 };
 
 struct Recording {

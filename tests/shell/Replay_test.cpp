@@ -136,6 +136,9 @@ TEST(Replay, EveryInputComesBackFromTheFile) {
         {.kind = Kind::Up, .x = 1, .y = 2},
         {.kind = Kind::Text, .text = "a b\n\"ё\""},
         {.kind = Kind::Key, .key = Key::BackTab},
+        {.kind = Kind::Key, .key = Key::Right},
+        {.kind = Kind::Pad, .pad = PadButton::RightShoulder},
+        {.kind = Kind::Pad, .pad = PadButton::Right},
         {.kind = Kind::Escape},
         {.kind = Kind::Backspace},
         {.kind = Kind::Enter},
@@ -172,6 +175,7 @@ TEST(Replay, EveryInputComesBackFromTheFile) {
         EXPECT_EQ(a.canvas, b.canvas);
         EXPECT_EQ(a.text, b.text);
         EXPECT_EQ(a.key, b.key);
+        EXPECT_EQ(a.pad, b.pad);
     }
 }
 
@@ -190,6 +194,7 @@ TEST(Replay, ForeignAndDamagedRecordingsAreRefused) {
         {"a pointer without its place", head + "down 0x1p+0\n", "the recording is damaged"},
         {"a decimal place", head + "down 1.5 2\n", "the recording is damaged"},
         {"a key out of range", head + "key 99\n", "the recording is damaged"},
+        {"a controller's button out of range", head + "pad 12\n", "the recording is damaged"},
         {"a file cut short", head + "file PlayerData.dat 10\nabc\n", "the recording is damaged"},
         {"a file of another place", head + "file ../../etc/x 1\na\n", "the recording is damaged"},
         {"a file after the inputs", head + "escape\nfile PlayerData.dat 1\na\n", "the recording is damaged"},

@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 
+#include "frontend/sdl/Controllers.h"
 #include "frontend/sdl/Png.h"
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlSound.h"
@@ -27,6 +28,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/WindowLayout.h"
 #include "shell/CommandLine.h"
+#include "shell/Gamepad.h"
 #include "shell/KeyBindings.h"
 #include "shell/LManager.h"
 #include "shell/Replay.h"
@@ -205,9 +207,14 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without it the game plays as well by the mouse and the keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine.log.Log(std::string("no game controllers: ") + SDL_GetError());
     {
         sdlfront::Renderer renderer(sdl, font);
         platform::PointerInput& input = session.input;
+        sdlfront::Controllers controllers;
+        Gamepad pad;
         WindowLayout layout(engine);
         bool exposed = true;  // the window's picture is lost and must be drawn again
         // The canvas follows the window's size in points and the player's scale.
@@ -292,13 +299,18 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                         }
                         break;
                     }
-                    default: break;
+                    default:
+                        if (!playback) controllers.Handle(e, pad);
+                        break;
                 }
             }
             if (minimised) continue;
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
+            pad.Advance(dt);
+            for (const PadButton button : pad.TakePresses())
+                session.Apply({.kind = replay::Input::Kind::Pad, .pad = button});
             if (playback) {
                 float seconds = 0;
                 if (!playback->Step(session, seconds)) break;
@@ -337,6 +349,9 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
             // A press waiting to be held wakes the window when the hold begins.
             if (const double hold = input.SecondsToHold(); hold >= 0)
                 toCall = toCall < 0 ? hold : std::min(toCall, hold);
+            // So does a direction held on the controller, to be pressed again.
+            if (const double repeat = pad.SecondsToRepeat(); repeat >= 0)
+                toCall = toCall < 0 ? repeat : std::min(toCall, repeat);
             waitMs = platform::WaitMs(changed || walking, toCall, caret, SDL_GetTicks());
             // A playback keeps its pace; as fast as it goes, it only lets the window breathe.
             if (playback)
