@@ -14,7 +14,9 @@
 #include "items/Inventory.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
+#include "shell/LManager.h"
 #include "support/Harness.h"
+#include "support/Layout.h"
 
 namespace {
 
@@ -355,4 +357,26 @@ TEST_F(KeyCarry, EscapeOrThePointerPutsTheLiftedItemBack) {
     EXPECT_EQ(sword.CurrentSlot, carried);
     EXPECT_EQ(sword.Object().parent(), &Inv->ISlots[carried]->Object());
     EXPECT_EQ(PA->LinesLogged, logged) << "nothing was eaten";
+}
+
+// Each way shows the number that takes it, in its corner, clear of the longest way name in
+// either language.
+TEST_F(KeyCarry, TheWaysShowTheirKeysClearOfTheirNames) {
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        LManager lm(G());
+        lm.CLanguage = language;
+        lm.LLText();
+        for (int way = 1; way <= 3; ++way) {
+            const UiObject& key = h.Object("Button" + std::to_string(way) + "Key");
+            const UiObject& caption = h.Object("BText" + std::to_string(way));
+            EXPECT_EQ(key.text, std::to_string(way));
+            EXPECT_LE(testing_support::TextWidth(key.text, key.fontSize), key.rect.w);
+            for (const std::string& name : G().texts.ButtonText) {
+                // The name is centred: its half must end before the key's box begins.
+                const float half = testing_support::TextWidth(name, caption.fontSize) / 2;
+                EXPECT_LT(half, -(key.rect.x + key.rect.w / 2)) << name;
+            }
+        }
+    }
 }
