@@ -178,14 +178,11 @@ void KeyBindings::MoveFocus(UiObject& root, int step, platform::PointerInput& in
 
 void KeyBindings::MoveFocusToward(UiObject& root, float dx, float dy, platform::PointerInput& input) {
     const std::vector<UiObject*> shown = Shown(root);
-    // From the focus; a lifted item from where it was lifted; else as Tab.
+    // From the focus; a lifted item from where it was lifted; else from the middle of the
+    // panel on top, so that the first press lands next to where the eye is.
     float fx = liftedX_, fy = liftedY_;
-    if (std::find(shown.begin(), shown.end(), focused_) != shown.end()) {
-        focused_->WorldCenter(fx, fy);
-    } else if (!lifted_) {
-        MoveFocus(root, 1, input);
-        return;
-    }
+    if (std::find(shown.begin(), shown.end(), focused_) != shown.end()) focused_->WorldCenter(fx, fy);
+    else if (!lifted_) Scope(root).WorldCenter(fx, fy);
     // The nearest that way, a step aside counting double, so that a row is walked before a column.
     UiObject* best = nullptr;
     float bestScore = 0;
@@ -202,6 +199,8 @@ void KeyBindings::MoveFocusToward(UiObject& root, float dx, float dy, platform::
         }
     }
     if (best) Focus(root, *best, input);
+    // Nothing that way of the middle: the first, as Tab gives it.
+    else if (!Focused(root)) MoveFocus(root, 1, input);
 }
 
 bool KeyBindings::Cancel(UiObject& root, platform::PointerInput& input) {

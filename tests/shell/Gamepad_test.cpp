@@ -113,7 +113,10 @@ TEST_F(PadPlay, ThePadChoosesAWayAndATakesIt) {
     h.Object("Button1").WorldCenter(x1, y1);
     h.Object("Button2").WorldCenter(x2, y2);
     ASSERT_LT(x1, x2);
-    // From the first way in drawing order, right to the second.
+    // The first push goes from the middle of the screen: down to the third way, below it.
+    ASSERT_TRUE(Press(Down));
+    EXPECT_EQ(keys.Focused(h.Scene().root), &h.Object("Button3"));
+    // From the first way, right to the second.
     ASSERT_TRUE(Press(Y));
     while (keys.Focused(h.Scene().root) != &h.Object("Button1")) ASSERT_TRUE(Press(Y));
     ASSERT_TRUE(Press(Right));

@@ -156,7 +156,8 @@ TEST(KeyFocus, TabStaysOnTheTopmostPanel) {
     EXPECT_EQ(board.Tabs(keys, Key::Tab, 2), (std::vector<std::string>{"P1", "P1"}));
 }
 
-// Four buttons in a square: the arrows walk from one to the next that way, and stay at an edge.
+// Four buttons in a square: the first arrow goes from the middle, the next from one to the next
+// that way, and they stay at an edge.
 TEST(KeyFocus, ArrowsMoveToTheNearestButtonThatWay) {
     UiObject root("root");
     root.rect = {0, 0, 1080, 1920};
@@ -170,8 +171,8 @@ TEST(KeyFocus, ArrowsMoveToTheNearestButtonThatWay) {
     KeyBindings keys;
     PointerInput input;
     const std::pair<Key, const char*> steps[] = {
-        {Key::Down, "TopLeft"},    {Key::Right, "TopRight"}, {Key::Down, "BottomRight"}, {Key::Left, "BottomLeft"},
-        {Key::Left, "BottomLeft"}, {Key::Up, "TopLeft"},     {Key::Up, "TopLeft"},       {Key::Right, "TopRight"}};
+        {Key::Down, "BottomRight"}, {Key::Left, "BottomLeft"}, {Key::Left, "BottomLeft"}, {Key::Up, "TopLeft"},
+        {Key::Up, "TopLeft"},       {Key::Right, "TopRight"},  {Key::Down, "BottomRight"}};
     for (const auto& [key, expected] : steps) {
         EXPECT_TRUE(keys.Press(root, key, input));
         ASSERT_NE(keys.Focused(root), nullptr);
