@@ -39,8 +39,9 @@ inline constexpr int kSoundOff = 13;
 inline constexpr int kVolume = 14;
 // UiText: the inventory's hint while no item is in hand.
 inline constexpr int kInventoryHint = 45;
-// UiText: the interface scale's setting.
+// UiText: the interface scale's setting, and the guide's (shown "On" or "Off" as the sound).
 inline constexpr int kUiScale = 80;
+inline constexpr int kGuide = 83;
 // UiText: the pause panel and the notice that the game stands still.
 inline constexpr int kPaused = 70;
 inline constexpr int kPauseResume = 71;
@@ -48,7 +49,7 @@ inline constexpr int kPauseToMenu = 72;
 // UiText: the help panel, its title and one line per key.
 inline constexpr int kHelpTitle = 55;
 inline constexpr int kHelpFirstLine = 56;
-inline constexpr int kHelpLines = 13;
+inline constexpr int kHelpLines = 14;
 inline constexpr int kTouchHelpTitle = 92;
 inline constexpr int kTouchHelpFirstLine = 93;
 inline constexpr int kTouchHelpLines = 6;

@@ -70,14 +70,6 @@ UiObject* DropTarget(UiObject& root, float x, float y, const UiObject& dragged) 
     return target && target->ActiveInHierarchy() ? target : nullptr;
 }
 
-bool PressWhereShown(UiObject& root, const std::string& buttonName) {
-    UiObject* button = root.Find(buttonName);
-    if (!button || !button->ActiveInHierarchy()) return false;
-    float x, y;
-    button->WorldCenter(x, y);
-    return IsWithin(HitTest(root, x, y), button) && button->Press();
-}
-
 void PointerInput::Reset() {
     pressed_ = dragItem_ = focused_ = holdItem_ = scrollItem_ = nullptr;
     dragging_ = held_ = scrolling_ = false;
@@ -239,7 +231,11 @@ bool PointerInput::Escape(UiObject& root) {
         return true;
     }
     UiObject* close = TopmostClose(root);
-    return close && close->Press();
+    if (!close) return false;
+    // A panel covered by one without a cross (the guide's page) stays open under it.
+    float x, y;
+    close->WorldCenter(x, y);
+    return IsWithin(HitTest(root, x, y), close) && close->Press();
 }
 
 }  // namespace platform

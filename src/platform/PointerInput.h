@@ -14,9 +14,6 @@ UiObject* HitTest(UiObject& root, float x, float y, const UiObject* skip = nullp
 
 // The shown drop target under (x, y) that would receive `dragged` if it were let go there.
 UiObject* DropTarget(UiObject& root, float x, float y, const UiObject& dragged);
-// A key that stands for a button presses it only where a click could: shown and not
-// covered by anything that takes hits. Gives whether it pressed.
-bool PressWhereShown(UiObject& root, const std::string& buttonName);
 // The topmost shown button named "...Close", which Escape presses; null when none is shown.
 UiObject* TopmostClose(UiObject& root);
 
@@ -47,8 +44,8 @@ public:
     void Text(const std::string& utf8);
     void Backspace();
     void Enter();
-    // Ends an edit, or presses the topmost shown button named "...Close". Gives whether it
-    // did either.
+    // Ends an edit, or presses the last shown button named "...Close" when nothing covers it.
+    // Gives whether it did either.
     bool Escape(UiObject& root);
 
     // Frame time passes for a press waiting to be held; the hold begins once it is long enough,

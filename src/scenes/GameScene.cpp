@@ -136,6 +136,9 @@ const scenes::Row kScreen[] = {
         .tint = {120, 40, 140, 70}, .shown = false},
     {.name = "Button#", .parent = "ChoiceArea", .kind = Button, .rect = {0, 0, 440, 100}, .count = 3, .first = 1,
         .background = kWayColor, .caption = "BText#", .shown = false},
+    // The way's key, small in its top-left corner, clear of a caption of two lines.
+    {.name = "Button#Key", .parent = "Button#", .kind = Label, .rect = {-200, 24, 36, 48}, .count = 3, .first = 1,
+        .fontSize = 36, .textColor = {170, 160, 200, 255}},
     {.name = "Resume", .parent = "ChoiceArea", .kind = Button, .rect = {0, 0, 440, 120}, .background = kResumeColor,
         .fontSize = 44, .caption = "ResumeText", .shown = false},
     {.name = "FightButton", .parent = "ChoiceArea", .kind = Button, .rect = {0, 0, 440, 120},
@@ -192,11 +195,11 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, CharacterLayout());
     scenes::Build(root, EvolutionLayout());
     scenes::Build(root, NotesLayout());
+    scenes::Build(root, HelpLayout());
+    // The guide talks over every panel; the pause, and the settings it opens, come over the guide.
+    scenes::Build(root, TutorialLayout());
     scenes::Build(root, PauseLayout());
     scenes::Build(root, SettingsLayout());
-    scenes::Build(root, HelpLayout());
-    // The guide talks over every panel.
-    scenes::Build(root, TutorialLayout());
     scenes::Build(root, DeathLayout());
     scenes::Build(root, SaveNoticeLayout());
     scenes::Build(root, PausedNoticeLayout());
@@ -268,6 +271,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
         const int way = i + 1;
         ways[i] = &object("Button" + std::to_string(way));
         ways[i]->onClick.push_back([&PA, way] { PA.GoForward(way); });
+        object("Button" + std::to_string(way) + "Key").text = std::to_string(way);
     }
     UiObject& resume = object("Resume");
     resume.onClick.push_back([&resume, &ResumeS] {

@@ -20,7 +20,7 @@ const scenes::Row kLayout[] = {
     {.name = "HelpClose", .parent = "HelpPanel", .rect = {450, 680, 110, 110}, .background = {90, 30, 40, 255},
         .text = "X", .fontSize = 56},
     {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 520, 960, 90}, .count = text::kHelpLines,
-        .step = {0, -96}, .fontSize = 36, .align = Left, .textColor = {232, 220, 192, 255}},
+        .step = {0, -92}, .fontSize = 36, .align = Left, .textColor = {232, 220, 192, 255}},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "scenes/Arrangement.h"
+#include "shell/Tutorial.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ const scenes::Row kLayout[] = {
     {.name = "ScaleLevel", .parent = "SettingsPanel", .kind = Label, .rect = {250, 80, 150, 110}, .fontSize = 48},
     {.name = "ScaleUp", .parent = "SettingsPanel", .rect = {390, 80, 110, 110}, .background = kButtonColor,
         .text = "+", .fontSize = 64},
+
+    {.name = "GuideLabel", .parent = "SettingsPanel", .kind = Label, .rect = {-230, -100, 480, 110}, .fontSize = 48,
+        .align = Left},
+    {.name = "GuideButton", .parent = "SettingsPanel", .kind = Button, .rect = {250, -100, 390, 110},
+        .background = kButtonColor, .fontSize = 48, .caption = "GuideText"},
 };
 // clang-format on
 
@@ -71,6 +77,8 @@ void WireSettingsPanel(Game& game, UiObject& root, UiObject& openButton) {
         object("ScaleLabel").text = ui[text::kUiScale];
         object("ScaleLevel").text =
             std::to_string(scenes::UiScale::Read(engine.prefs, engine.uiScaleStart).percent) + "%";
+        object("GuideLabel").text = ui[text::kGuide];
+        object("GuideText").text = ui[Tutorial::Hidden(engine.prefs) ? text::kSoundOff : text::kSoundOn];
     };
     auto change = [&engine, show](auto edit) {
         platform::SoundSettings s = platform::SoundSettings::Read(engine.prefs);
@@ -99,4 +107,11 @@ void WireSettingsPanel(Game& game, UiObject& root, UiObject& openButton) {
     };
     object("ScaleDown").onClick.push_back([scale] { scale(-1); });
     object("ScaleUp").onClick.push_back([scale] { scale(1); });
+    // Turned off over a page of the guide, the page goes at once.
+    object("GuideButton").onClick.push_back([&engine, &root, show] {
+        const bool hidden = !Tutorial::Hidden(engine.prefs);
+        Tutorial::SetHidden(engine.prefs, hidden);
+        if (UiObject* page = root.Find("TutorialPanel"); page && hidden) page->activeSelf = false;
+        show();
+    });
 }

@@ -1,7 +1,9 @@
 #include "shell/KeyBindings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PointerInput.h"
@@ -25,12 +27,12 @@ const std::vector<std::string> kConfirm = {"TutorialNext", "DeathButton", "CardC
 constexpr float kPageLines = 6;
 
 // clang-format off
-// The card game covers the ways, so the same keys pick its cards. A panel's key closes it
-// while it is open and on top.
+// A panel's key closes it while it is open and on top. The number keys take the ways, or in
+// the card game the cards as they stand from the left; P also pauses over panels (PressPause).
 const KeyBinding kTable[] = {
-    {Key::One, {"Button1", "CardButton0"}},
-    {Key::Two, {"Button2", "CardButton1"}},
-    {Key::Three, {"Button3", "CardButton2"}},
+    {Key::One, {"Button1"}},
+    {Key::Two, {"Button2"}},
+    {Key::Three, {"Button3"}},
     {Key::Space, kConfirm},
     {Key::Enter, kConfirm},
     {Key::I, {"InventoryClose", "InventoryButton"}},
@@ -38,11 +40,14 @@ const KeyBinding kTable[] = {
     {Key::E, {"EvolutionClose", "EvolutionButton"}},
     {Key::S, {"ShopClose", "ShopButton"}},
     {Key::N, {"NotesClose", "NotesButton"}},
-    {Key::P, {"PauseClose", "PauseButton"}},
+    {Key::P, {"PauseClose"}},
     {Key::F1, {"HelpClose", "HelpButton"}},
     {Key::Question, {"HelpClose", "HelpButton"}},
 };
 // clang-format on
+
+const char* const kWays[] = {"Button1", "Button2", "Button3"};
+const char* const kCards[] = {"CardButton0", "CardButton1", "CardButton2"};
 
 // Whether the topmost object that takes hits at the centre of `o` is `o` or lies within it.
 bool OnTop(UiObject& root, UiObject& o) {
@@ -58,6 +63,46 @@ bool Pressable(UiObject& root, UiObject& button) {
     return button.IsButton() && button.interactable && button.ActiveInHierarchy() && OnTop(root, button);
 }
 
+// The pause opens over every panel and the guide's page, though its button lies under them,
+// unless what is on top (the death panel, the settings) would still cover the pause panel.
+bool PressPause(UiObject& root) {
+    UiObject* button = root.Find("PauseButton");
+    UiObject* panel = root.Find("PausePanel");
+    if (!button || !panel || panel->activeSelf || !button->IsButton() || !button->interactable ||
+        !button->ActiveInHierarchy())
+        return false;
+    panel->activeSelf = true;
+    const bool onTop = OnTop(root, *panel);
+    panel->activeSelf = false;
+    return onTop && button->Press();
+}
+
+// The way shown alone, which Space and Enter take as the main button; null for none or several.
+UiObject* LoneWay(UiObject& root) {
+    UiObject* lone = nullptr;
+    for (const char* name : kWays) {
+        UiObject* way = root.Find(name);
+        if (!way || !Pressable(root, *way)) continue;
+        if (lone) return nullptr;
+        lone = way;
+    }
+    return lone;
+}
+
+// The card the player sees as the n-th from the left; a card whose count ran out is not shown.
+UiObject* ShownCard(UiObject& root, std::size_t n) {
+    std::vector<std::pair<float, UiObject*>> shown;
+    for (const char* name : kCards) {
+        UiObject* card = root.Find(name);
+        if (!card || !Pressable(root, *card)) continue;
+        float x, y;
+        card->WorldCenter(x, y);
+        shown.emplace_back(x, card);
+    }
+    std::sort(shown.begin(), shown.end());
+    return n < shown.size() ? shown[n].second : nullptr;
+}
+
 bool Within(const UiObject& o, const UiObject* wanted) {
     if (&o == wanted) return true;
     for (const auto& child : o.children())
@@ -66,6 +111,19 @@ bool Within(const UiObject& o, const UiObject* wanted) {
 }
 
 }  // namespace
+
+bool KeyBindings::PressShown(UiObject& root, const std::string& name) {
+    UiObject* button = root.Find(name);
+    return button && Pressable(root, *button) && button->Press();
+}
+
+UiObject& KeyBindings::Scope(UiObject& root) {
+    UiObject* scope = &root;
+    // The log takes hits only to scroll: it is no panel.
+    for (auto& child : root.children())
+        if (child->activeSelf && child->raycastTarget && !child->onScroll) scope = child.get();
+    return *scope;
+}
 
 bool KeyBindings::Reachable(UiObject& root, UiObject& o) const {
     if (!o.ActiveInHierarchy()) return false;
@@ -93,10 +151,24 @@ UiObject* KeyBindings::Focused(UiObject& root) {
     return focused_;
 }
 
+std::vector<UiObject*> KeyBindings::Shown(UiObject& root) const {
+    std::vector<UiObject*> shown;
+    Collect(root, Scope(root), shown);
+    return shown;
+}
+
+void KeyBindings::Focus(UiObject& root, UiObject& o, platform::PointerInput& input) {
+    focused_ = &o;
+    float x, y;
+    o.WorldCenter(x, y);
+    // The lifted item goes along, so that the place shows what a drop there would do.
+    if (lifted_) input.Move(root, x, y);
+    else if (o.isInputField) input.Edit(o);
+}
+
 void KeyBindings::MoveFocus(UiObject& root, int step, platform::PointerInput& input) {
     // What can be reached now, in drawing order.
-    std::vector<UiObject*> shown;
-    Collect(root, root, shown);
+    const std::vector<UiObject*> shown = Shown(root);
     if (shown.empty()) {
         focused_ = nullptr;
         return;
@@ -105,12 +177,34 @@ void KeyBindings::MoveFocus(UiObject& root, int step, platform::PointerInput& in
     const int count = static_cast<int>(shown.size());
     // With nothing focused, Tab starts at the first and Shift+Tab at the last.
     const int from = at == shown.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - shown.begin());
-    focused_ = shown[static_cast<std::size_t>((from + step + count) % count)];
-    float x, y;
-    focused_->WorldCenter(x, y);
-    // The lifted item goes along, so that the place shows what a drop there would do.
-    if (lifted_) input.Move(root, x, y);
-    else if (focused_->isInputField) input.Edit(*focused_);
+    Focus(root, *shown[static_cast<std::size_t>((from + step + count) % count)], input);
+}
+
+void KeyBindings::MoveFocusToward(UiObject& root, float dx, float dy, platform::PointerInput& input) {
+    const std::vector<UiObject*> shown = Shown(root);
+    // From the focus; a lifted item from where it was lifted; else from the middle of the
+    // panel on top, so that the first press lands next to where the eye is.
+    float fx = liftedX_, fy = liftedY_;
+    if (std::find(shown.begin(), shown.end(), focused_) != shown.end()) focused_->WorldCenter(fx, fy);
+    else if (!lifted_) Scope(root).WorldCenter(fx, fy);
+    // The nearest that way, a step aside counting double, so that a row is walked before a column.
+    UiObject* best = nullptr;
+    float bestScore = 0;
+    for (UiObject* o : shown) {
+        float x, y;
+        o->WorldCenter(x, y);
+        const float along = (x - fx) * dx + (y - fy) * dy;
+        const float aside = std::abs((x - fx) * dy - (y - fy) * dx);
+        if (along < 1) continue;
+        const float score = along + 2 * aside;
+        if (!best || score < bestScore) {
+            best = o;
+            bestScore = score;
+        }
+    }
+    if (best) Focus(root, *best, input);
+    // Nothing that way of the middle: the first, as Tab gives it.
+    else if (!Focused(root)) MoveFocus(root, 1, input);
 }
 
 bool KeyBindings::Cancel(UiObject& root, platform::PointerInput& input) {
@@ -136,6 +230,13 @@ bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) 
     if (tab) {
         MoveFocus(root, key == Key::Tab ? 1 : -1, input);
         return focused_ != nullptr;
+    }
+    switch (key) {
+        case Key::Up: MoveFocusToward(root, 0, 1, input); return focused_ != nullptr;
+        case Key::Down: MoveFocusToward(root, 0, -1, input); return focused_ != nullptr;
+        case Key::Left: MoveFocusToward(root, -1, 0, input); return focused_ != nullptr;
+        case Key::Right: MoveFocusToward(root, 1, 0, input); return focused_ != nullptr;
+        default: break;
     }
     UiObject* focused = key == Key::Enter ? Focused(root) : nullptr;
     if (lifted_) {
@@ -171,10 +272,26 @@ bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) 
     }
     for (const KeyBinding& binding : kTable) {
         if (binding.key != key) continue;
-        for (const std::string& name : binding.names) {
-            UiObject* button = root.Find(name);
-            if (button && Pressable(root, *button)) return button->Press();
-        }
+        for (const std::string& name : binding.names)
+            if (PressShown(root, name)) return true;
     }
-    return false;
+    switch (key) {
+        case Key::One:
+        case Key::Two:
+        case Key::Three: {
+            UiObject* card = ShownCard(root, static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::One));
+            return card && card->Press();
+        }
+        case Key::Space:
+        case Key::Enter: {
+            UiObject* way = LoneWay(root);
+            return way && way->Press();
+        }
+        case Key::P: return PressPause(root);
+        default: return false;
+    }
+}
+
+void KeyBindings::Escape(UiObject& root, platform::PointerInput& input) {
+    if (!Cancel(root, input) && !input.Escape(root)) PressPause(root);
 }

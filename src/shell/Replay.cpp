@@ -27,8 +27,10 @@ const Word kWords[] = {
     {Input::Kind::Escape, "escape"}, {Input::Kind::Backspace, "backspace"}, {Input::Kind::Enter, "enter"},
     {Input::Kind::Away, "away"},     {Input::Kind::Back, "back"},           {Input::Kind::Quit, "quit"},
     {Input::Kind::Press, "press"},   {Input::Kind::Frame, "frame"},         {Input::Kind::Wheel, "wheel"},
+    {Input::Kind::Pad, "pad"},
 };
-constexpr int kLastKey = static_cast<int>(Key::PageDown);
+constexpr int kLastKey = static_cast<int>(Key::Right);
+constexpr int kLastPad = static_cast<int>(PadButton::Right);
 
 std::string Hex(float v) {
     char buffer[40];
@@ -125,6 +127,12 @@ bool InputItem(const std::vector<std::string>& w, Input& in) {
             int key = 0;
             if (w.size() != 2 || !Number(w[1], key) || key < 0 || key > kLastKey) return false;
             in.key = static_cast<Key>(key);
+            return true;
+        }
+        case Input::Kind::Pad: {
+            int button = 0;
+            if (w.size() != 2 || !Number(w[1], button) || button < 0 || button > kLastPad) return false;
+            in.pad = static_cast<PadButton>(button);
             return true;
         }
         case Input::Kind::Press:
@@ -237,6 +245,7 @@ void Recorder::Note(const Input& in) {
             break;
         }
         case Input::Kind::Key: out_ << ' ' << static_cast<int>(in.key); break;
+        case Input::Kind::Pad: out_ << ' ' << static_cast<int>(in.pad); break;
         case Input::Kind::Press: out_ << ' ' << in.text; break;
         default: break;
     }
@@ -286,9 +295,8 @@ bool Session::Apply(const Input& in) {
         case Input::Kind::Wheel: input.Wheel(root, in.x, in.y, in.notches); return true;
         case Input::Kind::Text: input.Text(in.text); return true;
         case Input::Kind::Key: return keys.Press(root, in.key, input);
-        case Input::Kind::Escape:
-            if (!keys.Cancel(root, input) && !input.Escape(root)) platform::PressWhereShown(root, "PauseButton");
-            return true;
+        case Input::Kind::Pad: return Gamepad::Press(root, in.pad, keys, input);
+        case Input::Kind::Escape: keys.Escape(root, input); return true;
         case Input::Kind::Backspace: input.Backspace(); return true;
         case Input::Kind::Enter: input.Enter(); return true;
         // The game stands still while the player is away from it.

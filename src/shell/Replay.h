@@ -16,6 +16,7 @@
 //   wheel <x> <y> <notches>     the wheel over a place, positive away from the player
 //   text <hex>                  typed text, its bytes in hexadecimal
 //   key <n>                     a game key by its number in Key
+//   pad <n>                     a game controller's press by its number in PadButton
 //   escape|backspace|enter|away|back|quit
 //   press <name>                a button pressed by its name (headless runs)
 //   frame <engine> <pointer>    a frame: the engine's seconds and the pointer's
@@ -35,6 +36,7 @@
 #include "platform/PointerInput.h"
 #include "platform/Result.h"
 #include "scenes/Arrangement.h"
+#include "shell/Gamepad.h"
 #include "shell/KeyBindings.h"
 
 namespace platform {
@@ -66,7 +68,8 @@ struct Input {
         Quit,
         Press,
         Frame,
-        Wheel
+        Wheel,
+        Pad
     };
     Kind kind = Kind::Frame;
     float x = 0, y = 0;  // a pointer's place; a frame's engine and pointer seconds
@@ -74,6 +77,7 @@ struct Input {
     scenes::Canvas canvas{};
     std::string text{};  // typed text, or the name of a pressed button
     Key key = Key::Space;
+    PadButton pad = PadButton::A;
 };
 
 struct Recording {

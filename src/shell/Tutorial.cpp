@@ -3,10 +3,13 @@
 #include <string>
 
 #include "game/Game.h"
+#include "platform/Preferences.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 
 namespace {
+
+constexpr const char* kHiddenKey = "hideGuide";
 
 struct Chapter {
     int32_t start;  // the counter value of its first page
@@ -32,10 +35,14 @@ constexpr Chapter kChapters[] = {
 
 Tutorial::Tutorial(Game& game) : game_(game) {}
 
+bool Tutorial::Hidden(const platform::Preferences& prefs) { return prefs.GetString(kHiddenKey) == "1"; }
+
+void Tutorial::SetHidden(platform::Preferences& prefs, bool hidden) { prefs.SetString(kHiddenKey, hidden ? "1" : "0"); }
+
 void Tutorial::ShowTutorial() {
     int32_t& counter = game_.profile.Tutorial;
     game_.engine.log.Log("Show Turorial " + std::to_string(counter));
-    Panel->activeSelf = true;
+    Panel->activeSelf = !Hidden(game_.engine.prefs);
     // A counter between the chapters leaves the panel as it was.
     for (const Chapter& c : kChapters) {
         if (counter >= c.start && counter < c.start + c.pages)

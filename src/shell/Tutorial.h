@@ -8,16 +8,22 @@
 struct Game;
 
 namespace platform {
+class Preferences;
 class UiObject;
-}
+}  // namespace platform
 
 class Tutorial : public platform::Component {
 public:
     explicit Tutorial(Game& game);
 
     // Shows the page of the profile's counter, or closes the panel at a chapter's end, and
-    // moves the counter on.
+    // moves the counter on. With the guide turned off the page stays hidden; the counter and
+    // what a chapter gives the hero go on as ever.
     void ShowTutorial();
+
+    // The player's setting that stops showing the guide, kept in the preferences; off unless set.
+    static bool Hidden(const platform::Preferences& prefs);
+    static void SetHidden(platform::Preferences& prefs, bool hidden);
 
     bool FirstStartTutorial = false;
     bool FirstFightTutorial = false;

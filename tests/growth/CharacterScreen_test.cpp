@@ -101,6 +101,8 @@ TEST_F(CharacterScreen, SwitchesPagesAndClosesTheCurrentOne) {
     ASSERT_TRUE(h.Press("CharacterSwitch"));
     EXPECT_TRUE(skills.ActiveInHierarchy());
     EXPECT_EQ(h.Object("CharacterSwitch").sprite, "switch-skills");
+    // Escape leaves a panel under the guide's page open; the opening page is put away.
+    h.Object("TutorialPanel").activeSelf = false;
     platform::PointerInput input;
     input.Escape(h.Scene().root);
     EXPECT_FALSE(panel.activeSelf);

@@ -49,6 +49,8 @@ TEST(InventoryPanel, OpensFromTheGameScreenShowsTheItemsAndClosesWithEscape) {
         EXPECT_EQ(item->Picture().sprite, "item-" + std::to_string(item->IId)) << item->ItemNumber;
     }
 
+    // Escape leaves a panel under the guide's page open; the opening page is put away.
+    h.Object("TutorialPanel").activeSelf = false;
     platform::PointerInput input;
     input.Escape(h.Scene().root);
     EXPECT_FALSE(panel.ActiveInHierarchy());

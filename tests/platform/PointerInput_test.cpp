@@ -115,39 +115,29 @@ TEST(PointerInput, TextGoesToTheFocusedFieldAndEnterEndsTheEdit) {
 
 TEST(PointerInput, EscapePressesTheTopmostShownCloseButton) {
     UiObject root("root");
+    root.rect = {0, 0, 1080, 1920};
     int low = 0, high = 0;
-    root.AddChild("InventoryClose").onClick.push_back([&] { ++low; });
+    UiObject& close = root.AddChild("InventoryClose");
+    close.rect = {0, 0, 100, 100};
+    close.onClick.push_back([&] { ++low; });
     UiObject& hidden = root.AddChild("ShopClose");
     hidden.onClick.push_back([&] { ++high; });
     hidden.activeSelf = false;
+    UiObject& page = root.AddChild("GuidePage");
+    page.rect = {0, 0, 1080, 1920};
+    page.raycastTarget = true;
+    page.activeSelf = false;
     PointerInput in;
     EXPECT_TRUE(in.Escape(root));
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 0);
-    // With no close button shown, Escape is left to the caller.
-    root.Find("InventoryClose")->activeSelf = false;
+    // Under a page without a cross, and with no close button shown, Escape is left to the caller.
+    page.activeSelf = true;
     EXPECT_FALSE(in.Escape(root));
-}
-
-// A key's button is pressed only where a click would reach it.
-TEST(PointerInput, KeyPressesAButtonOnlyWhereAClickReachesIt) {
-    UiObject root("root");
-    root.rect = {0, 0, 1000, 1000};
-    int presses = 0;
-    UiObject& button = root.AddChild("PauseButton");
-    button.rect = {-400, 400, 80, 80};
-    button.onClick.push_back([&] { ++presses; });
-    button.AddChild("Icon").rect = {0, 0, 60, 60};
-    UiObject& panel = root.AddChild("Panel");
-    panel.rect = {0, 0, 1000, 1000};
-    panel.raycastTarget = true;
-    EXPECT_FALSE(platform::PressWhereShown(root, "PauseButton")) << "pressed under a covering panel";
-    panel.activeSelf = false;
-    EXPECT_TRUE(platform::PressWhereShown(root, "PauseButton"));
-    button.activeSelf = false;
-    EXPECT_FALSE(platform::PressWhereShown(root, "PauseButton"));
-    EXPECT_FALSE(platform::PressWhereShown(root, "NoSuchButton"));
-    EXPECT_EQ(presses, 1);
+    page.activeSelf = false;
+    close.activeSelf = false;
+    EXPECT_FALSE(in.Escape(root));
+    EXPECT_EQ(low, 1);
 }
 
 namespace {

@@ -32,6 +32,8 @@ TEST_F(NotesPanel, OpensFromTheReadButtonAndClosesWithEscape) {
     ASSERT_TRUE(h.Press("NotesButton"));
     EXPECT_TRUE(panel.ActiveInHierarchy());
     EXPECT_EQ(h.Object("NotesText").text, G().texts.NotesText[2]);
+    // Escape leaves a panel under the guide's page open; the opening page is put away.
+    h.Object("TutorialPanel").activeSelf = false;
     platform::PointerInput input;
     input.Escape(h.Scene().root);
     EXPECT_FALSE(panel.ActiveInHierarchy());

@@ -9,6 +9,7 @@
 #include "persistence/APlayer.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
+#include "shell/KeyBindings.h"
 #include "support/Layout.h"
 
 namespace {
@@ -102,30 +103,51 @@ TEST_F(PausePanel, SettingsOpenOverThePanelAndEscapeGoesBackStepByStep) {
     EXPECT_TRUE(Shown("SettingsPanel"));
     EXPECT_EQ(h.Object("SettingsTitle").text, G().texts.UiText[text::kSettings]);
     platform::PointerInput input;
-    input.Escape(h.Scene().root);
+    KeyBindings keys;
+    keys.Escape(h.Scene().root, input);
     EXPECT_FALSE(Shown("SettingsPanel"));
     EXPECT_TRUE(Shown("PausePanel"));
     h.Advance(3);
     EXPECT_FLOAT_EQ(PA->TimeLeft, 30) << "the pause panel alone still pauses";
-    input.Escape(h.Scene().root);
+    keys.Escape(h.Scene().root, input);
     EXPECT_FALSE(Shown("PausePanel"));
-    // Nothing left to close: Escape is the front end's to turn into a pause.
-    EXPECT_FALSE(input.Escape(h.Scene().root));
-    EXPECT_TRUE(platform::PressWhereShown(h.Scene().root, "PauseButton"));
+    // Nothing left to close: Escape pauses.
+    keys.Escape(h.Scene().root, input);
     EXPECT_TRUE(Shown("PausePanel"));
 }
 
-TEST_F(PausePanel, KeysDoNotPauseUnderAnotherPanel) {
-    Start();
-    for (const char* panel : {"InventoryPanel", "TutorialPanel", "DPanel"}) {
-        SCOPED_TRACE(panel);
-        h.Object(panel).activeSelf = true;
-        EXPECT_FALSE(platform::PressWhereShown(h.Scene().root, "PauseButton"));
+// P pauses over an open panel and under the guide's page, which stays; Escape closes a panel
+// with a cross first, and pauses under the page. Neither under the death panel: the run is over.
+TEST_F(PausePanel, KeysPauseOverPanelsAndTheGuideButNotTheDeathPanel) {
+    struct Case {
+        const char* panel;
+        bool escape;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"InventoryPanel", false, true}, {"HelpPanel", false, true},      {"TutorialPanel", false, true},
+        {"DPanel", false, false},        {"InventoryPanel", true, false}, {"TutorialPanel", true, true},
+        {"DPanel", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + (c.escape ? " Escape" : " P"));
+        Start();
+        Walk();
+        h.Object(c.panel).activeSelf = true;
+        platform::PointerInput input;
+        KeyBindings keys;
+        platform::UiObject& root = h.Scene().root;
+        if (c.escape) keys.Escape(root, input);
+        else keys.Press(root, Key::P, input);
+        EXPECT_EQ(Shown("PausePanel"), c.pauses);
+        EXPECT_EQ(Shown(c.panel), c.pauses || !c.escape || c.panel == std::string("DPanel"));
+        if (!c.pauses) continue;
+        h.Advance(3);
+        EXPECT_FLOAT_EQ(PA->TimeLeft, 30) << "the round stands still";
+        EXPECT_TRUE(keys.Press(root, Key::P, input)) << "P goes on again";
         EXPECT_FALSE(Shown("PausePanel"));
-        h.Object(panel).activeSelf = false;
+        EXPECT_TRUE(Shown(c.panel));
     }
-    EXPECT_TRUE(platform::PressWhereShown(h.Scene().root, "PauseButton"));
-    EXPECT_TRUE(Shown("PausePanel"));
 }
 
 TEST_F(PausePanel, MenuSavesTheRunAndPlayContinuesIt) {

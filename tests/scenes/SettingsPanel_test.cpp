@@ -11,7 +11,9 @@
 #include "run/RunFixture.h"
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
+#include "shell/KeyBindings.h"
 #include "shell/LManager.h"
+#include "shell/Tutorial.h"
 #include "support/Harness.h"
 #include "support/Layout.h"
 
@@ -132,6 +134,39 @@ TEST_F(SettingsInTheGame, OpensFromTheTopBarAndClosesWithEscape) {
     EXPECT_FALSE(panel.ActiveInHierarchy());
 }
 
+// The guide's toggle, reached from the pause over a page: the page goes at once, and the
+// setting is read again at the next start.
+TEST_F(SettingsInTheGame, TheGuideTurnedOffOverAPageHidesItAndIsKept) {
+    StartRun();
+    ASSERT_TRUE(h.Object("TutorialPanel").ActiveInHierarchy());
+    platform::PointerInput input;
+    KeyBindings keys;
+    platform::UiObject& root = h.Scene().root;
+    ASSERT_TRUE(keys.Press(root, Key::P, input));
+    ASSERT_TRUE(h.Press("PauseSettings"));
+    EXPECT_EQ(h.Object("GuideText").text, "On");
+    ASSERT_TRUE(h.Press("GuideButton"));
+    EXPECT_EQ(h.Object("GuideText").text, "Off");
+    EXPECT_FALSE(h.Object("TutorialPanel").activeSelf);
+    EXPECT_TRUE(Tutorial::Hidden(G().engine.prefs));
+    ASSERT_TRUE(h.Press("GuideButton"));
+    EXPECT_EQ(h.Object("GuideText").text, "On");
+    EXPECT_FALSE(Tutorial::Hidden(G().engine.prefs));
+}
+
+TEST(SettingsPanel, TheGuideSettingIsKeptForTheNextStart) {
+    TempDir dir;
+    {
+        Process first(dir);
+        ASSERT_TRUE(first.Press("SettingsButton"));
+        ASSERT_TRUE(first.Press("GuideButton"));
+    }
+    Process second(dir);
+    EXPECT_TRUE(Tutorial::Hidden(second.engine.prefs));
+    ASSERT_TRUE(second.Press("SettingsButton"));
+    EXPECT_EQ(second.Text("GuideText"), "Off");
+}
+
 TEST_F(SettingsInTheGame, TheTopBarButtonLeavesTheCountersFree) {
     StartRun();
     const auto& bar = h.Object("TopBar").children();
@@ -169,6 +204,8 @@ TEST_F(SettingsInTheGame, RowsLieApartInThePanelAndLabelsFitBothLanguages) {
             {"VolumeLevel", {"10"}},
             {"ScaleLabel", {ui[text::kUiScale]}},
             {"ScaleLevel", {"200%"}},
+            {"GuideLabel", {ui[text::kGuide]}},
+            {"GuideText", {ui[text::kSoundOn], ui[text::kSoundOff]}},
         };
         testing_support::ForEachWindow(h.Scene(), [&] {
             const Box panel = WorldBox(h.Object("SettingsPanel"));

@@ -19,6 +19,7 @@ class ShopPanel : public RunFixture {};
 
 TEST_F(ShopPanel, OpensFromItsButtonAndClosesByCrossOrEscape) {
     StartRun();
+    h.Object("TutorialPanel").activeSelf = false;
     EXPECT_EQ(h.Object("ShopButtonText").text, "Evil Shop");
     EXPECT_EQ(h.Object("ShopTitle").text, "Evil Shop");
     platform::UiObject& panel = h.Object("ShopPanel");

@@ -45,6 +45,8 @@ TEST_F(DevShortcuts, PanelOpensFromItsButtonAndClosesWithEscape) {
     EXPECT_FALSE(panel.ActiveInHierarchy());
     ASSERT_TRUE(h.Press("DevButton"));
     EXPECT_TRUE(panel.ActiveInHierarchy());
+    // Escape leaves a panel under the guide's page open; the opening page is put away.
+    h.Object("TutorialPanel").activeSelf = false;
     platform::PointerInput input;
     input.Escape(h.Scene().root);
     EXPECT_FALSE(panel.ActiveInHierarchy());

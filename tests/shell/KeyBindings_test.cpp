@@ -14,7 +14,9 @@
 #include "items/Inventory.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
+#include "shell/LManager.h"
 #include "support/Harness.h"
+#include "support/Layout.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ struct KeyCase {
     const char* what;
     std::vector<std::string> shown;  // besides the screen with no round going on
     Key key;
-    const char* pressed;  // empty: nothing
+    const char* pressed;                   // empty: nothing
+    std::vector<std::string> hidden = {};  // of what `shown` shows
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
@@ -54,6 +57,7 @@ TEST_P(GameKeys, PressTheButtonAPointerCouldPress) {
         way.rect.y = places[i][1];
     }
     for (const std::string& name : c.shown) h.Object(name).activeSelf = true;
+    for (const std::string& name : c.hidden) h.Object(name).activeSelf = false;
 
     KeyBindings keys;
     PointerInput input;
@@ -71,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(KeyBindings, GameKeys, testing::Values(
     KeyCase{"AWayUnderAPanelIsNotTaken", {"Button2", "InventoryPanel"}, Key::Two, ""},
     KeyCase{"TheDeathPanelOutranksTheFight", {"FightButton", "DPanel"}, Key::Space, "DeathButton"},
     KeyCase{"TheGuideOutranksTheFight", {"FightButton", "TutorialPanel"}, Key::Enter, "TutorialNext"},
+    KeyCase{"SpaceTakesALoneWay", {"Button2"}, Key::Space, "Button2"},
+    KeyCase{"EnterTakesALoneWay", {"Button3"}, Key::Enter, "Button3"},
+    KeyCase{"NoneOfTwoWaysIsTheMainOne", {"Button1", "Button3"}, Key::Enter, ""},
     KeyCase{"TheCardGameTakesTheWayKeys", {"Button1", "CardGamePanel"}, Key::One, "CardButton0"},
+    // A card whose count ran out is not shown: the keys count the cards the player sees.
+    KeyCase{"OneTakesTheFirstCardShown", {"CardGamePanel"}, Key::One, "CardButton1", {"CardButton0"}},
+    KeyCase{"TwoTakesTheSecondCardShown", {"CardGamePanel"}, Key::Two, "CardButton2", {"CardButton0"}},
+    KeyCase{"ThreeTakesNoCardOfTwo", {"CardGamePanel"}, Key::Three, "", {"CardButton1"}},
     KeyCase{"TheCardGameConfirms", {"FightButton", "CardGamePanel"}, Key::Space, "CardConfirm"},
     KeyCase{"IOpensTheInventory", {}, Key::I, "InventoryButton"},
     KeyCase{"IClosesTheOpenInventory", {"InventoryPanel"}, Key::I, "InventoryClose"},
@@ -81,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(KeyBindings, GameKeys, testing::Values(
     KeyCase{"NoReaderWithNoNoteFound", {}, Key::N, ""},
     KeyCase{"PPauses", {}, Key::P, "PauseButton"},
     KeyCase{"PResumesFromThePause", {"PausePanel"}, Key::P, "PauseClose"},
-    KeyCase{"NoPauseUnderTheInventory", {"InventoryPanel"}, Key::P, ""},
+    KeyCase{"PPausesOverTheInventory", {"InventoryPanel"}, Key::P, "PauseButton"},
+    KeyCase{"PPausesUnderTheGuidesPage", {"TutorialPanel"}, Key::P, "PauseButton"},
+    KeyCase{"NoPauseUnderTheDeathPanel", {"DPanel"}, Key::P, ""},
     // The notes panel lies over the shop: the shop cannot be closed from under it.
     KeyCase{"APanelUnderAnotherIsNotClosed", {"ShopPanel", "NotesPanel"}, Key::S, "ShopButton"},
     KeyCase{"F1OpensTheHelp", {}, Key::F1, "HelpButton"},
@@ -144,6 +157,30 @@ TEST(KeyFocus, TabStaysOnTheTopmostPanel) {
     EXPECT_EQ(board.Tabs(keys, Key::Tab, 2), (std::vector<std::string>{"P1", "P1"}));
 }
 
+// Four buttons in a square: the first arrow goes from the middle, the next from one to the next
+// that way, and they stay at an edge.
+TEST(KeyFocus, ArrowsMoveToTheNearestButtonThatWay) {
+    UiObject root("root");
+    root.rect = {0, 0, 1080, 1920};
+    const std::pair<const char*, std::pair<float, float>> places[] = {
+        {"TopLeft", {-200, 200}}, {"TopRight", {200, 180}}, {"BottomLeft", {-210, -200}}, {"BottomRight", {200, -200}}};
+    for (const auto& [name, at] : places) {
+        UiObject& o = root.AddChild(name);
+        o.rect = {at.first, at.second, 150, 100};
+        o.onClick.push_back([] {});
+    }
+    KeyBindings keys;
+    PointerInput input;
+    const std::pair<Key, const char*> steps[] = {
+        {Key::Down, "BottomRight"}, {Key::Left, "BottomLeft"}, {Key::Left, "BottomLeft"}, {Key::Up, "TopLeft"},
+        {Key::Up, "TopLeft"},       {Key::Right, "TopRight"},  {Key::Down, "BottomRight"}};
+    for (const auto& [key, expected] : steps) {
+        EXPECT_TRUE(keys.Press(root, key, input));
+        ASSERT_NE(keys.Focused(root), nullptr);
+        EXPECT_EQ(keys.Focused(root)->name, expected);
+    }
+}
+
 TEST(KeyFocus, EnterPressesTheFocusedButtonWhileItCanBePressed) {
     Board board;
     KeyBindings keys;
@@ -173,7 +210,8 @@ TEST(KeyFocus, OnTheGameScreenWithAPanelOpenTabNeverReachesUnderIt) {
     }
     for (const char* name : {"SettingsClose", "MuteButton", "VolumeDown", "VolumeUp"})
         EXPECT_NE(std::find(cycle.begin(), cycle.end(), name), cycle.end()) << name;
-    for (const char* name : {"Button1", "HelpButton", "InventoryClose"})
+    // Nor beside it: the top bar and the panels' row stay out while it is open.
+    for (const char* name : {"Button1", "HelpButton", "InventoryClose", "SettingsButton", "InventoryButton"})
         EXPECT_EQ(std::find(cycle.begin(), cycle.end(), name), cycle.end()) << name;
     EXPECT_LT(cycle.size(), 40u) << "the focus came back to the first button";
 }
@@ -321,4 +359,26 @@ TEST_F(KeyCarry, EscapeOrThePointerPutsTheLiftedItemBack) {
     EXPECT_EQ(sword.CurrentSlot, carried);
     EXPECT_EQ(sword.Object().parent(), &Inv->ISlots[carried]->Object());
     EXPECT_EQ(PA->LinesLogged, logged) << "nothing was eaten";
+}
+
+// Each way shows the number that takes it, in its corner, clear of the longest way name in
+// either language.
+TEST_F(KeyCarry, TheWaysShowTheirKeysClearOfTheirNames) {
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        LManager lm(G());
+        lm.CLanguage = language;
+        lm.LLText();
+        for (int way = 1; way <= 3; ++way) {
+            const UiObject& key = h.Object("Button" + std::to_string(way) + "Key");
+            const UiObject& caption = h.Object("BText" + std::to_string(way));
+            EXPECT_EQ(key.text, std::to_string(way));
+            EXPECT_LE(testing_support::TextWidth(key.text, key.fontSize), key.rect.w);
+            for (const std::string& name : G().texts.ButtonText) {
+                // The name is centred: its half must end before the key's box begins.
+                const float half = testing_support::TextWidth(name, caption.fontSize) / 2;
+                EXPECT_LT(half, -(key.rect.x + key.rect.w / 2)) << name;
+            }
+        }
+    }
 }

@@ -139,6 +139,9 @@ TEST(Replay, EveryInputComesBackFromTheFile) {
         {.kind = Kind::Key, .key = Key::BackTab},
         {.kind = Kind::Key, .key = Key::PageDown},
         {.kind = Kind::Wheel, .x = 3, .y = -250.5f, .notches = -1.25f},
+        {.kind = Kind::Key, .key = Key::Right},
+        {.kind = Kind::Pad, .pad = PadButton::RightShoulder},
+        {.kind = Kind::Pad, .pad = PadButton::Right},
         {.kind = Kind::Escape},
         {.kind = Kind::Backspace},
         {.kind = Kind::Enter},
@@ -176,6 +179,7 @@ TEST(Replay, EveryInputComesBackFromTheFile) {
         EXPECT_EQ(a.text, b.text);
         EXPECT_EQ(a.key, b.key);
         EXPECT_EQ(a.notches, b.notches);
+        EXPECT_EQ(a.pad, b.pad);
     }
 }
 
@@ -195,6 +199,7 @@ TEST(Replay, ForeignAndDamagedRecordingsAreRefused) {
         {"a wheel without its turn", head + "wheel 0x1p+0 0x1p+0\n", "the recording is damaged"},
         {"a decimal place", head + "down 1.5 2\n", "the recording is damaged"},
         {"a key out of range", head + "key 99\n", "the recording is damaged"},
+        {"a controller's button out of range", head + "pad 12\n", "the recording is damaged"},
         {"a file cut short", head + "file PlayerData.dat 10\nabc\n", "the recording is damaged"},
         {"a file of another place", head + "file ../../etc/x 1\na\n", "the recording is damaged"},
         {"a file after the inputs", head + "escape\nfile PlayerData.dat 1\na\n", "the recording is damaged"},

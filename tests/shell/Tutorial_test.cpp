@@ -5,6 +5,7 @@
 #include "persistence/APlayer.h"
 #include "run/Codes.h"
 #include "run/RunFixture.h"
+#include "shell/Tutorial.h"
 
 namespace {
 
@@ -113,4 +114,21 @@ TEST_F(Guide, ExperiencedPlayersNeverSeeIt) {
     EXPECT_FALSE(Shown());
     EXPECT_EQ(G().profile.Tutorial, 33);
     EXPECT_FALSE(G().engine.log.Contains("Show Turorial"));
+}
+
+// Turned off, no page of the guide shows; the chapters still start and count as before, so
+// the run is the same run.
+TEST_F(Guide, TurnedOffNoPageShowsAndTheChaptersStillCount) {
+    EXPECT_FALSE(Tutorial::Hidden(G().engine.prefs)) << "the guide is on unless the player turns it off";
+    Tutorial::SetHidden(G().engine.prefs, true);
+    StartRun();
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(G().profile.Tutorial, tutorial::kStart + 1);
+    PP->LPoints = 2;
+    PP->MyLifes();
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(Tut->FirstLoseTutorial);
+    EXPECT_EQ(G().profile.Tutorial, tutorial::kLose + 1);
+    h.Advance(2);
+    EXPECT_LT(PA->TimeLeft, 30) << "the round runs";
 }

@@ -14,9 +14,11 @@
 #include <optional>
 #include <random>
 
+#include "frontend/sdl/Controllers.h"
 #include "frontend/sdl/Png.h"
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlSound.h"
+#include "frontend/sdl/WindowPlace.h"
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -27,6 +29,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/WindowLayout.h"
 #include "shell/CommandLine.h"
+#include "shell/Gamepad.h"
 #include "shell/KeyBindings.h"
 #include "shell/LManager.h"
 #include "shell/Replay.h"
@@ -79,6 +82,10 @@ bool GameKey(const SDL_Keysym& k, Key& key) {
         case SDLK_TAB: key = shift ? Key::BackTab : Key::Tab; return true;
         case SDLK_PAGEUP: key = Key::PageUp; return true;
         case SDLK_PAGEDOWN: key = Key::PageDown; return true;
+        case SDLK_UP: key = Key::Up; return true;
+        case SDLK_DOWN: key = Key::Down; return true;
+        case SDLK_LEFT: key = Key::Left; return true;
+        case SDLK_RIGHT: key = Key::Right; return true;
         default: return false;
     }
 }
@@ -178,6 +185,16 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return sdl ? sdl : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// The screens' areas free of panels and docks, the main screen first.
+std::vector<sdlfront::Area> Screens() {
+    std::vector<sdlfront::Area> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.w, r.h});
+    }
+    return screens;
+}
+
 // SDL falls back to drivers that show nothing; a window there would run unseen forever.
 bool NoDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -192,8 +209,13 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
         std::fprintf(stderr, "drevan: no display: use --headless (see --help)\n");
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Drevan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A playback opens where it likes and leaves the player's place alone.
+    sdlfront::WindowPlace place =
+        sdlfront::OpeningPlace(playback ? std::nullopt : sdlfront::WindowPlace::Read(engine.prefs), Screens());
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (place.maximised ? SDL_WINDOW_MAXIMIZED : 0) |
+                         (place.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow("Drevan", place.area.x, place.area.y, place.area.w, place.area.h, flags);
     if (!window) {
         std::fprintf(stderr, "drevan: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -206,9 +228,14 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without it the game plays as well by the mouse and the keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine.log.Log(std::string("no game controllers: ") + SDL_GetError());
     {
         sdlfront::Renderer renderer(sdl, font);
         platform::PointerInput& input = session.input;
+        sdlfront::Controllers controllers;
+        Gamepad pad;
         WindowLayout layout(engine);
         bool exposed = true;  // the window's picture is lost and must be drawn again
         // The canvas follows the window's size in points and the player's scale.
@@ -226,6 +253,24 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
             exposed = true;
         };
         arrange();
+        // The window's place as the player left it, neither full screen nor maximised.
+        auto keepPlace = [&] {
+            if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+                return;
+            SDL_GetWindowPosition(window, &place.area.x, &place.area.y);
+            SDL_GetWindowSize(window, &place.area.w, &place.area.h);
+            // A window is opened by where its frame goes: kept so, it opens where it was, not a title bar lower.
+            int top = 0, left = 0;
+            if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+                place.area.x -= left;
+                place.area.y -= top;
+            }
+        };
+        auto toggleFullScreen = [&] {
+            const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        };
+        keepPlace();
         bool minimised = false;
         uint64_t shownPrint = 0;
         bool shownOnce = false;
@@ -267,6 +312,8 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                         }
                         exposed = true;
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) arrange();
+                        if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                            keepPlace();
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT)
@@ -293,7 +340,11 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                     case SDL_KEYDOWN: {
                         // While a field is edited, its letters are typed, never shortcuts.
                         Key key;
-                        if (e.key.keysym.sym == SDLK_ESCAPE) {
+                        const SDL_Keycode sym = e.key.keysym.sym;
+                        if (sym == SDLK_F11 ||
+                            ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+                            if (!e.key.repeat) toggleFullScreen();
+                        } else if (e.key.keysym.sym == SDLK_ESCAPE) {
                             apply({.kind = Kind::Escape});
                         } else if (input.Focused() && e.key.keysym.sym == SDLK_BACKSPACE) {
                             apply({.kind = Kind::Backspace});
@@ -305,13 +356,18 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                         }
                         break;
                     }
-                    default: break;
+                    default:
+                        if (!playback) controllers.Handle(e, pad);
+                        break;
                 }
             }
             if (minimised) continue;
             const Uint64 now = SDL_GetPerformanceCounter();
             const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
+            pad.Advance(dt);
+            for (const PadButton button : pad.TakePresses())
+                session.Apply({.kind = replay::Input::Kind::Pad, .pad = button});
             if (playback) {
                 float seconds = 0;
                 if (!playback->Step(session, seconds)) break;
@@ -350,6 +406,9 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
             // A press waiting to be held wakes the window when the hold begins.
             if (const double hold = input.SecondsToHold(); hold >= 0)
                 toCall = toCall < 0 ? hold : std::min(toCall, hold);
+            // So does a direction held on the controller, to be pressed again.
+            if (const double repeat = pad.SecondsToRepeat(); repeat >= 0)
+                toCall = toCall < 0 ? repeat : std::min(toCall, repeat);
             waitMs = platform::WaitMs(changed || walking, toCall, caret, SDL_GetTicks());
             // A playback keeps its pace; as fast as it goes, it only lets the window breathe.
             if (playback)
@@ -357,6 +416,12 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                     speed == 0 ? 0 : static_cast<int>(std::max(0.0, playedMs - double(SDL_GetTicks64() - playStart)));
         }
         SDL_StopTextInput();
+        if (!playback) {
+            const Uint32 shown = SDL_GetWindowFlags(window);
+            place.fullScreen = (shown & SDL_WINDOW_FULLSCREEN) != 0;
+            place.maximised = (shown & SDL_WINDOW_MAXIMIZED) != 0;
+            place.Write(engine.prefs);
+        }
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);

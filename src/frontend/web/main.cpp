@@ -108,10 +108,13 @@ platform::UiObject* Root() {
 
 // The game's key for a key of the page (KeyboardEvent.key); false for keys the game does not use.
 bool GameKey(std::string k, bool shift, Key& key) {
+    // clang-format off
     static const std::pair<const char*, Key> keys[] = {
         {"1", Key::One}, {"2", Key::Two}, {"3", Key::Three},    {" ", Key::Space},       {"Enter", Key::Enter},
         {"i", Key::I},   {"c", Key::C},   {"e", Key::E},        {"s", Key::S},           {"n", Key::N},
-        {"p", Key::P},   {"F1", Key::F1}, {"?", Key::Question}, {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}};
+        {"p", Key::P},   {"F1", Key::F1}, {"?", Key::Question}, {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+        {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}};
+    // clang-format on
     if (k == "Tab") {
         key = shift ? Key::BackTab : Key::Tab;
         return true;
