@@ -40,7 +40,10 @@ std::string RememberedFont(platform::Preferences& prefs) {
     std::string path = prefs.GetString(kFontKey);
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
-    path = FindDefaultFont();
+    // Where the distribution puts the default font: asking fontconfig first costs a start
+    // its configuration and font list.
+    path = kKnownFontPath;
+    if (!std::filesystem::is_regular_file(path, ec)) path = FindDefaultFont();
     if (!path.empty()) prefs.SetString(kFontKey, path);
     return path;
 }

@@ -19,6 +19,7 @@ std::string FindDefaultFont();
 // (kept for the next launch).
 std::string RememberedFont(platform::Preferences& prefs);
 inline constexpr const char* kFontKey = "fontPath";
+inline constexpr const char* kKnownFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Whether a focused input field shows its caret now.
 bool CaretOn();
 

@@ -248,7 +248,9 @@ TEST(RememberedFont, KeptWhileItsFileIsThere) {
     std::filesystem::remove(font);
     const std::string found = sdlfront::RememberedFont(prefs);
     EXPECT_NE(found, font) << "a font that went away is looked up again";
-    EXPECT_EQ(found, sdlfront::FindDefaultFont());
+    // The distribution's own place first; fontconfig's answer where there is nothing there.
+    const bool known = std::filesystem::is_regular_file(sdlfront::kKnownFontPath);
+    EXPECT_EQ(found, known ? std::string(sdlfront::kKnownFontPath) : sdlfront::FindDefaultFont());
     if (!found.empty()) {
         EXPECT_EQ(prefs.GetString(sdlfront::kFontKey), found) << "and kept for the next launch";
     }
