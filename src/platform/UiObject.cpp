@@ -92,15 +92,26 @@ void IndexNames(UiObject& o, std::unordered_map<std::string, UiObject*>& names) 
 }
 }  // namespace
 
-UiObject* UiObject::Find(const std::string& childName) {
-    if (parent_) return Search(childName);
+std::unordered_map<std::string, UiObject*>& UiObject::Names() {
     if (!index_) {
         index_ = std::make_unique<std::unordered_map<std::string, UiObject*>>();
         IndexNames(*this, *index_);
     }
-    auto it = index_->find(childName);
-    if (it == index_->end()) return nullptr;
+    return *index_;
+}
+
+UiObject* UiObject::Find(const std::string& childName) {
+    if (parent_) return Search(childName);
+    auto& names = Names();
+    auto it = names.find(childName);
+    if (it == names.end()) return nullptr;
     return it->second ? it->second : Search(childName);
+}
+
+bool UiObject::Unique(const std::string& objectName) {
+    auto& names = Root().Names();
+    auto it = names.find(objectName);
+    return it != names.end() && it->second;
 }
 
 UiObject* UiObject::Search(const std::string& childName) {

@@ -110,6 +110,9 @@ public:
     // A root looks names up in an index, made at its first look and kept as objects are
     // added to its tree; a name used twice is searched for.
     UiObject* Find(const std::string& childName);
+    // The whole tree holds exactly one object of that name: what Find gives for it stays
+    // the same however the tree is reordered.
+    bool Unique(const std::string& objectName);
     // Position of the centre in canvas coordinates (origin at the canvas centre).
     void WorldCenter(float& x, float& y) const;
 
@@ -119,6 +122,7 @@ public:
 
 private:
     UiObject* Search(const std::string& childName);
+    std::unordered_map<std::string, UiObject*>& Names();
     UiObject& Root();
 
     UiObject* parent_ = nullptr;
