@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)nrbf::ToJson(*doc);
     (void)records::CheckKnownRecord(*doc);
     if (auto root = nrbf::Members::Root(*doc)) {
-        for (const std::string& name : root->Layout().memberNames) {
+        for (std::string_view name : root->Layout().memberNames) {
             (void)root->Int32(name);
             (void)root->Single(name);
             (void)root->Boolean(name);

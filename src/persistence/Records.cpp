@@ -249,14 +249,14 @@ template <class Value>
 nrbf::Status Check(const nrbf::Members& root, const Table<Value>& table) {
     const nrbf::ClassLayout& layout = root.Layout();
     const std::string prefix = layout.name + ": ";
-    const std::vector<std::string>& names = layout.memberNames;
+    const std::vector<std::string_view>& names = layout.memberNames;
     for (const Member<Value>& m : table.members)
         if (std::find(names.begin(), names.end(), m.name) == names.end())
             return platform::Error{prefix + "no member \"" + std::string(m.name) + "\""};
-    for (const std::string& name : names) {
+    for (std::string_view name : names) {
         auto isName = [&](const Member<Value>& m) { return m.name == name; };
         if (std::none_of(table.members.begin(), table.members.end(), isName))
-            return platform::Error{prefix + "unknown member \"" + name + "\""};
+            return platform::Error{prefix + "unknown member \"" + std::string(name) + "\""};
     }
     if (names.size() != table.members.size())
         return platform::Error{prefix + std::to_string(names.size()) + " members, expected " +
@@ -264,10 +264,10 @@ nrbf::Status Check(const nrbf::Members& root, const Table<Value>& table) {
     for (size_t i = 0; i < names.size(); ++i) {
         const Member<Value>& m = table.members[i];
         if (names[i] != m.name)
-            return platform::Error{prefix + "member " + std::to_string(i + 1) + " is \"" + names[i] +
+            return platform::Error{prefix + "member " + std::to_string(i + 1) + " is \"" + std::string(names[i]) +
                                    "\", expected \"" + std::string(m.name) + "\""};
         if (layout.typed && !nrbf::IsDeclaredAs(layout.memberTypes[i], m.kind))
-            return platform::Error{prefix + "member \"" + names[i] + "\" is declared " +
+            return platform::Error{prefix + "member \"" + std::string(names[i]) + "\" is declared " +
                                    nrbf::Describe(layout.memberTypes[i]) + ", expected " +
                                    nrbf::Describe(nrbf::DeclaredType(m.kind))};
         if (nrbf::Status s = root.ReadsAs(m.name, m.kind); !s) return platform::Error{prefix + s.error()};

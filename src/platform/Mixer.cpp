@@ -4,9 +4,19 @@
 
 namespace platform {
 
-Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate) {
-    for (int e = 0; e < kEffects; ++e) effects_[e] = SynthEffect(static_cast<Effect>(e), sampleRate);
-    for (int t = 0; t < kAmbientTypes; ++t) ambients_[t] = SynthAmbient(t, sampleRate);
+Mixer::Mixer(int sampleRate, Making making) : sampleRate_(sampleRate) {
+    if (making == Making::Now) Make();
+    else maker_ = std::thread([this] { Make(); });
+}
+
+Mixer::~Mixer() {
+    if (maker_.joinable()) maker_.join();
+}
+
+void Mixer::Make() {
+    for (int e = 0; e < kEffects; ++e) effects_[e] = SynthEffect(static_cast<Effect>(e), sampleRate_);
+    for (int t = 0; t < kAmbientTypes; ++t) ambients_[t] = SynthAmbient(t, sampleRate_);
+    made_.store(true, std::memory_order_release);
 }
 
 void Mixer::Play(Effect effect) {
@@ -53,6 +63,10 @@ float Mixer::Loop::Next(const Mixer& m) {
 }
 
 void Mixer::Mix(float* out, int frames) {
+    if (!Made()) {
+        std::fill(out, out + frames, 0.0f);
+        return;
+    }
     TakeRequests();
     const float target = muted_.load(std::memory_order_relaxed) ? 0 : std::clamp(volume_.load(), 0.0f, 1.0f);
     const float gainStep = 1 / (kGainSeconds * sampleRate_);

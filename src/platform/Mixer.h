@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <thread>
 #include <vector>
 
 #include "platform/Sound.h"
@@ -19,7 +20,13 @@ public:
     static constexpr float kCrossfadeSeconds = 1.5f;
     static constexpr float kGainSeconds = 0.02f;  // how fast volume and mute take hold
 
-    explicit Mixer(int sampleRate);
+    // Where the sounds are made: at once, or on a thread of their own, so that the game
+    // thread goes on; until they are made, Mix plays silence and keeps what was asked.
+    enum class Making { Now, OnAThread };
+    explicit Mixer(int sampleRate, Making making = Making::Now);
+    ~Mixer() override;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
 
     void Play(Effect effect) override;
     void SetAmbient(int stageType) override { ambientWanted_.store(stageType, std::memory_order_relaxed); }
@@ -29,8 +36,10 @@ public:
     // The audio thread: `frames` mono samples in -1..1.
     void Mix(float* out, int frames);
 
+    // Valid once made: at once with Making::Now.
     const std::vector<float>& EffectSamples(Effect effect) const { return effects_[static_cast<int>(effect)]; }
     const std::vector<float>& AmbientSamples(int stageType) const { return ambients_[stageType]; }
+    bool Made() const { return made_.load(std::memory_order_acquire); }
 
 private:
     struct Voice {
@@ -43,12 +52,15 @@ private:
         float Next(const Mixer& m);
     };
 
+    void Make();
     void TakeRequests();
     void Start(Effect effect);
 
     int sampleRate_;
     std::array<std::vector<float>, kEffects> effects_;
     std::array<std::vector<float>, kAmbientTypes> ambients_;
+    std::atomic<bool> made_ = false;
+    std::thread maker_;
 
     // Game thread to audio thread.
     std::array<Effect, kRequests> requests_{};

@@ -34,18 +34,38 @@ std::array<Slice, 9> NineSlice(const PixelRect& box, int pictureW, int pictureH,
 }
 
 std::vector<uint32_t> FramePixels(const SpriteImage& image, int w, int h, int pixel, int inset, Color tint) {
+    // The picture is tinted once, and each output column and row looks its source up in a
+    // table: a pixel is then one look-up, and a row that repeats the one above a copy of it.
+    std::vector<uint32_t> tinted(image.pixels.size());
+    for (size_t i = 0; i < tinted.size(); ++i) {
+        const uint32_t p = image.pixels[i];
+        const uint32_t r = (p >> 24) * tint.r / 255, g = (p >> 16 & 0xFF) * tint.g / 255,
+                       b = (p >> 8 & 0xFF) * tint.b / 255;
+        tinted[i] = (p & 0xFF) << 24 | r << 16 | g << 8 | b;
+    }
+    // The source column of each output column and the source row of each output row; -1
+    // where the piece has no room and the pixel stays clear.
+    std::vector<int> across(static_cast<size_t>(w), -1), down(static_cast<size_t>(h), -1);
+    const auto slices = NineSlice({0, 0, w, h}, image.width * pixel, image.height * pixel, inset * pixel);
+    for (int i = 0; i < 3; ++i) {
+        const Slice& col = slices[i];
+        if (col.src.w > 0)
+            for (int x = 0; x < col.dst.w; ++x) across[col.dst.x + x] = (col.src.x + x * col.src.w / col.dst.w) / pixel;
+        const Slice& row = slices[i * 3];
+        if (row.src.h > 0)
+            for (int y = 0; y < row.dst.h; ++y) down[row.dst.y + y] = (row.src.y + y * row.src.h / row.dst.h) / pixel;
+    }
     std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
-    for (const Slice& s : NineSlice({0, 0, w, h}, image.width * pixel, image.height * pixel, inset * pixel)) {
-        if (s.src.w <= 0 || s.src.h <= 0) continue;
-        for (int y = 0; y < s.dst.h; ++y)
-            for (int x = 0; x < s.dst.w; ++x) {
-                const int sx = (s.src.x + x * s.src.w / s.dst.w) / pixel;
-                const int sy = (s.src.y + y * s.src.h / s.dst.h) / pixel;
-                const uint32_t p = image.pixels[static_cast<size_t>(sy * image.width + sx)];
-                const uint32_t r = (p >> 24) * tint.r / 255, g = (p >> 16 & 0xFF) * tint.g / 255,
-                               b = (p >> 8 & 0xFF) * tint.b / 255;
-                argb[static_cast<size_t>(s.dst.y + y) * w + s.dst.x + x] = (p & 0xFF) << 24 | r << 16 | g << 8 | b;
-            }
+    for (int y = 0; y < h; ++y) {
+        if (down[y] < 0) continue;
+        uint32_t* out = argb.data() + static_cast<size_t>(y) * w;
+        if (y > 0 && down[y] == down[y - 1]) {
+            std::copy(out - w, out, out);
+            continue;
+        }
+        const uint32_t* source = tinted.data() + static_cast<size_t>(down[y]) * image.width;
+        for (int x = 0; x < w; ++x)
+            if (across[x] >= 0) out[x] = source[across[x]];
     }
     return argb;
 }

@@ -69,6 +69,8 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
+    // A value set again as it stands is not written again: each write syncs the disk.
+    if (auto it = values_.find(key); it != values_.end() && it->second == value) return;
     values_[key] = value;
     if (path_.empty()) return;
     std::string text;

@@ -8,8 +8,13 @@ UiObject::UiObject(std::string name_) : name(std::move(name_)) {}
 
 UiObject& UiObject::AddChild(std::string childName) {
     children_.push_back(std::make_unique<UiObject>(std::move(childName)));
-    children_.back()->parent_ = this;
-    return *children_.back();
+    UiObject& child = *children_.back();
+    child.parent_ = this;
+    if (auto& names = Root().index_) {
+        auto [it, added] = names->emplace(child.name, &child);
+        if (!added) it->second = nullptr;
+    }
+    return child;
 }
 
 void UiObject::SetAsLastSibling() {
@@ -31,6 +36,12 @@ void UiObject::SetParent(UiObject& newParent) {
         siblings.erase(it);
     }
     if (!self) return;  // a root object owns itself elsewhere
+    // Moved to another tree, it leaves both trees' names.
+    UiObject& oldRoot = Root();
+    if (&oldRoot != &newParent.Root()) {
+        oldRoot.index_.reset();
+        newParent.Root().index_.reset();
+    }
     parent_ = &newParent;
     newParent.children_.push_back(std::move(self));
 }
@@ -67,10 +78,46 @@ float UiObject::EffectiveAlpha() const {
     return a;
 }
 
+UiObject& UiObject::Root() {
+    UiObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return *root;
+}
+
+namespace {
+void IndexNames(UiObject& o, std::unordered_map<std::string, UiObject*>& names) {
+    auto [it, added] = names.emplace(o.name, &o);
+    if (!added) it->second = nullptr;
+    for (const auto& c : o.children()) IndexNames(*c, names);
+}
+}  // namespace
+
+std::unordered_map<std::string, UiObject*>& UiObject::Names() {
+    if (!index_) {
+        index_ = std::make_unique<std::unordered_map<std::string, UiObject*>>();
+        IndexNames(*this, *index_);
+    }
+    return *index_;
+}
+
 UiObject* UiObject::Find(const std::string& childName) {
+    if (parent_) return Search(childName);
+    auto& names = Names();
+    auto it = names.find(childName);
+    if (it == names.end()) return nullptr;
+    return it->second ? it->second : Search(childName);
+}
+
+bool UiObject::Unique(const std::string& objectName) {
+    auto& names = Root().Names();
+    auto it = names.find(objectName);
+    return it != names.end() && it->second;
+}
+
+UiObject* UiObject::Search(const std::string& childName) {
     if (name == childName) return this;
     for (auto& c : children_)
-        if (UiObject* hit = c->Find(childName)) return hit;
+        if (UiObject* hit = c->Search(childName)) return hit;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -111,8 +112,13 @@ public:
     bool ActiveInHierarchy() const;
     // Alpha after the ancestors' group opacity.
     float EffectiveAlpha() const;
-    // Depth-first search by name below (and including) this object.
+    // The first object of that name in depth-first order, below (and including) this one.
+    // A root looks names up in an index, made at its first look and kept as objects are
+    // added to its tree; a name used twice is searched for.
     UiObject* Find(const std::string& childName);
+    // The whole tree holds exactly one object of that name: what Find gives for it stays
+    // the same however the tree is reordered.
+    bool Unique(const std::string& objectName);
     // Position of the centre in canvas coordinates (origin at the canvas centre).
     void WorldCenter(float& x, float& y) const;
 
@@ -121,8 +127,14 @@ public:
     void BackspaceInput();
 
 private:
+    UiObject* Search(const std::string& childName);
+    std::unordered_map<std::string, UiObject*>& Names();
+    UiObject& Root();
+
     UiObject* parent_ = nullptr;
     std::vector<std::unique_ptr<UiObject>> children_;
+    // A root's names: each to its object, or to null when used twice. Reordering keeps it.
+    std::unique_ptr<std::unordered_map<std::string, UiObject*>> index_;
 };
 
 // Number of UTF-8 code points in a string. A byte that starts no code point, or a code point

@@ -228,10 +228,10 @@ TEST(APlayerFile, RecordHasTheFourteenMembersInOrder) {
     auto root = nrbf::Members::Root(*doc);
     ASSERT_TRUE(root) << root.error();
     EXPECT_EQ(root->ClassName(), "APlayer+PlayerData");
-    EXPECT_EQ(
-        root->Layout().memberNames,
-        (std::vector<std::string>{"Zlo", "name", "DCount", "NewPlayer", "Tutorial", "StageType", "StageObs", "MaxStage",
-                                  "CStage", "FirstStart", "LastVersion", "DrevanNotes", "MyDrevanNotes", "BossDied"}));
+    EXPECT_EQ(root->Layout().memberNames,
+              (std::vector<std::string_view>{"Zlo", "name", "DCount", "NewPlayer", "Tutorial", "StageType", "StageObs",
+                                             "MaxStage", "CStage", "FirstStart", "LastVersion", "DrevanNotes",
+                                             "MyDrevanNotes", "BossDied"}));
     EXPECT_EQ(root->Int32Array("StageType")->size(), 100u);
     EXPECT_EQ(root->BooleanArray("BossDied")->size(), 10u);
     const auto& records = doc->records;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -44,6 +46,26 @@ TEST_F(MixerTest, AnEffectPlaysAsMadeAtTheVolumeAndThenStops) {
         for (size_t i = 0; i < coin.size(); ++i) ASSERT_FLOAT_EQ(out[i], coin[i] * volume) << i;
         EXPECT_EQ(Peak({out.begin() + static_cast<long>(coin.size()), out.end()}), 0.0f);
     }
+}
+
+// Made on a thread of their own, the sounds keep what was asked until they are ready; then
+// the effect plays from its start, and the same as sounds made at once.
+TEST(Mixer, SoundsMadeOnAThreadPlayWhatWasAskedOnceMade) {
+    Mixer made{kRate};
+    Mixer later{kRate, Mixer::Making::OnAThread};
+    later.Play(Effect::Coin);
+    std::vector<float> out(static_cast<size_t>(kRate));
+    for (int i = 0; i < 1000 && !later.Made(); ++i) {
+        later.Mix(out.data(), 16);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(later.Made());
+    EXPECT_EQ(later.EffectSamples(Effect::Coin), made.EffectSamples(Effect::Coin));
+    made.Play(Effect::Coin);
+    std::vector<float> expected(out.size());
+    made.Mix(expected.data(), kRate);
+    later.Mix(out.data(), kRate);
+    EXPECT_EQ(out, expected);
 }
 
 TEST_F(MixerTest, MuteSilencesEffectsAndDroneAndUnmuteBringsThemBack) {

@@ -27,7 +27,9 @@ bool Write(FILE* file, SDL_Surface* surface, png_bytep* rows, char* why, size_t 
     }
     png_init_io(png, file);
     png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // Flat pixel art repeats itself as it stands, across a run and down from the row above:
+    // the fastest matching finds it unfiltered, and a filter would only cost a pass per row.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w), static_cast<png_uint_32>(surface->h), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

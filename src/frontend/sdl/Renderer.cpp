@@ -40,7 +40,10 @@ std::string RememberedFont(platform::Preferences& prefs) {
     std::string path = prefs.GetString(kFontKey);
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
-    path = FindDefaultFont();
+    // Where the distribution puts the default font: asking fontconfig first costs a start
+    // its configuration and font list.
+    path = kKnownFontPath;
+    if (!std::filesystem::is_regular_file(path, ec)) path = FindDefaultFont();
     if (!path.empty()) prefs.SetString(kFontKey, path);
     return path;
 }
@@ -72,7 +75,9 @@ const Renderer::SpriteTexture* Renderer::Sprite(const std::string& id) {
                     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);  // crisp pixels; text stays smooth
                     const bool opaque = std::all_of(image->pixels.begin(), image->pixels.end(),
                                                     [](uint32_t p) { return (p & 0xFF) == 0xFF; });
-                    t = {tex, image->width, image->height, opaque};
+                    const bool crisp = std::all_of(image->pixels.begin(), image->pixels.end(),
+                                                   [](uint32_t p) { return (p & 0xFF) == 0xFF || (p & 0xFF) == 0; });
+                    t = {tex, image->width, image->height, opaque, crisp};
                 }
             }
         }
@@ -92,11 +97,13 @@ bool Renderer::Upload(const std::vector<uint32_t>& argb, int w, int h, CachedTex
     return true;
 }
 
-Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& box) {
+Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& box, Color tint) {
     // The output's size of the box, as the renderer works it out.
     const int w = static_cast<int>(box.w * scale_), h = static_cast<int>(box.h * scale_);
     if (w <= 0 || h <= 0 || w > 2 * canvasW_ || h > 2 * canvasH_) return nullptr;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
     std::string key = id + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (tinted) key += '#' + std::to_string(tint.r) + ',' + std::to_string(tint.g) + ',' + std::to_string(tint.b);
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         auto image = platform::ParseSprite(platform::SpriteText(id));
@@ -108,7 +115,11 @@ Renderer::CachedText* Renderer::Scaled(const std::string& id, const SDL_FRect& b
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const int64_t sy = (stepY / 2 + y * stepY) >> 16, sx = (stepX / 2 + x * stepX) >> 16;
-                const uint32_t p = image->pixels[static_cast<size_t>(sy * image->width + sx)];
+                uint32_t p = image->pixels[static_cast<size_t>(sy * image->width + sx)];
+                // The colour modulation of the renderer's copy: each channel times the tint's, over 255.
+                if (tinted)
+                    p = ((p >> 24) * tint.r / 255) << 24 | ((p >> 16 & 0xFF) * tint.g / 255) << 16 |
+                        ((p >> 8 & 0xFF) * tint.b / 255) << 8 | (p & 0xFF);
                 argb[static_cast<size_t>(y) * w + x] = p >> 8 | p << 24;
             }
         CachedText t;
@@ -187,6 +198,7 @@ bool CoversCanvas(const UiObject& o, float w, float h) {
     return !o.children().empty() && CoversCanvas(*o.children().front(), w, h);
 }
 
+constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kFieldFrame{96, 88, 112, 255};
 constexpr Color kFocusFrame{235, 225, 200, 255};
 constexpr float kFrameWidth = 4;
@@ -215,14 +227,14 @@ void Renderer::Draw(UiObject& root, const UiObject* focused) {
     ++frame_;
     caretOn_ = CaretOn();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    float scaleY = 1;
-    SDL_RenderGetScale(sdl_, &scale_, &scaleY);
+    SDL_RenderGetScale(sdl_, &scale_, &scaleY_);
     if (scale_ <= 0) scale_ = 1;
+    if (scaleY_ <= 0) scaleY_ = 1;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(sdl_, &outW, &outH);
     canvasW_ = root.rect.w;
     canvasH_ = root.rect.h;
-    const bool bordered = canvasW_ * scale_ < outW - 1 || canvasH_ * scaleY < outH - 1;
+    const bool bordered = canvasW_ * scale_ < outW - 1 || canvasH_ * scaleY_ < outH - 1;
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     if (bordered || !CoversCanvas(root, canvasW_, canvasH_)) SDL_RenderClear(sdl_);
     DrawObject(root, 0, 0, 1, focused);
@@ -245,7 +257,12 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
             r.w *= widthShare;
             SDL_RenderFillRectF(sdl_, &r);
         };
-        if (o.frame.empty() || !DrawFrame(o, box, alpha)) fill(o.background, 1);
+        if (!o.frame.empty() && DrawFrame(o, box, alpha)) {
+        } else if (o.background.a * alpha >= 255) {
+            FillUncovered(o, cx, cy, box, o.background);
+        } else {
+            fill(o.background, 1);
+        }
         if (!o.sprite.empty()) {
             const float share = o.fillAmount < 0 ? 0 : (o.fillAmount > 1 ? 1 : o.fillAmount);
             if (const SpriteTexture* t = Sprite(o.sprite)) {
@@ -254,11 +271,15 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
                 SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(t->texture, a);
                 SDL_SetTextureBlendMode(t->texture, t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                // The tint goes into the scaled picture's pixels once, where laying it in gives the
+                // pixels the renderer's tinted copy would: every pixel opaque or clear, drawn opaque.
+                const bool laidIn = t->crisp && a == 255;
                 auto walking = o.animFlags.find("isWalking");
                 if (walking != o.animFlags.end() && walking->second) {
                     DrawScrolled(*t, box, static_cast<int>(scroll_[&o]));
-                } else if (CachedText* big = share < 1 ? nullptr : Scaled(o.sprite, box)) {
-                    SDL_SetTextureColorMod(big->texture, c.r, c.g, c.b);
+                } else if (CachedText* big = share < 1 ? nullptr : Scaled(o.sprite, box, laidIn ? c : kWhite)) {
+                    if (laidIn) SDL_SetTextureColorMod(big->texture, 255, 255, 255);
+                    else SDL_SetTextureColorMod(big->texture, c.r, c.g, c.b);
                     SDL_SetTextureAlphaMod(big->texture, a);
                     SDL_SetTextureBlendMode(big->texture,
                                             t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -296,6 +317,98 @@ void Renderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha
     }
     for (auto& child : o.children()) DrawObject(*child, cx, cy, alpha, focused);
     if (&o == focused && !o.isInputField && alpha > 0.001f) DrawOutline(cx, cy, o.rect);
+}
+
+SDL_Rect Renderer::Reach(const SDL_FRect& box, bool fill) const {
+    // The position and the size are scaled apart and lose their fractions; a fill is a pixel at least.
+    SDL_Rect r{static_cast<int>(box.x * scale_), static_cast<int>(box.y * scaleY_), static_cast<int>(box.w * scale_),
+               static_cast<int>(box.h * scaleY_)};
+    if (fill) {
+        r.w = std::max(r.w, 1);
+        r.h = std::max(r.h, 1);
+    }
+    return r;
+}
+
+void Renderer::Covers(UiObject& o, float cx, float cy, std::vector<SDL_Rect>& out) {
+    for (auto& child : o.children()) {
+        UiObject& c = *child;
+        if (!c.activeSelf || c.groupAlpha < 1) continue;
+        const float x = cx + c.rect.x, y = cy + c.rect.y;
+        const SDL_FRect box{canvasW_ / 2 + x - c.rect.w / 2, canvasH_ / 2 - y - c.rect.h / 2, c.rect.w, c.rect.h};
+        bool covers = false, fill = false;
+        if (box.x >= 0 && box.y >= 0 && c.background.a == 255) {
+            // Drawn as DrawFrame draws it, or filled when there is no frame picture.
+            CachedText* frame = c.frame.empty() ? nullptr : Frame(c, box);
+            fill = !frame;
+            covers = !frame || frame->opaque;
+        }
+        auto walking = c.animFlags.find("isWalking");
+        if (!covers && box.x >= 0 && box.y >= 0 && !c.sprite.empty() && c.spriteColor.a == 255 && c.fillAmount >= 1 &&
+            (walking == c.animFlags.end() || !walking->second)) {
+            // Copied whole as DrawObject copies it.
+            const SpriteTexture* t = Sprite(c.sprite);
+            covers = t && t->opaque && Scaled(c.sprite, box, t->crisp ? c.spriteColor : kWhite);
+        }
+        if (covers) out.push_back(Reach(box, fill));
+        else Covers(c, x, y, out);
+    }
+}
+
+void Renderer::FillUncovered(UiObject& o, float cx, float cy, const SDL_FRect& box, Color c) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    const SDL_Rect area = Reach(box, true);
+    covers_.clear();
+    if (area.x >= 0 && area.y >= 0) Covers(o, cx, cy, covers_);
+    if (covers_.empty()) {
+        SDL_RenderFillRectF(sdl_, &box);
+        return;
+    }
+    // What the covers leave of the area, in bands between their top and bottom edges; a
+    // band that leaves the same columns as the one above lengthens its rectangles.
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    std::vector<int> edges{area.y, bottom};
+    for (SDL_Rect& r : covers_) {
+        const int x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
+        const int x1 = std::min(r.x + r.w, right), y1 = std::min(r.y + r.h, bottom);
+        r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+        if (r.w > 0) edges.insert(edges.end(), {y0, y1});
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<SDL_Rect> gaps;
+    size_t bandStart = 0;  // the previous band's gaps in `gaps`
+    std::vector<std::pair<int, int>> spans;
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int y0 = edges[e], y1 = edges[e + 1];
+        spans.clear();
+        for (const SDL_Rect& r : covers_)
+            if (r.w > 0 && r.y <= y0 && r.y + r.h >= y1) spans.emplace_back(r.x, r.x + r.w);
+        std::sort(spans.begin(), spans.end());
+        std::vector<SDL_Rect> band;
+        int x = area.x;
+        for (const auto& [s0, s1] : spans) {
+            if (s0 > x) band.push_back({x, y0, s0 - x, y1 - y0});
+            x = std::max(x, s1);
+        }
+        if (x < right) band.push_back({x, y0, right - x, y1 - y0});
+        const bool same = gaps.size() - bandStart == band.size() &&
+                          std::equal(band.begin(), band.end(), gaps.begin() + static_cast<long>(bandStart),
+                                     [](const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.w == b.w; });
+        if (same && !band.empty() && gaps.back().y + gaps.back().h == y0) {
+            for (size_t i = bandStart; i < gaps.size(); ++i) gaps[i].h += y1 - y0;
+        } else {
+            bandStart = gaps.size();
+            gaps.insert(gaps.end(), band.begin(), band.end());
+        }
+    }
+    // Back in canvas units, half a pixel in, so that the renderer's scaling lands on the same pixels.
+    std::vector<SDL_FRect> rects;
+    rects.reserve(gaps.size());
+    for (const SDL_Rect& g : gaps)
+        rects.push_back({(g.x + 0.5f) / scale_, (g.y + 0.5f) / scaleY_, (g.w + 0.5f) / scale_, (g.h + 0.5f) / scaleY_});
+    if (!rects.empty()) SDL_RenderFillRectsF(sdl_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void Renderer::DrawOutline(float cx, float cy, const platform::Rect& rect) {

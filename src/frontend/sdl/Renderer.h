@@ -19,6 +19,7 @@ std::string FindDefaultFont();
 // (kept for the next launch).
 std::string RememberedFont(platform::Preferences& prefs);
 inline constexpr const char* kFontKey = "fontPath";
+inline constexpr const char* kKnownFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Whether a focused input field shows its caret now.
 bool CaretOn();
 
@@ -49,13 +50,22 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // every pixel fully opaque: drawn without blending
+        bool crisp = false;   // every pixel fully opaque or fully clear: a tint can be laid into it
     };
     void Animate(platform::UiObject& o, float seconds, float alpha);
     // The picture of a sprite id, made once; null when there is no picture of that id.
     const SpriteTexture* Sprite(const std::string& id);
-    // A picture scaled once to the output's size of `box`: a copy that scales costs
-    // several times a plain one.
-    CachedText* Scaled(const std::string& id, const SDL_FRect& box);
+    // A picture scaled once to the output's size of `box`, its pixels tinted by `tint`
+    // (white leaves them as they are): a copy that scales or tints costs several times a
+    // plain one.
+    CachedText* Scaled(const std::string& id, const SDL_FRect& box, platform::Color tint);
+    // The output pixels a fill (or a copy) of `box` reaches, as the renderer works them out.
+    SDL_Rect Reach(const SDL_FRect& box, bool fill) const;
+    // Adds what the shown descendants of `o`, centred at (cx, cy), paint opaque whatever
+    // lies under them: plain opaque fills, opaque frames and opaque pictures copied whole.
+    void Covers(platform::UiObject& o, float cx, float cy, std::vector<SDL_Rect>& out);
+    // Fills `box` with the opaque colour `c` where nothing of `o` is painted over it later.
+    void FillUncovered(platform::UiObject& o, float cx, float cy, const SDL_FRect& box, platform::Color c);
     // Makes `t`'s texture from ARGB pixels, w by h; false when the renderer has no room.
     bool Upload(const std::vector<uint32_t>& argb, int w, int h, CachedText& t);
     // The object's frame, tinted and laid out once for each output size of its box, so a
@@ -89,8 +99,10 @@ private:
     static constexpr float kWalkSpeed = 12;  // texture pixels per second
     // Scroll positions of walking pictures; a stale entry only shifts a picture.
     std::unordered_map<const platform::UiObject*, float> scroll_;
+    std::vector<SDL_Rect> covers_;  // FillUncovered's look at what lies over a fill
     bool caretOn_ = true;
     float scale_ = 1;                  // output pixels per canvas unit
+    float scaleY_ = 1;                 // the same, down
     float canvasW_ = 0, canvasH_ = 0;  // the root's size
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 class SdlSound : public platform::Mixer {
 public:
-    SdlSound() : platform::Mixer(platform::kSampleRate) {}
+    SdlSound() : platform::Mixer(platform::kSampleRate, Making::OnAThread) {}
     // The device stops calling back before the mixer goes.
     ~SdlSound() override {
         if (device_) SDL_CloseAudioDevice(device_);

@@ -173,9 +173,9 @@ int64_t Document::ElementCount(const Record& arrayRecord) const {
     return lengths.empty() ? 0 : n;
 }
 
-uint32_t Document::AddText(Record rec, std::string text) {
+uint32_t Document::AddText(Record rec, std::string_view text) {
     rec.part = static_cast<uint32_t>(texts.size());
-    texts.push_back(std::move(text));
+    texts.push_back(text);
     records.push_back(std::move(rec));
     return static_cast<uint32_t>(records.size() - 1);
 }

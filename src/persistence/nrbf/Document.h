@@ -2,17 +2,21 @@
 // The .NET Remoting Binary Format (MS-NRBF) as a document: every record of a stream in file order, with everything the
 // stream says (ids, library records where they stand, repeated class records, how runs
 // of nulls were grouped, typed and untyped primitives), so that writing a document that
-// was read gives back the same bytes.
+// was read gives back the same bytes. Names, strings and primitive arrays are views into
+// the stream: a document read from a view lives no longer than its bytes, one read from
+// a string it was handed keeps that string.
 //
 // The API:
-//   Result<Document> Read(std::string_view bytes)         Reader.h
+//   Result<Document> Read(std::string_view bytes)         Reader.h (Read(std::string&&) keeps the bytes)
 //   std::string Write(const Document&)                    Writer.h
 //   ClassBuilder("Point", library).Int32(...)...Build()   Builder.h: a new document
 //   Members::Root(doc) -> Int32("X"), Single(...) ...     Members.h: members by name
 //   ToJson(doc)                                           Json.h
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -142,7 +146,7 @@ static_assert(sizeof(Value) == 16);
 struct MemberType {
     BinaryType type = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::Int32;  // Primitive, PrimitiveArray
-    std::string className;                           // SystemClass, Class
+    std::string_view className;                      // SystemClass, Class
     int32_t libraryId = 0;                           // Class
 };
 
@@ -150,7 +154,7 @@ struct MemberType {
 // every ClassWithId record that repeats them.
 struct ClassLayout {
     std::string name;
-    std::vector<std::string> memberNames;
+    std::vector<std::string_view> memberNames;
     std::vector<MemberType> memberTypes;  // empty when the record states no types
     int32_t libraryId = 0;                // 0 for system classes
     int32_t classId = 0;                  // the class record that states it, which ClassWithId names
@@ -166,7 +170,7 @@ struct ArrayPart {
     std::vector<int32_t> lengths;
     std::vector<int32_t> lowerBounds;
     MemberType element;
-    std::string raw;  // primitive elements exactly as in the stream
+    std::string_view raw;  // primitive elements exactly as in the stream
 };
 
 struct Record {
@@ -196,18 +200,21 @@ struct Document {
     // File order; the header and end record are implied. Deques, as a stream of many
     // small records would otherwise hold its records twice over while the table grows.
     std::deque<Record> records;
-    std::deque<std::string> texts;  // library names and string values
+    std::deque<std::string_view> texts;  // library names and string values
     std::deque<ArrayPart> arrays;
     std::vector<ClassLayout> layouts;
-    std::vector<std::string> decimals;  // the texts of Decimal values, in file order
+    std::vector<std::string_view> decimals;  // the texts of Decimal values, in file order
+    // The stream the views above point into, when the document keeps it; null when it was
+    // read from bytes its caller keeps for as long as the document lives.
+    std::shared_ptr<const std::string> stream;
 
     // A record that holds one: its text, its array part.
-    const std::string& Text(const Record& r) const { return texts[r.part]; }
+    std::string_view Text(const Record& r) const { return texts[r.part]; }
     const ArrayPart& Array(const Record& arrayRecord) const { return arrays[arrayRecord.part]; }
     // Elements of an array: the product of its lengths.
     int64_t ElementCount(const Record& arrayRecord) const;
     // Adds a record with its text or array part.
-    uint32_t AddText(Record rec, std::string text);
+    uint32_t AddText(Record rec, std::string_view text);
     uint32_t AddArray(Record rec, ArrayPart array);
 
     // The object record with this id, or null. Valid after IndexIds().

@@ -11,7 +11,7 @@ namespace nrbf {
 namespace {
 
 // Length of the well-formed UTF-8 sequence at s[i], or 0.
-size_t Utf8Length(const std::string& s, size_t i) {
+size_t Utf8Length(std::string_view s, size_t i) {
     const auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
     const uint8_t c = b(i);
     if (c < 0x80) return 1;
@@ -39,7 +39,7 @@ size_t Utf8Length(const std::string& s, size_t i) {
     return n;
 }
 
-void Quote(std::string& out, const std::string& s) {
+void Quote(std::string& out, std::string_view s) {
     out += '"';
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<uint8_t>(s[i]);
@@ -53,7 +53,7 @@ void Quote(std::string& out, const std::string& s) {
             out += buf;
             ++i;
         } else if (const size_t n = Utf8Length(s, i)) {
-            out.append(s, i, n);
+            out.append(s.substr(i, n));
             i += n;
         } else {
             out += "\\ufffd";
@@ -87,13 +87,15 @@ void Number(std::string& out, F v) {
     out += ShortestText(v);
 }
 
-void Scalar(std::string& out, const Primitive& p, const std::vector<std::string>& decimals) {
+void Scalar(std::string& out, const Primitive& p, const std::vector<std::string_view>& decimals) {
     switch (p.type) {
         case PrimitiveType::Boolean: out += p.bits ? "true" : "false"; break;
         case PrimitiveType::Single: Number(out, p.AsSingle()); break;
         case PrimitiveType::Double: Number(out, p.AsDouble()); break;
         case PrimitiveType::Char: Quote(out, Utf8(static_cast<uint32_t>(p.bits))); break;
-        case PrimitiveType::Decimal: Quote(out, p.bits < decimals.size() ? decimals[p.bits] : std::string()); break;
+        case PrimitiveType::Decimal:
+            Quote(out, p.bits < decimals.size() ? decimals[p.bits] : std::string_view());
+            break;
         case PrimitiveType::Byte:
         case PrimitiveType::UInt16:
         case PrimitiveType::UInt32:
@@ -103,7 +105,7 @@ void Scalar(std::string& out, const Primitive& p, const std::vector<std::string>
 }
 
 // Elements of a primitive array back from the stream's bytes; Decimals' texts go to `decimals`.
-std::vector<Primitive> Decode(PrimitiveType type, const std::string& raw, std::vector<std::string>& decimals) {
+std::vector<Primitive> Decode(PrimitiveType type, std::string_view raw, std::vector<std::string_view>& decimals) {
     std::vector<Primitive> out;
     const size_t size = static_cast<size_t>(WireSize(type));
     size_t i = 0;
@@ -284,7 +286,7 @@ private:
             out_ += i ? ",\n" : "\n";
             Indent(level + 1);
             out_ += "{\"name\": ";
-            Quote(out_, i < layout.memberNames.size() ? layout.memberNames[i] : std::string());
+            Quote(out_, i < layout.memberNames.size() ? layout.memberNames[i] : std::string_view());
             if (layout.typed && i < layout.memberTypes.size()) Type(layout.memberTypes[i], "type");
             Key("value");
             Value(r.values[i], level + 1);
@@ -317,7 +319,7 @@ private:
         Key("values");
         out_ += '[';
         if (a.element.type == BinaryType::Primitive) {
-            std::vector<std::string> decimals;
+            std::vector<std::string_view> decimals;
             const std::vector<Primitive> elements = Decode(a.element.primitive, a.raw, decimals);
             for (size_t i = 0; i < elements.size(); ++i) {
                 if (i) out_ += ", ";

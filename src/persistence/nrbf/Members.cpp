@@ -72,7 +72,7 @@ std::string Describe(const MemberType& type) {
     std::string s = Name(type.type);
     if (type.type == BinaryType::Primitive || type.type == BinaryType::PrimitiveArray)
         s += std::string(" ") + Name(type.primitive);
-    if (type.type == BinaryType::SystemClass || type.type == BinaryType::Class) s += " " + type.className;
+    if (type.type == BinaryType::SystemClass || type.type == BinaryType::Class) s.append(" ").append(type.className);
     return s;
 }
 
@@ -128,7 +128,7 @@ Result<Members> Members::Root(const Document& doc) {
 }
 
 const Value* Members::Find(std::string_view name) const {
-    const std::vector<std::string>& names = Layout().memberNames;
+    const std::vector<std::string_view>& names = Layout().memberNames;
     const size_t n = std::min(names.size(), record_->values.size());
     for (size_t k = 0; k < n; ++k) {
         const size_t i = (next_ + k) % n;
@@ -194,7 +194,7 @@ Result<std::string> Members::String(std::string_view name, std::string fallback)
     if (!v || IsNull(*v)) return fallback;
     const Record* r = Target(*v);
     if (!r || r->type != RecordType::BinaryObjectString) return WrongType(name, *v, "a string");
-    return doc_->Text(*r);
+    return std::string(doc_->Text(*r));
 }
 
 Result<const ArrayPart*> Members::ArrayOf(std::string_view name, PrimitiveType type, size_t rank) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,6 +16,9 @@ namespace {
 bool IsObjectRecord(uint8_t code) { return (code >= 1 && code <= 7) || (code >= 15 && code <= 17); }
 
 std::string Num(int64_t v) { return std::to_string(v); }
+
+// Member names given room before they are read.
+constexpr size_t kNamesAhead = 256;
 
 // Which records a value slot accepts.
 enum class Slot { Member, Element, StringElement };
@@ -31,6 +35,7 @@ private:
         return false;
     }
     size_t Left() const { return n_ - pos_; }
+    std::string_view View(size_t at, size_t len) const { return {reinterpret_cast<const char*>(p_ + at), len}; }
     bool Need(size_t k) { return Left() >= k || Fail(pos_, "unexpected end of data"); }
     bool U8(uint8_t& v) {
         if (!Need(1)) return false;
@@ -44,11 +49,11 @@ private:
         return true;
     }
     bool Count(int32_t& v, const char* what);
-    bool String(std::string& out);
+    bool String(std::string_view& out);
     bool Char(uint64_t& codePoint);
     bool PrimitiveCode(PrimitiveType& type);
     bool ReadPrimitive(PrimitiveType type, Primitive& out);
-    bool RawElements(PrimitiveType type, int64_t count, std::string& raw);
+    bool RawElements(PrimitiveType type, int64_t count, std::string_view& raw);
     bool TypeInfo(MemberType& type, uint8_t code);
     bool Library();
     bool ObjectId(int32_t& id, bool mustBePositive);
@@ -67,6 +72,7 @@ private:
     std::unordered_set<int32_t> libraries_;
     std::unordered_map<int32_t, uint32_t> layoutById_;
     std::vector<std::pair<int32_t, size_t>> references_;  // (id, offset) in file order
+    size_t owed_ = 0;                                     // member values room was set aside for and not read yet
 };
 
 bool Parser::Count(int32_t& v, const char* what) {
@@ -77,7 +83,7 @@ bool Parser::Count(int32_t& v, const char* what) {
 }
 
 // Length-prefixed UTF-8: the length in 7-bit groups, low group first, at most 5 bytes.
-bool Parser::String(std::string& out) {
+bool Parser::String(std::string_view& out) {
     const size_t at = pos_;
     uint32_t len = 0;
     for (int i = 0;; ++i) {
@@ -92,7 +98,7 @@ bool Parser::String(std::string& out) {
         }
     }
     if (len > Left()) return Fail(at, "string of " + Num(len) + " bytes runs past the end");
-    out.assign(reinterpret_cast<const char*>(p_ + pos_), len);
+    out = View(pos_, len);
     pos_ += len;
     return true;
 }
@@ -161,7 +167,7 @@ bool Parser::ReadPrimitive(PrimitiveType type, Primitive& out) {
     return true;
 }
 
-bool Parser::RawElements(PrimitiveType type, int64_t count, std::string& raw) {
+bool Parser::RawElements(PrimitiveType type, int64_t count, std::string_view& raw) {
     const size_t at = pos_;
     const int size = WireSize(type);
     // Chars and Decimals take at least one byte each.
@@ -170,7 +176,7 @@ bool Parser::RawElements(PrimitiveType type, int64_t count, std::string& raw) {
         return Fail(at, "array of " + Num(count) + " " + Name(type) + " elements does not fit in the " +
                             Num(static_cast<int64_t>(Left())) + " bytes left");
     if (size > 0) {
-        raw.assign(reinterpret_cast<const char*>(p_ + pos_), static_cast<size_t>(least));
+        raw = View(pos_, static_cast<size_t>(least));
         if (type == PrimitiveType::Boolean) {
             for (size_t i = 0; i < raw.size(); ++i)
                 if (static_cast<uint8_t>(raw[i]) > 1)
@@ -182,7 +188,7 @@ bool Parser::RawElements(PrimitiveType type, int64_t count, std::string& raw) {
     Primitive element;
     for (int64_t i = 0; i < count; ++i)
         if (!ReadPrimitive(type, element)) return false;
-    raw.assign(reinterpret_cast<const char*>(p_ + at), pos_ - at);
+    raw = View(at, pos_ - at);
     return true;
 }
 
@@ -212,10 +218,10 @@ bool Parser::Library() {
     const size_t idAt = pos_;
     if (!I32(rec.id)) return false;
     if (rec.id <= 0) return Fail(idAt, "library id " + Num(rec.id) + " is not positive");
-    std::string name;
+    std::string_view name;
     if (!String(name)) return false;
     if (!libraries_.insert(rec.id).second) return Fail(idAt, "duplicate library id " + Num(rec.id));
-    doc_.AddText(std::move(rec), std::move(name));
+    doc_.AddText(std::move(rec), name);
     return true;
 }
 
@@ -241,17 +247,23 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         ClassLayout layout;
         layout.typed =
             type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
-        if (!ObjectId(rec.id, false) || !String(layout.name)) return false;
+        std::string_view name;
+        if (!ObjectId(rec.id, false) || !String(name)) return false;
+        layout.name = name;
         const size_t countAt = pos_;
         int32_t count;
         if (!Count(count, "member count")) return false;
         if (static_cast<size_t>(count) > Left())
             return Fail(countAt, "member count " + Num(count) + " does not fit in the bytes left");
-        // Names and types are kept as they are read, not as many as the count claims.
+        // Room for the names of a class of ordinary size is set aside at once, for more only
+        // as they are read: a claimed count costs nothing. Room for the types follows once
+        // the names have shown the count is real.
+        layout.memberNames.reserve(std::min<size_t>(static_cast<size_t>(count), kNamesAhead));
         for (int32_t i = 0; i < count; ++i)
             if (!String(layout.memberNames.emplace_back())) return false;
         if (layout.typed) {
             if (!Need(static_cast<size_t>(count))) return false;
+            layout.memberTypes.reserve(static_cast<size_t>(count));
             for (int32_t i = 0; i < count; ++i) {
                 const uint8_t code = p_[pos_ + static_cast<size_t>(i)];
                 if (code > 7) return Fail(pos_ + static_cast<size_t>(i), "unknown member type code " + Num(code));
@@ -272,9 +284,15 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         doc_.layouts.push_back(std::move(layout));
     }
     // Nested records may add layouts, so the layout is looked up again for each member.
-    // No room is set aside for the members a layout names: a repeated layout costs its
-    // stream a few bytes, and only the values actually read take memory.
+    // A repeated layout costs its stream a few bytes, so room for its members is set aside
+    // only while every member value the stream still owes, a byte each at least, fits in
+    // the bytes left; otherwise the values take memory only as they are read.
     const size_t count = doc_.layouts[rec.part].memberNames.size();
+    const bool reserved = owed_ + count <= Left();
+    if (reserved) {
+        rec.values.reserve(count);
+        owed_ += count;
+    }
     for (size_t i = 0; i < count; ++i) {
         const ClassLayout& layout = doc_.layouts[rec.part];
         Value& v = rec.values.emplace_back();
@@ -284,6 +302,7 @@ bool Parser::ClassRecord(int depth, RecordType type, Record& rec) {
         } else if (!ReadValue(depth, Slot::Member, 1, v)) {
             return false;
         }
+        if (reserved) --owed_;
     }
     return true;
 }
@@ -500,5 +519,12 @@ Result<Document> Parser::Run() {
 }  // namespace
 
 Result<Document> Read(std::string_view bytes) { return Parser(bytes).Run(); }
+
+Result<Document> Read(std::string&& bytes) {
+    auto stream = std::make_shared<const std::string>(std::move(bytes));
+    auto doc = Parser(*stream).Run();
+    if (doc) doc->stream = std::move(stream);
+    return doc;
+}
 
 }  // namespace nrbf

@@ -14,7 +14,7 @@ public:
     std::string Run() {
         size_t guess = 64;
         for (const Record& r : doc_.records) guess += 16 + r.values.size() * 5;
-        for (const std::string& text : doc_.texts) guess += text.size();
+        for (std::string_view text : doc_.texts) guess += text.size();
         for (const ArrayPart& a : doc_.arrays) guess += a.raw.size();
         out_.reserve(guess);
         U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
@@ -34,7 +34,7 @@ private:
         std::memcpy(b, &v, 4);
         out_.append(b, 4);
     }
-    void String(const std::string& s) {
+    void String(std::string_view s) {
         uint32_t len = static_cast<uint32_t>(s.size());
         while (len >= 0x80) {
             U8(static_cast<uint8_t>(len | 0x80));
@@ -45,7 +45,7 @@ private:
     }
     void Primitive(const nrbf::Primitive& p) {
         if (p.type == PrimitiveType::Decimal)
-            return String(p.bits < doc_.decimals.size() ? doc_.decimals[p.bits] : std::string());
+            return String(p.bits < doc_.decimals.size() ? doc_.decimals[p.bits] : std::string_view());
         if (p.type == PrimitiveType::Char) return Char(static_cast<uint32_t>(p.bits));
         char b[8];
         std::memcpy(b, &p.bits, 8);
@@ -130,7 +130,7 @@ private:
                 const ClassLayout& layout = doc_.LayoutOf(r);
                 String(layout.name);
                 I32(static_cast<int32_t>(layout.memberNames.size()));
-                for (const std::string& name : layout.memberNames) String(name);
+                for (std::string_view name : layout.memberNames) String(name);
                 if (r.type == RecordType::SystemClassWithMembersAndTypes ||
                     r.type == RecordType::ClassWithMembersAndTypes) {
                     for (const MemberType& t : layout.memberTypes) U8(static_cast<uint8_t>(t.type));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/Records.h"
@@ -82,7 +83,7 @@ nrbf::Result<nrbf::Document> Load(const std::string& file, uint64_t maxSize) {
     auto bytes = platform::ReadWholeFile(file);
     if (!bytes) return platform::Error{bytes.error()};
     if (bytes->size() > maxSize) return platform::Error{TooBig(bytes->size(), maxSize)};
-    return nrbf::Read(*bytes);
+    return nrbf::Read(std::move(*bytes));
 }
 
 int Dump(const std::string& file, uint64_t maxSize) {

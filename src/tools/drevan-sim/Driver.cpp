@@ -2,14 +2,6 @@
 
 #include "platform/Engine.h"
 
-namespace {
-void Index(platform::UiObject& o, std::unordered_map<std::string, platform::UiObject*>& index) {
-    auto [it, added] = index.emplace(o.name, &o);
-    if (!added) it->second = nullptr;
-    for (const auto& c : o.children()) Index(*c, index);
-}
-}  // namespace
-
 Driver::Driver(platform::Engine& engine) : engine_(engine), engineLeft_(engine.scenes.onSceneLeft) {
     engine_.scenes.onSceneLeft = [this] {
         if (engineLeft_) engineLeft_();
@@ -39,21 +31,15 @@ void Driver::Drag(platform::UiObject& item, platform::UiObject& target) {
     pointer_.Up(Root(), tx, ty);
 }
 
-void Driver::Refresh(platform::Scene& scene) {
+void Driver::Refresh() {
     if (indexedAt_ == scenesLeft_) return;
-    index_.clear();
     literals_.fill({});
-    Index(scene.root, index_);
     indexedAt_ = scenesLeft_;
 }
 
 platform::UiObject* Driver::Named(const std::string& name) {
     platform::Scene* scene = engine_.scenes.Current();
-    if (!scene) return nullptr;
-    Refresh(*scene);
-    auto it = index_.find(name);
-    if (it == index_.end()) return nullptr;
-    return it->second ? it->second : scene->Find(name);
+    return scene ? scene->Find(name) : nullptr;
 }
 
 platform::UiObject* Driver::Shown(const std::string& name) {
@@ -64,16 +50,16 @@ platform::UiObject* Driver::Shown(const std::string& name) {
 platform::UiObject* Driver::Named(const char* literal) {
     platform::Scene* scene = engine_.scenes.Current();
     if (!scene) return nullptr;
-    Refresh(*scene);
+    Refresh();
     const uint64_t hash = (reinterpret_cast<uintptr_t>(literal) >> 3) * 0x9E3779B97F4A7C15ull;
     for (size_t probe = 0; probe < literals_.size(); ++probe) {
         Literal& slot = literals_[((hash >> 56) + probe) & (literals_.size() - 1)];
         if (slot.name == literal) return slot.object;
         if (slot.name) continue;
-        auto named = index_.find(literal);
-        // A name used twice is searched for in the tree each time.
-        if (named != index_.end() && !named->second) return scene->Find(literal);
-        slot = {literal, named == index_.end() ? nullptr : named->second};
+        platform::UiObject* found = scene->Find(literal);
+        // A name used twice is looked up each time: which comes first may change.
+        if (found && !scene->root.Unique(literal)) return found;
+        slot = {literal, found};
         return slot.object;
     }
     return Named(std::string(literal));

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "platform/PointerInput.h"
 #include "platform/UiObject.h"
@@ -42,17 +41,13 @@ public:
 
 private:
     platform::UiObject& Root();
-    // Indexes the scene anew once it has been left.
-    void Refresh(platform::Scene& scene);
+    // Forgets the literals looked up once the scene has been left.
+    void Refresh();
 
     platform::Engine& engine_;
     platform::PointerInput pointer_;
     std::function<void()> engineLeft_;  // the engine's own step when a scene is left
     uint64_t scenesLeft_ = 0;
-    // Each name in the scene's tree to its object, built at the first look in a scene:
-    // objects change parents within a scene but are neither made nor destroyed. A name
-    // used twice maps to null and is searched for in the tree, first in tree order.
-    std::unordered_map<std::string, platform::UiObject*> index_;
     // The literals looked up, by their address, open addressing: the bot asks for a few
     // dozen names thousands of times a run.
     struct Literal {

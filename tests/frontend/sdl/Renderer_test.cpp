@@ -121,18 +121,26 @@ TEST(Renderer, TextColoursAreLiftedToReadOnTheirFill) {
     TTF_Quit();
 }
 
-// A picture drawn by the renderer matches SDL's own scaled, blended copy of it, pixel for
-// pixel, at the window's scale and at the headless one.
+// A picture drawn by the renderer matches SDL's own scaled, blended, tinted copy of it,
+// pixel for pixel, at the window's scale and at the headless one, with pixels opaque and
+// clear (the hero) and half clear (a titled monster).
 TEST(Renderer, PicturesLookAsTheScaledCopyWould) {
-    auto image = platform::ParseSprite(platform::SpriteText("hero"));
-    ASSERT_TRUE(image);
     struct Case {
+        const char* sprite;
         int outW, outH;
         SDL_FRect box;  // canvas units from the top left
+        platform::Color tint;
     };
-    const Case cases[] = {
-        {540, 960, {190, 175, 200, 300}}, {kCanvasW, kCanvasH, {505, 40, 30, 30}}, {540, 960, {101, 33, 77, 51}}};
+    const Case cases[] = {{"hero", 540, 960, {190, 175, 200, 300}, {255, 255, 255, 255}},
+                          {"hero", kCanvasW, kCanvasH, {505, 40, 30, 30}, {255, 255, 255, 255}},
+                          {"hero", 540, 960, {101, 33, 77, 51}, {255, 255, 255, 255}},
+                          {"hero", 540, 960, {190, 175, 200, 300}, {220, 215, 195, 255}},
+                          {"hero", 540, 960, {101, 33, 77, 51}, {43, 255, 0, 255}},
+                          {"hero", 540, 960, {190, 175, 200, 300}, {220, 215, 195, 128}},
+                          {"monster-0-titled", 540, 960, {190, 175, 240, 240}, {200, 90, 90, 255}}};
     for (const Case& c : cases) {
+        auto image = platform::ParseSprite(platform::SpriteText(c.sprite));
+        ASSERT_TRUE(image);
         Output mine(c.outW, c.outH), plain(c.outW, c.outH);
         UiObject root;
         root.rect = {0, 0, kCanvasW, kCanvasH};
@@ -140,7 +148,8 @@ TEST(Renderer, PicturesLookAsTheScaledCopyWould) {
         Box(root, "Backdrop", 0, 0, kCanvasW, kCanvasH).background = {20, 30, 40, 255};
         UiObject& hero = Box(root, "Hero", c.box.x + c.box.w / 2 - kCanvasW / 2.0f,
                              kCanvasH / 2.0f - c.box.y - c.box.h / 2, c.box.w, c.box.h);
-        hero.sprite = "hero";
+        hero.sprite = c.sprite;
+        hero.spriteColor = c.tint;
         sdlfront::Renderer renderer(mine.sdl, "");
         renderer.Draw(root, nullptr);
 
@@ -151,14 +160,54 @@ TEST(Renderer, PicturesLookAsTheScaledCopyWould) {
         SDL_UpdateTexture(t, nullptr, image->pixels.data(), image->width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(t, c.tint.a);
         SDL_RenderCopyF(plain.sdl, t, nullptr, &c.box);
         SDL_DestroyTexture(t);
 
         int differing = 0;
         for (int y = 0; y < c.outH; ++y)
             for (int x = 0; x < c.outW; ++x) differing += mine.At(x, y) != plain.At(x, y);
-        EXPECT_EQ(differing, 0) << "output " << c.outW << " box " << c.box.x << "," << c.box.y << " " << c.box.w << "x"
-                                << c.box.h;
+        EXPECT_EQ(differing, 0) << c.sprite << " tint " << int{c.tint.r} << " output " << c.outW << " box " << c.box.x
+                                << "," << c.box.y << " " << c.box.w << "x" << c.box.h;
+    }
+}
+
+// A fill is drawn only where its opaque children leave it showing; the picture is the one
+// the whole fill under them gives, at any scale, with boxes off the output's pixel grid.
+TEST(Renderer, AFillUnderOpaqueChildrenLooksAsTheWholeFillWould) {
+    auto build = [](UiObject& root, bool fillUnder) {
+        root.rect = {0, 0, kCanvasW, kCanvasH};
+        const platform::Color backdrop{30, 20, 40, 255};
+        if (fillUnder) Box(root, "Under", 0, 0, kCanvasW, kCanvasH).background = backdrop;
+        UiObject& panel = Box(root, "Panel", 0, 0, kCanvasW, kCanvasH);
+        if (!fillUnder) panel.background = backdrop;
+        Box(panel, "Bar", 0, 905.3f, 1080, 110.7f).background = {22, 20, 28, 255};
+        UiObject& view = Box(panel, "View", 0.3f, 655.6f, 1080, 380.2f);
+        Box(view, "Wall", 0, 0, 1080, 380.2f).sprite = "dungeon-bg-0";
+        UiObject& hero = Box(view, "Hero", -250, -20, 200, 300);
+        hero.sprite = "hero";
+        hero.spriteColor = {220, 215, 195, 255};
+        UiObject& button = Box(panel, "Button", -250.5f, 75.25f, 440.3f, 100.1f);
+        button.background = {52, 44, 70, 255};
+        button.frame = "frame-button";
+        Box(panel, "Veil", 100, -300, 333, 333).background = {0, 0, 200, 128};
+        Box(panel, "Faded", -300, -300, 123, 77).background = {0, 200, 0, 255};
+        panel.children().back()->groupAlpha = 0.5f;
+        Box(panel, "Log", 0.4f, -530.6f, 1079, 570.3f).background = {24, 22, 30, 255};
+        Box(panel, "Edge", 539, -900, 40, 40).background = {200, 200, 0, 255};
+    };
+    for (auto [w, h] : {std::pair{540, 960}, {kCanvasW, kCanvasH}, {377, 701}, {1000, 1000}}) {
+        Output skipped(w, h), whole(w, h);
+        UiObject over, under;
+        build(over, false);
+        build(under, true);
+        sdlfront::Renderer(skipped.sdl, "").Draw(over, nullptr);
+        sdlfront::Renderer(whole.sdl, "").Draw(under, nullptr);
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) differing += skipped.At(x, y) != whole.At(x, y);
+        EXPECT_EQ(differing, 0) << "output " << w << "x" << h;
     }
 }
 
@@ -199,7 +248,9 @@ TEST(RememberedFont, KeptWhileItsFileIsThere) {
     std::filesystem::remove(font);
     const std::string found = sdlfront::RememberedFont(prefs);
     EXPECT_NE(found, font) << "a font that went away is looked up again";
-    EXPECT_EQ(found, sdlfront::FindDefaultFont());
+    // The distribution's own place first; fontconfig's answer where there is nothing there.
+    const bool known = std::filesystem::is_regular_file(sdlfront::kKnownFontPath);
+    EXPECT_EQ(found, known ? std::string(sdlfront::kKnownFontPath) : sdlfront::FindDefaultFont());
     if (!found.empty()) {
         EXPECT_EQ(prefs.GetString(sdlfront::kFontKey), found) << "and kept for the next launch";
     }

@@ -16,7 +16,7 @@ using P = PrimitiveType;
 using A = ArrayShape;
 
 Document ReadOrFail(const std::string& bytes) {
-    auto doc = Read(bytes);
+    auto doc = Read(std::string(bytes));
     EXPECT_TRUE(doc.ok()) << doc.error();
     return doc ? std::move(*doc) : Document{};
 }

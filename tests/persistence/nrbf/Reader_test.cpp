@@ -9,6 +9,7 @@
 #include <bit>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "persistence/nrbf/Bytes.h"
 #include "persistence/nrbf/Samples.h"
@@ -68,7 +69,7 @@ std::vector<PrimitiveCase> PrimitiveCases() {
 
 // Reads a stream that must be valid and must come back byte for byte.
 Document ReadValid(const std::string& bytes) {
-    auto doc = Read(bytes);
+    auto doc = Read(std::string(bytes));
     EXPECT_TRUE(doc.ok()) << doc.error();
     if (!doc) return {};
     EXPECT_EQ(Write(*doc), bytes) << "the document does not write back as it was read";
@@ -512,6 +513,23 @@ TEST(NrbfReader, WriterMadeDocumentsReadAndWriteBack) {
         const std::string bytes = Write(made);
         ReadValid(bytes);
     }
+}
+
+// The document's names and strings point into the stream: one read from a string that dies
+// with the call must keep the string, and a copy of it must still read after the original is gone.
+TEST(NrbfReader, ADocumentReadFromAStringItIsHandedKeepsTheBytes) {
+    auto read = [] {
+        std::string bytes = Bytes{}.Header().String(1, "a string too long for any small-string buffer").End().s;
+        return Read(std::move(bytes));
+    };
+    auto doc = read();
+    ASSERT_TRUE(doc.ok()) << doc.error();
+    std::optional<Document> copy = *doc;
+    doc = Read(std::string(Bytes{}.Header().String(1, "another string, just as long as the first").End().s));
+    ASSERT_TRUE(doc.ok()) << doc.error();
+    EXPECT_EQ(copy->Text(*copy->Root()), "a string too long for any small-string buffer");
+    EXPECT_EQ(doc->Text(*doc->Root()), "another string, just as long as the first");
+    EXPECT_EQ(Write(*copy), Bytes{}.Header().String(1, "a string too long for any small-string buffer").End().s);
 }
 
 struct BadCase {
