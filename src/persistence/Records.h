@@ -82,10 +82,11 @@ nrbf::Result<bool> Take(const nrbf::Members& m, std::string_view name, Slot into
 template <class Value>
 void NoteUnknownMembers(const nrbf::Members& m, const Table<Value>& table, std::string_view file,
                         std::vector<std::string>& notes) {
-    for (const std::string& name : m.Layout().memberNames) {
+    for (std::string_view name : m.Layout().memberNames) {
         bool known = false;
         for (const Member<Value>& member : table.members) known = known || member.name == name;
-        if (!known) notes.push_back(std::string(file) + ": member \"" + name + "\" is not the game's; left out");
+        if (!known)
+            notes.push_back(std::string(file) + ": member \"" + std::string(name) + "\" is not the game's; left out");
     }
 }
 // Adds a member with the value of its place to a record being built.
