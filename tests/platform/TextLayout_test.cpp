@@ -34,7 +34,9 @@ TEST(ScaledTextSize, GrowsAsFarAsTheBoxHolds) {
         });
         EXPECT_EQ(drawn, c.drawn);
         // Only a larger text is measured; a handful of tries at most.
-        if (c.textScale <= 1) EXPECT_TRUE(tried.empty());
+        if (c.textScale <= 1) {
+            EXPECT_TRUE(tried.empty());
+        }
         EXPECT_LE(tried.size(), 8u);
     }
 }

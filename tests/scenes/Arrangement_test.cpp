@@ -85,7 +85,9 @@ TEST(CanvasFor, EveryScaleStepMakesTheTextLargerInEveryWindow) {
             // A text's height in points: the canvas is drawn at the window's size.
             const float points = c.textScale * std::min(w / c.w, h / c.h);
             EXPECT_GT(points, before * 1.05f) << percent;
-            if (percent == 100) EXPECT_EQ(c.textScale, 1) << "100 % leaves the text as laid out";
+            if (percent == 100) {
+                EXPECT_EQ(c.textScale, 1) << "100 % leaves the text as laid out";
+            }
             before = points;
         }
     }

@@ -63,7 +63,9 @@ void ExpectReadable(platform::Scene& scene) {
         EXPECT_GE(s.size * PxPerUnit(360, 640), kLeastCssPx);
         const auto place = landscapeH.find(screen);
         const float h = place == landscapeH.end() ? scenes::kLandscapeShortH : place->second;
-        if (h == scenes::kLandscapeShortH) EXPECT_GE(s.size * PxPerUnit(640, 360, h), kLeastCssPxOnItsSide);
+        if (h == scenes::kLandscapeShortH) {
+            EXPECT_GE(s.size * PxPerUnit(640, 360, h), kLeastCssPxOnItsSide);
+        }
     }
 }
 
