@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -89,6 +90,11 @@ struct Filler {
     void operator()(float* p) { *p = v.Single(); }
     void operator()(bool* p) { *p = v.Boolean(); }
     void operator()(std::string* p) { *p = v.String(); }
+    // Another writer may leave a string null.
+    void operator()(std::optional<std::string>* p) {
+        if (v.Byte() % 8 == 0) p->reset();
+        else *p = v.String();
+    }
     template <class T>
     void operator()(std::span<T> s) {
         for (T& e : s) (*this)(&e);
