@@ -1,6 +1,7 @@
 #pragma once
 // The run controller: the round timer and its walking steps, the way taken, fights,
-// encounters, floors and the player log. The only component with a frame step.
+// encounters, floors and the player log. The only one of the rules' components with a frame
+// step; the screen's own views and motions have theirs.
 #include <array>
 #include <cstdint>
 #include <functional>
