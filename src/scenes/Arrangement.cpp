@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
+#include <string>
 
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
@@ -14,6 +16,11 @@ namespace {
 
 constexpr const char* kScaleKey = "uiScale";
 constexpr float kUnitsPerPoint = 1.5f;
+// How far a landscape window taller than the strip spreads the screen's blocks apart: a 16:9
+// one is filled, a nearly square one keeps them close enough to read as one screen.
+constexpr float kMostSpread = 1.25f;
+// Below a folded panel's title row, where its right column starts.
+constexpr float kTitleBand = 125;
 
 int Snapped(int percent) {
     const int clamped = std::clamp(percent, UiScale::kLowest, UiScale::kHighest);
@@ -25,6 +32,19 @@ void Collect(platform::UiObject& o, std::vector<platform::UiObject*>& covers) {
         const platform::Rect& r = child->rect;
         if (r.x == 0 && r.y == 0 && r.w == kPortraitW && r.h == kPortraitH) covers.push_back(child.get());
     }
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A child's place in the folded panel `place`, from its place in the portrait panel `panel`.
+platform::Rect Folded(const platform::UiObject& child, const platform::Rect& panel, const Place& place) {
+    const platform::Rect& c = child.rect;
+    const platform::Rect& box = place.rect;
+    if (EndsWith(child.name, "Close")) return {box.w / 2 - c.w / 2 - 15, box.h / 2 - c.h / 2 - 15, c.w, c.h};
+    if (c.y >= *place.fold) return {c.x - box.w / 4, c.y + box.h / 2 - panel.h / 2, c.w, c.h};
+    return {c.x + box.w / 4, c.y - *place.fold + box.h / 2 - kTitleBand, c.w, c.h};
 }
 
 }  // namespace
@@ -56,6 +76,14 @@ Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscape
         return std::max({1.0f, needW / (windowW * units), needH / (windowH * units)});
     };
     const int percent = Snapped(scalePercent);
+    if (c.landscape) {
+        // A window on its side is filled by the screen, at any size: the scale goes to the text.
+        const float fit = std::max(needW / windowW, needH / windowH);
+        c.w = std::max(needW, std::round(windowW * fit));
+        c.h = std::max(needH, std::round(windowH * fit));
+        c.textScale = static_cast<float>(percent) / 100.0f;
+        return c;
+    }
     const float units = kUnitsPerPoint * 100.0f / static_cast<float>(percent);
     const float w = windowW * units, h = windowH * units;
     c.w = std::max(needW, std::round(w * grow(percent)));
@@ -65,26 +93,45 @@ Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscape
 }
 
 Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
-    for (const Place& place : LandscapeLayout(scene.Name())) {
+    const std::span<const Place> places = LandscapeLayout(scene.Name());
+    auto placed = [places](const std::string& name) {
+        return std::ranges::any_of(places, [&name](const Place& p) { return p.name == name; });
+    };
+    for (const Place& place : places) {
         // The dev panel's objects are there only in a dev game.
         platform::UiObject* o = root_.Find(place.name);
         if (!o) continue;
         portrait_.emplace_back(o, o->rect);
         landscape_.emplace_back(o, place.rect);
+        if (!place.fold) continue;
+        for (const auto& child : o->children()) {
+            if (placed(child->name)) continue;
+            portrait_.emplace_back(child.get(), child->rect);
+            landscape_.emplace_back(child.get(), Folded(*child, o->rect, place));
+        }
     }
     Collect(root_, covers_);
 }
 
 float Arrangement::LandscapeHeight() const {
     float h = kLandscapeShortH;
-    for (const auto& [o, rect] : landscape_)
-        if (o->ActiveInHierarchy()) h = std::max(h, 2 * std::abs(rect.y) + rect.h);
+    for (const auto& [o, rect] : landscape_) {
+        // Places inside a panel are counted in their panel's.
+        const bool onScreen = o->parent() == &root_ || std::ranges::count(covers_, o->parent()) > 0;
+        if (onScreen && o->ActiveInHierarchy()) h = std::max(h, 2 * std::abs(rect.y) + rect.h);
+    }
     return h;
 }
 
 void Arrangement::Apply(const Canvas& canvas) {
     root_.rect = {0, 0, canvas.w, canvas.h};
     for (auto& [o, rect] : canvas.landscape ? landscape_ : portrait_) o->rect = rect;
+    if (canvas.landscape) {
+        // The screen's blocks spread over a taller window in proportion to their height.
+        const float spread = std::clamp(canvas.h / kLandscapeShortH, 1.0f, kMostSpread);
+        for (auto& [o, rect] : landscape_)
+            if (o->parent() == &root_) o->rect.y = rect.y * spread;
+    }
     for (platform::UiObject* o : covers_) o->rect = {0, 0, canvas.w, canvas.h};
 }
 
