@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -19,8 +20,9 @@ constexpr float kUnitsPerPoint = 1.5f;
 // How far a landscape window taller than the strip spreads the screen's blocks apart: a 16:9
 // one is filled, a nearly square one keeps them close enough to read as one screen.
 constexpr float kMostSpread = 1.25f;
-// Below a folded panel's title row, where its right column starts.
+// A folded panel's title row, from its top, and what its columns keep clear of its edges.
 constexpr float kTitleBand = 125;
+constexpr float kMargin = 15;
 
 int Snapped(int percent) {
     const int clamped = std::clamp(percent, UiScale::kLowest, UiScale::kHighest);
@@ -38,13 +40,43 @@ bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// A child's place in the folded panel `place`, from its place in the portrait panel `panel`.
-platform::Rect Folded(const platform::UiObject& child, const platform::Rect& panel, const Place& place) {
-    const platform::Rect& c = child.rect;
+// The folded places of the children of `panel` (in its portrait place) that the layout does not
+// place itself. The right column starts level with the left one's first row under the title,
+// as far as it stays clear of the title's row and inside the box.
+std::vector<std::pair<platform::UiObject*, platform::Rect>> Folded(
+    platform::UiObject& panel, const Place& place, const std::function<bool(const std::string&)>& placed) {
     const platform::Rect& box = place.rect;
-    if (EndsWith(child.name, "Close")) return {box.w / 2 - c.w / 2 - 15, box.h / 2 - c.h / 2 - 15, c.w, c.h};
-    if (c.y >= *place.fold) return {c.x - box.w / 4, c.y + box.h / 2 - panel.h / 2, c.w, c.h};
-    return {c.x + box.w / 4, c.y - *place.fold + box.h / 2 - kTitleBand, c.w, c.h};
+    const float leftShift = box.h / 2 - panel.rect.h / 2;
+    const float titleRow = panel.rect.h / 2 - kTitleBand;
+    float leftBody = -1e9f, rightTop = -1e9f, rightBottom = 1e9f;
+    std::vector<platform::UiObject*> folded;
+    for (const auto& child : panel.children()) {
+        if (placed(child->name) || EndsWith(child->name, "Close")) continue;
+        folded.push_back(child.get());
+        const platform::Rect& c = child->rect;
+        if (c.y < *place.fold) {
+            rightTop = std::max(rightTop, c.y + c.h / 2);
+            rightBottom = std::min(rightBottom, c.y - c.h / 2);
+        } else if (c.y + c.h / 2 < titleRow) {
+            leftBody = std::max(leftBody, c.y + c.h / 2 + leftShift);
+        }
+    }
+    if (leftBody == -1e9f) leftBody = titleRow + leftShift;
+    const float rightShift =
+        std::min(std::max(leftBody - rightTop, -box.h / 2 + kMargin - rightBottom), box.h / 2 - kTitleBand - rightTop);
+    std::vector<std::pair<platform::UiObject*, platform::Rect>> places;
+    for (const auto& child : panel.children()) {
+        const platform::Rect& c = child->rect;
+        if (EndsWith(child->name, "Close") && !placed(child->name))
+            places.emplace_back(child.get(),
+                                platform::Rect{box.w / 2 - c.w / 2 - kMargin, box.h / 2 - c.h / 2 - kMargin, c.w, c.h});
+    }
+    for (platform::UiObject* child : folded) {
+        const platform::Rect& c = child->rect;
+        if (c.y >= *place.fold) places.emplace_back(child, platform::Rect{c.x - box.w / 4, c.y + leftShift, c.w, c.h});
+        else places.emplace_back(child, platform::Rect{c.x + box.w / 4, c.y + rightShift, c.w, c.h});
+    }
+    return places;
 }
 
 }  // namespace
@@ -104,10 +136,9 @@ Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
         portrait_.emplace_back(o, o->rect);
         landscape_.emplace_back(o, place.rect);
         if (!place.fold) continue;
-        for (const auto& child : o->children()) {
-            if (placed(child->name)) continue;
-            portrait_.emplace_back(child.get(), child->rect);
-            landscape_.emplace_back(child.get(), Folded(*child, o->rect, place));
+        for (const auto& [child, rect] : Folded(*o, place, placed)) {
+            portrait_.emplace_back(child, child->rect);
+            landscape_.emplace_back(child, rect);
         }
     }
     Collect(root_, covers_);

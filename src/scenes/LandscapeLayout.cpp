@@ -5,10 +5,10 @@ namespace scenes {
 namespace {
 
 // The portrait panels' box, centred: it fits the landscape canvas's full height, which the
-// canvas takes while one is open. Panels whose portrait page is one tall block keep it.
+// canvas takes while one is open. Panels with a block as tall as a column keep it.
 constexpr platform::Rect kPanel{0, 0, 1040, 1500};
 // The others fold their page into two columns that keep to the strip of kLandscapeShortH.
-constexpr platform::Rect kWide{0, 0, 2080, 940};
+constexpr platform::Rect kWide{0, 0, 2080, 960};
 // Four rows of settings need less.
 constexpr platform::Rect kSettings{0, 0, 2080, 700};
 
@@ -45,10 +45,8 @@ const Place kGame[] = {
     {"AbilityPanel", kWide, -150},
     {"InfoPanel", kPanel},
     {"EvolutionPanel", kPanel},
-    // The picture on the left with the page buttons under it, the page on the right.
-    {"NotesPanel", kWide, 300},
-    {"NotesPrev", {-770, -300, 240, 110}},
-    {"NotesNext", {-270, -300, 240, 110}},
+    // A note's page is as tall as a column.
+    {"NotesPanel", kPanel},
     {"SettingsPanel", kSettings, 170},
     {"HelpPanel", kWide, -100},
     {"CardGamePanel", kPanel},
@@ -83,8 +81,8 @@ const Place kMenu[] = {
     // The best runs on the left, the last ones on the right; a run's record over both.
     {"HallOfFamePanel", kWide, -20},
     {"HallOfFameRecord", kWide},
-    {"HallOfFameRecordTitle", {0, 400, 860, 90}},
-    {"HallOfFameRecordClose", {970, 400, 110, 110}},
+    {"HallOfFameRecordTitle", {0, 410, 860, 90}},
+    {"HallOfFameRecordClose", {970, 410, 110, 110}},
     {"HallOfFameRecordText", {0, -60, 940, 820}},
     {"HelpButton", {110, -278, 100, 100}},
 };

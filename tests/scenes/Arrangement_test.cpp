@@ -245,6 +245,8 @@ void ExpectPanelsKeepToTheFrame(Harness& h, scenes::WindowLayout& layout,
             layout.Update(c);
             platform::UiObject& panel = h.Object(shown.back());
             EXPECT_EQ(OutsideOf(panel, frame), "");
+            for (const auto& child : panel.children())
+                EXPECT_EQ(OutsideOf(*child, testing_support::WorldBox(panel)), "") << "in its panel";
             EXPECT_EQ(OutsideOf(panel, testing_support::CanvasBox(root)), "");
             for (const scenes::Place& place : scenes::LandscapeLayout(h.Scene().Name()))
                 if (place.fold && place.name == panel.name) EXPECT_EQ(AcrossTheFold(panel), "");
@@ -269,7 +271,6 @@ TEST_F(Arrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {
                                     {"ShopPanel"},
                                     {"CharacterPanel", "SkillsPanel"},
                                     {"CharacterPanel", "AbilityPanel"},
-                                    {"NotesPanel"},
                                     {"SettingsPanel"},
                                     {"HelpPanel"},
                                     {"TutorialPanel", "TutorialBox"},
