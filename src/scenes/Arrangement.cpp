@@ -135,6 +135,14 @@ Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
         if (!o) continue;
         portrait_.emplace_back(o, o->rect);
         landscape_.emplace_back(o, place.rect);
+        if (place.squeeze != 1) {
+            for (const auto& child : o->children()) {
+                const platform::Rect& c = child->rect;
+                const float h = c.w <= kLine ? (c.h - c.w) * place.squeeze + c.w : c.h;
+                portrait_.emplace_back(child.get(), c);
+                landscape_.emplace_back(child.get(), platform::Rect{c.x, c.y * place.squeeze, c.w, h});
+            }
+        }
         if (!place.fold) continue;
         for (const auto& [child, rect] : Folded(*o, place, placed)) {
             portrait_.emplace_back(child, child->rect);

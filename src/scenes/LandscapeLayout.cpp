@@ -44,7 +44,15 @@ const Place kGame[] = {
     {"SkillsPanel", kWide, -150},
     {"AbilityPanel", kWide, -150},
     {"InfoPanel", kPanel},
-    {"EvolutionPanel", kPanel},
+    // The tree on the left, drawn closer together; the description of a node beside it.
+    {"EvolutionPanel", kWide},
+    {"EvolutionTitle", {-800, 410, 440, 90}},
+    {"EvoInfoButton", {-350, 410, 210, 90}},
+    {"EvoRefusal", {520, 410, 780, 90}},
+    {"EvolutionClose", {970, 410, 110, 110}},
+    {"EvoTree", {-520, -40, 1040, 880}, {}, 0.6f},
+    {"EvoDescription", {520, -45, 960, 800}},
+    {"EvoDescriptionText", {0, 0, 920, 760}},
     // A note's page is as tall as a column.
     {"NotesPanel", kPanel},
     {"SettingsPanel", kSettings, 170},

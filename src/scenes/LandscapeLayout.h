@@ -17,7 +17,13 @@ struct Place {
     // portrait fill the left column from the top, the rest the right one below the title's
     // row; a "...Close" goes to the top right corner. Children with places of their own keep them.
     std::optional<float> fold{};
+    // A tree drawn upright closer together: its children's centres by this factor, and its
+    // lines (children no wider than kLine) shortened with them; the rest keep their size.
+    float squeeze = 1;
 };
+
+// How thin the lines between a tree's nodes are.
+constexpr float kLine = 4;
 
 // The places of the scene of that name ("Game", "Menu"); none for another scene.
 std::span<const Place> LandscapeLayout(const std::string& sceneName);

@@ -192,22 +192,22 @@ TEST_F(Arrangement, AWindowOnItsSideIsFilledAndATallPanelGetsTheHeightItNeeds) {
         EXPECT_GE((used.top - used.bottom) / strip.h, 0.9f);
         EXPECT_TRUE(testing_support::Inside(used, testing_support::CanvasBox(root)));
 
-        // The tree does not fold: the canvas grows while it is open, and shrinks back.
-        ASSERT_TRUE(h.Press("EvolutionButton"));
+        // The information's pages are as tall as the portrait box: the canvas grows while
+        // they are open, and shrinks back.
+        h.Object("InfoPanel").activeSelf = true;
         const Canvas tall = arrange();
         EXPECT_GT(tall.h, strip.h);
         EXPECT_TRUE(testing_support::Inside(Used(root), testing_support::CanvasBox(root)));
-        platform::PointerInput input;
-        input.Escape(root);
+        h.Object("InfoPanel").activeSelf = false;
         EXPECT_EQ(arrange(), strip);
     }
 }
 
 namespace {
 
-// Whether each of the object's shown descendants lies inside `frame`; the first that does not is named.
+// Whether the object and each of its descendants, shown or not, lie inside `frame`; the first
+// that does not is named.
 std::string OutsideOf(const platform::UiObject& o, const testing_support::Box& frame) {
-    if (!o.activeSelf) return {};
     if (!testing_support::Inside(testing_support::WorldBox(o), frame)) return o.name;
     for (const auto& child : o.children())
         if (std::string out = OutsideOf(*child, frame); !out.empty()) return out;
@@ -273,6 +273,8 @@ TEST_F(Arrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {
                                     {"CharacterPanel", "AbilityPanel"},
                                     {"SettingsPanel"},
                                     {"HelpPanel"},
+                                    {"EvolutionPanel"},
+                                    {"EvolutionPanel", "EvoDescription"},
                                     {"TutorialPanel", "TutorialBox"},
                                     {"PausePanel", "PauseBox"},
                                     {"DPanel", "DeathBox"}});
