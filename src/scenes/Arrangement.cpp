@@ -48,33 +48,31 @@ std::vector<std::pair<platform::UiObject*, platform::Rect>> Folded(
     const platform::Rect& box = place.rect;
     const float leftShift = box.h / 2 - panel.rect.h / 2;
     const float titleRow = panel.rect.h / 2 - kTitleBand;
-    float leftBody = -1e9f, rightTop = -1e9f, rightBottom = 1e9f;
-    std::vector<platform::UiObject*> folded;
+    bool leftHasBody = false;
+    float leftBody = titleRow + leftShift, rightTop = -1e9f, rightBottom = 1e9f;
     for (const auto& child : panel.children()) {
-        if (placed(child->name) || EndsWith(child->name, "Close")) continue;
-        folded.push_back(child.get());
         const platform::Rect& c = child->rect;
+        if (placed(child->name) || EndsWith(child->name, "Close")) continue;
         if (c.y < *place.fold) {
             rightTop = std::max(rightTop, c.y + c.h / 2);
             rightBottom = std::min(rightBottom, c.y - c.h / 2);
         } else if (c.y + c.h / 2 < titleRow) {
-            leftBody = std::max(leftBody, c.y + c.h / 2 + leftShift);
+            leftBody = leftHasBody ? std::max(leftBody, c.y + c.h / 2 + leftShift) : c.y + c.h / 2 + leftShift;
+            leftHasBody = true;
         }
     }
-    if (leftBody == -1e9f) leftBody = titleRow + leftShift;
     const float rightShift =
         std::min(std::max(leftBody - rightTop, -box.h / 2 + kMargin - rightBottom), box.h / 2 - kTitleBand - rightTop);
     std::vector<std::pair<platform::UiObject*, platform::Rect>> places;
     for (const auto& child : panel.children()) {
         const platform::Rect& c = child->rect;
-        if (EndsWith(child->name, "Close") && !placed(child->name))
+        if (placed(child->name)) continue;
+        if (EndsWith(child->name, "Close"))
             places.emplace_back(child.get(),
                                 platform::Rect{box.w / 2 - c.w / 2 - kMargin, box.h / 2 - c.h / 2 - kMargin, c.w, c.h});
-    }
-    for (platform::UiObject* child : folded) {
-        const platform::Rect& c = child->rect;
-        if (c.y >= *place.fold) places.emplace_back(child, platform::Rect{c.x - box.w / 4, c.y + leftShift, c.w, c.h});
-        else places.emplace_back(child, platform::Rect{c.x + box.w / 4, c.y + rightShift, c.w, c.h});
+        else if (c.y >= *place.fold)
+            places.emplace_back(child.get(), platform::Rect{c.x - box.w / 4, c.y + leftShift, c.w, c.h});
+        else places.emplace_back(child.get(), platform::Rect{c.x + box.w / 4, c.y + rightShift, c.w, c.h});
     }
     return places;
 }
