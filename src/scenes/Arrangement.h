@@ -40,11 +40,12 @@ struct UiScale {
     void Write(platform::Preferences& prefs) const;
 };
 
-// The canvas for a window of that size in points. At 100 % a point shows 1.5 canvas units, so
-// that a window of about 1040 points' height holds the landscape screen; a larger scale shows
-// fewer, so everything looks bigger, but never fewer than the arrangement needs: the canvas
-// then grows, in the window's shape, until the screen fits, and the text takes the rest of the
-// scale, measured from where 100 % stands in that window.
+// The canvas for a window of that size in points. Upright, at 100 % a point shows 1.5 canvas
+// units; a larger scale shows fewer, so everything looks bigger, but never fewer than the
+// arrangement needs: the canvas then grows, in the window's shape, until the screen fits, and
+// the text takes the rest of the scale, measured from where 100 % stands in that window.
+// On its side the canvas is the least that holds the landscape screen in the window's shape,
+// so the screen fills the window, and the scale goes to the text alone.
 // `landscapeH`: the height the landscape screen needs for what it shows (Arrangement::LandscapeHeight).
 Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscapeH = kLandscapeH);
 

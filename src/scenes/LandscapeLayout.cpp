@@ -5,8 +5,12 @@ namespace scenes {
 namespace {
 
 // The portrait panels' box, centred: it fits the landscape canvas's full height, which the
-// canvas takes while one is open. The rest keeps to the strip of kLandscapeShortH.
+// canvas takes while one is open. Panels with a block as tall as a column keep it.
 constexpr platform::Rect kPanel{0, 0, 1040, 1500};
+// The others fold their page into two columns that keep to the strip of kLandscapeShortH.
+constexpr platform::Rect kWide{0, 0, 2080, 960};
+// Four rows of settings need less.
+constexpr platform::Rect kSettings{0, 0, 2080, 700};
 
 // clang-format off
 // Left: the dungeon view over the log. Right: the top bar, the timer, the fight information,
@@ -22,22 +26,37 @@ const Place kGame[] = {
     {"ChoiceArea", {540, -113, 1080, 440}},
     {"PanelButtons", {540, -421, 1080, 176}},
     // Within the dungeon view, as in portrait.
-    {"DevButton", {-85, 140, 110, 80}},
+    // Both stay inside the view however far a taller window spreads the blocks.
+    {"DevButton", {-85, 180, 110, 80}},
     // The pause button keeps its corner of the dungeon view.
-    {"PauseButton", {-1030, 425, 80, 80}},
+    {"PauseButton", {-1030, 410, 80, 80}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
-    {"TutorialBox", {-540, -250, 1040, 700}},
+    {"TutorialBox", {-540, -155, 1040, 700}},
+    {"DeathBox", {0, 0, 1000, 840}},
     {"SaveNotice", {0, 450, 1080, 120}},
     // Left of the panels' box, over the dungeon view.
     {"PausedNotice", {-800, 290, 520, 110}},
-    {"InventoryPanel", kPanel},
-    {"ShopPanel", kPanel},
-    {"CharacterPanel", kPanel},
+    // Slots on the left; the description and the drop targets on the right.
+    {"InventoryPanel", kWide, -100},
+    {"ShopPanel", kWide, 170},
+    {"CharacterPanel", kWide, 0},
+    // Windows on the left, the description of the one pressed on the right.
+    {"SkillsPanel", kWide, -150},
+    {"AbilityPanel", kWide, -150},
     {"InfoPanel", kPanel},
-    {"EvolutionPanel", kPanel},
+    // The tree on the left, drawn closer together; the description of a node beside it.
+    {"EvolutionPanel", kWide},
+    {"EvolutionTitle", {-800, 410, 440, 90}},
+    {"EvoInfoButton", {-350, 410, 210, 90}},
+    {"EvoRefusal", {520, 410, 780, 90}},
+    {"EvolutionClose", {970, 410, 110, 110}},
+    {"EvoTree", {-520, -40, 1040, 880}, {}, 0.6f},
+    {"EvoDescription", {520, -45, 960, 800}},
+    {"EvoDescriptionText", {0, 0, 920, 760}},
+    // A note's page is as tall as a column.
     {"NotesPanel", kPanel},
-    {"SettingsPanel", kPanel},
-    {"HelpPanel", kPanel},
+    {"SettingsPanel", kSettings, 170},
+    {"HelpPanel", kWide, -100},
     {"CardGamePanel", kPanel},
     {"DevPanel", kPanel},
 };
@@ -65,9 +84,14 @@ const Place kMenu[] = {
     {"ChatButton", {268, -448, 130, 130}},
     {"HallOfFameButton", {950, -448, 120, 120}},
     {"SaveNotice", {0, 450, 1080, 120}},
-    {"SettingsPanel", kPanel},
-    {"HelpPanel", kPanel},
-    {"HallOfFamePanel", kPanel},
+    {"SettingsPanel", kSettings, 170},
+    {"HelpPanel", kWide, -100},
+    // The best runs on the left, the last ones on the right; a run's record over both.
+    {"HallOfFamePanel", kWide, -20},
+    {"HallOfFameRecord", kWide},
+    {"HallOfFameRecordTitle", {0, 410, 860, 90}},
+    {"HallOfFameRecordClose", {970, 410, 110, 110}},
+    {"HallOfFameRecordText", {0, -60, 940, 820}},
     {"HelpButton", {110, -278, 100, 100}},
 };
 // clang-format on

@@ -1,7 +1,8 @@
 #pragma once
 // Where the objects of a scene lie in a window wider than tall: the portrait screen's blocks
-// set side by side on a canvas of 2160 x 1560, by name, over the objects the portrait tables
+// set side by side on a strip of 2160 x 1040, by name, over the objects the portrait tables
 // built. Whatever is not named keeps its portrait place below its parent.
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,7 +13,17 @@ namespace scenes {
 struct Place {
     std::string name;
     platform::Rect rect;
+    // A panel laid out in two columns: its children that stand at or above this height in
+    // portrait fill the left column from the top, the rest the right one below the title's
+    // row; a "...Close" goes to the top right corner. Children with places of their own keep them.
+    std::optional<float> fold{};
+    // A tree drawn upright closer together: its children's centres by this factor, and its
+    // lines (children no wider than kLine) shortened with them; the rest keep their size.
+    float squeeze = 1;
 };
+
+// How thin the lines between a tree's nodes are.
+constexpr float kLine = 4;
 
 // The places of the scene of that name ("Game", "Menu"); none for another scene.
 std::span<const Place> LandscapeLayout(const std::string& sceneName);

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/PointerInput.h"
 #include "platform/Preferences.h"
@@ -35,18 +37,14 @@ TEST(CanvasFor, TakesTheWindowsShapeAndNeverLessThanTheScreenNeeds) {
         {1200, 2000, 150, {1200, 2000, false}},
         // A square window is not wider than tall.
         {1000, 1000, 100, {1920, 1920, false}},
-        // Landscape: at 100 % a window of 1080 points has room above and below; a larger
-        // scale stops where the screen's height is used up.
-        {1920, 1080, 100, {2880, 1620, true}},
+        // Landscape: the screen fills the window at any scale, the height binding at 16:9.
+        {1920, 1080, 100, {2773, 1560, true}},
         {1920, 1080, 200, {2773, 1560, true}},
-        {1920, 1080, 75, {3840, 2160, true}},
-        {2560, 1440, 125, {3072, 1728, true}},
+        {1920, 1080, 75, {2773, 1560, true}},
+        {2560, 1440, 125, {2773, 1560, true}},
         // Nearly square: the width binds.
         {1100, 1000, 200, {2160, 1964, true}},
-        // Scales between the steps or beyond the ends count as the step below or the end.
-        {1920, 1080, 110, {2880, 1620, true}},
-        {1920, 1080, 1000, {2773, 1560, true}},
-        {1920, 1080, 10, {3840, 2160, true}},
+        {1100, 1000, 75, {2160, 1964, true}},
         // No window to speak of: the portrait canvas.
         {0, 0, 100, {1080, 1920, false}},
         {-5, 900, 100, {1080, 1920, false}},
@@ -58,6 +56,13 @@ TEST(CanvasFor, TakesTheWindowsShapeAndNeverLessThanTheScreenNeeds) {
         EXPECT_EQ(got.h, c.canvas.h);
         EXPECT_EQ(got.landscape, c.canvas.landscape);
     }
+    // The strip alone: a 16:9 window is filled across, a phone on its side from top to bottom.
+    EXPECT_EQ(CanvasFor(1920, 1080, 100, scenes::kLandscapeShortH), (Canvas{2160, 1215, true}));
+    EXPECT_EQ(CanvasFor(915, 412, 100, scenes::kLandscapeShortH), (Canvas{2310, 1040, true}));
+    // Scales between the steps or beyond the ends count as the step below or the end.
+    EXPECT_EQ(CanvasFor(1920, 1080, 110).textScale, 1);
+    EXPECT_EQ(CanvasFor(1920, 1080, 1000).textScale, 2);
+    EXPECT_EQ(CanvasFor(1920, 1080, 10).textScale, 0.75f);
 }
 
 TEST(UiScale, KeepsOnlyItsStepsAndReadsNonsenseAsTheUsualScale) {
@@ -118,7 +123,7 @@ void ExpectRoundTrip(platform::Scene& scene) {
     const auto portrait = Rects(scene.root);
     scenes::Arrangement arrangement(scene);
     arrangement.Apply(CanvasFor(1920, 1080, 100));
-    EXPECT_EQ(scene.root.rect.w, 2880);
+    EXPECT_EQ(scene.root.rect.w, 2773);
     for (const scenes::Place& place : scenes::LandscapeLayout(scene.Name()))
         EXPECT_EQ(scene.root.Find(place.name)->rect.x, place.rect.x) << place.name;
     arrangement.Apply(Canvas{});
@@ -169,31 +174,119 @@ testing_support::Box Used(const platform::UiObject& root) {
 
 }  // namespace
 
-TEST_F(Arrangement, APhoneOnItsSideIsFilledAndAnOpenPanelGetsTheHeightItNeeds) {
+TEST_F(Arrangement, AWindowOnItsSideIsFilledAndATallPanelGetsTheHeightItNeeds) {
     StartRun({way::kGoAhead, way::kSanctuary, way::kSpring});
     h.Object("TutorialPanel").activeSelf = false;
     scenes::WindowLayout layout(h.Engine());
     platform::UiObject& root = h.Scene().root;
-    auto arrange = [&] {
-        const Canvas c = layout.CanvasFor(915, 412, 100);
-        layout.Update(c);
-        return c;
-    };
-    const Canvas strip = arrange();
-    ASSERT_TRUE(strip.landscape);
-    const auto used = Used(root);
-    EXPECT_GE((used.right - used.left) / strip.w, 0.9f);
-    EXPECT_GE((used.top - used.bottom) / strip.h, 0.9f);
-    EXPECT_TRUE(testing_support::Inside(used, testing_support::CanvasBox(root)));
+    // A phone on its side and a 16:9 desktop window.
+    for (const auto& [w, hgt] : {std::pair{915.0f, 412.0f}, std::pair{1920.0f, 1080.0f}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(hgt)));
+        auto arrange = [&] {
+            const Canvas c = layout.CanvasFor(w, hgt, 100);
+            layout.Update(c);
+            return c;
+        };
+        const Canvas strip = arrange();
+        ASSERT_TRUE(strip.landscape);
+        const auto used = Used(root);
+        EXPECT_GE((used.right - used.left) / strip.w, 0.9f);
+        EXPECT_GE((used.top - used.bottom) / strip.h, 0.9f);
+        EXPECT_TRUE(testing_support::Inside(used, testing_support::CanvasBox(root)));
 
-    for (const char* open : {"InventoryButton", "ShopButton", "SettingsButton"}) {
-        SCOPED_TRACE(open);
-        ASSERT_TRUE(h.Press(open));
+        // The information's pages are as tall as the portrait box: the canvas grows while
+        // they are open, and shrinks back.
+        h.Object("InfoPanel").activeSelf = true;
         const Canvas tall = arrange();
         EXPECT_GT(tall.h, strip.h);
         EXPECT_TRUE(testing_support::Inside(Used(root), testing_support::CanvasBox(root)));
-        platform::PointerInput input;
-        input.Escape(root);
+        h.Object("InfoPanel").activeSelf = false;
         EXPECT_EQ(arrange(), strip);
     }
+}
+
+namespace {
+
+// Whether the object and each of its descendants, shown or not, lie inside `frame`; the first
+// that does not is named.
+std::string OutsideOf(const platform::UiObject& o, const testing_support::Box& frame) {
+    if (!testing_support::Inside(testing_support::WorldBox(o), frame)) return o.name;
+    for (const auto& child : o.children())
+        if (std::string out = OutsideOf(*child, frame); !out.empty()) return out;
+    return {};
+}
+
+// A folded panel's shown children keep to their column.
+std::string AcrossTheFold(const platform::UiObject& panel) {
+    for (const auto& child : panel.children()) {
+        if (!child->activeSelf) continue;
+        const platform::Rect& r = child->rect;
+        if (r.x - r.w / 2 < 0 && r.x + r.w / 2 > 0) return child->name;
+    }
+    return {};
+}
+
+// Shows each group of objects in turn, the last being the panel checked, in windows on their
+// side: the canvas stays the strip, so the text keeps its size, and the panel keeps to the game
+// frame (where the screen's blocks lie) and to its columns.
+void ExpectPanelsKeepToTheFrame(Harness& h, scenes::WindowLayout& layout,
+                                const std::vector<std::vector<const char*>>& panels) {
+    platform::UiObject& root = h.Scene().root;
+    for (const auto& shown : panels) {
+        for (const auto& [w, hgt] :
+             {std::pair{915.0f, 412.0f}, std::pair{640.0f, 360.0f}, std::pair{1920.0f, 1080.0f}}) {
+            SCOPED_TRACE(std::string(shown.back()) + " at " + std::to_string(static_cast<int>(w)) + "x" +
+                         std::to_string(static_cast<int>(hgt)));
+            for (const char* o : shown) h.Object(o).activeSelf = false;
+            const Canvas strip = layout.CanvasFor(w, hgt, 100);
+            layout.Update(strip);
+            const testing_support::Box frame = Used(root);
+            for (const char* o : shown) h.Object(o).activeSelf = true;
+            const Canvas c = layout.CanvasFor(w, hgt, 100);
+            EXPECT_EQ(c, strip);
+            layout.Update(c);
+            platform::UiObject& panel = h.Object(shown.back());
+            EXPECT_EQ(OutsideOf(panel, frame), "");
+            for (const auto& child : panel.children())
+                EXPECT_EQ(OutsideOf(*child, testing_support::WorldBox(panel)), "") << "in its panel";
+            EXPECT_EQ(OutsideOf(panel, testing_support::CanvasBox(root)), "");
+            for (const scenes::Place& place : scenes::LandscapeLayout(h.Scene().Name()))
+                if (place.fold && place.name == panel.name) EXPECT_EQ(AcrossTheFold(panel), "");
+            for (const char* o : shown) h.Object(o).activeSelf = false;
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(Arrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {
+    // One for both languages' scenes: each is laid out from its portrait places as built.
+    scenes::WindowLayout layout(h.Engine());
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        StartRun({way::kGoAhead}, language);
+        h.Object("TutorialPanel").activeSelf = false;
+        ExpectPanelsKeepToTheFrame(h, layout,
+                                   {{"InventoryPanel"},
+                                    {"InventoryPanel", "ItemDescriptionPanel"},
+                                    {"InventoryPanel", "ItemTooltip"},
+                                    {"ShopPanel"},
+                                    {"CharacterPanel", "SkillsPanel"},
+                                    {"CharacterPanel", "AbilityPanel"},
+                                    {"SettingsPanel"},
+                                    {"HelpPanel"},
+                                    {"EvolutionPanel"},
+                                    {"EvolutionPanel", "EvoDescription"},
+                                    {"TutorialPanel", "TutorialBox"},
+                                    {"PausePanel", "PauseBox"},
+                                    {"DPanel", "DeathBox"}});
+    }
+}
+
+TEST(MenuArrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {
+    Harness h;
+    scenes::WindowLayout layout(h.Engine());
+    h.LoadGameScene("Menu");
+    ExpectPanelsKeepToTheFrame(
+        h, layout, {{"SettingsPanel"}, {"HelpPanel"}, {"HallOfFamePanel"}, {"HallOfFamePanel", "HallOfFameRecord"}});
 }
