@@ -30,7 +30,8 @@ TEST(LayoutFrames, ButtonsAndPanelsAreFramedByDefault) {
         platform::UiObject root;
         const Row rows[] = {c.row};
         scenes::Build(root, rows);
-        EXPECT_EQ(scenes::Object(root, c.row.name).frame, c.frame) << c.row.name;
+        const std::string name(c.row.name);
+        EXPECT_EQ(scenes::Object(root, name).frame, c.frame) << name;
     }
     EXPECT_FALSE(platform::SpriteText(scenes::kButtonFrame).empty());
     EXPECT_FALSE(platform::SpriteText(scenes::kPanelFrame).empty());
