@@ -1,9 +1,12 @@
 #include "persistence/SaveSerial.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +56,19 @@ constexpr int32_t kMostLives = 7;
 
 // A stored factor of 0 was never set: it multiplies by 1.
 float Factor(float stored) { return stored == 0 ? 1.0f : stored; }
+
+// Numbers of the kept file, each the whole word.
+bool ReadFloat(std::string_view word, float& out) {
+    const std::string s(word);
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size();
+}
+
+bool ReadWhole(std::string_view word, int32_t& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size();
+}
 
 }  // namespace
 
@@ -454,15 +470,20 @@ void SaveSerial::LoadKept() {
     platform::Engine& engine = game_.engine;
     if (!engine.files.Exists(kKeptFileName)) return;
     auto bytes = engine.files.Read(kKeptFileName);
-    std::istringstream in(bytes ? *bytes : std::string());
-    std::string powerName, livesName;
+    // "EPower <power> LMax <lives>", the words apart by any white space.
+    std::vector<std::string_view> words;
+    const std::string_view text = bytes ? std::string_view(*bytes) : std::string_view();
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    for (std::size_t at = text.find_first_not_of(kSpace); at != std::string_view::npos;) {
+        const std::size_t stop = std::min(text.find_first_of(kSpace, at), text.size());
+        words.push_back(text.substr(at, stop - at));
+        at = text.find_first_not_of(kSpace, stop);
+    }
     float power = 0;
     int32_t lives = 0;
-    in >> powerName >> power >> livesName >> lives;
-    const bool fields = !in.fail();
-    in >> std::ws;
-    const bool read = bytes && fields && in.eof() && powerName == "EPower" && livesName == "LMax" &&
-                      std::isfinite(power) && lives >= kLeastLifeMax && lives <= kMostLives;
+    const bool read = words.size() == 4 && words[0] == "EPower" && ReadFloat(words[1], power) && words[2] == "LMax" &&
+                      ReadWhole(words[3], lives) && std::isfinite(power) && lives >= kLeastLifeMax &&
+                      lives <= kMostLives;
     if (!read) {
         engine.log.Log(std::string(kKeptFileName) + " unreadable: the evolutions' power and lives come from the nodes");
         return;

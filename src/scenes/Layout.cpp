@@ -8,18 +8,19 @@ namespace scenes {
 
 namespace {
 
-std::string Numbered(std::string s, int number) {
+std::string Numbered(std::string_view name, int number) {
+    std::string s(name);
     const std::size_t at = s.find('#');
     if (at != std::string::npos) s.replace(at, 1, std::to_string(number));
     return s;
 }
 
-bool EndsWith(const std::string& s, std::string_view end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
 std::string Frame(const Row& row) {
-    if (!row.frame.empty()) return row.frame;
+    if (!row.frame.Empty()) return std::string(row.frame);
     // Some buttons are built as panels and wired up later: their names still say what they are.
     if (row.kind == Kind::Button || EndsWith(row.name, "Button") || EndsWith(row.name, "Close")) return kButtonFrame;
     if (row.kind == Kind::Panel && (EndsWith(row.name, "Panel") || EndsWith(row.name, "Box"))) return kPanelFrame;
@@ -27,7 +28,7 @@ std::string Frame(const Row& row) {
 }
 
 void SetText(platform::UiObject& o, const Row& row) {
-    o.text = row.text;
+    o.text = std::string_view(row.text);
     o.fontSize = row.fontSize;
     o.align = row.align;
     o.textColor = row.textColor;
@@ -41,9 +42,10 @@ void Build(platform::UiObject& root, std::span<const Row> rows) {
         for (int i = 0; i < row.count; ++i) {
             const int number = row.first + i;
             platform::UiObject* parent = &root;
-            if (!row.parent.empty()) {
+            if (!row.parent.Empty()) {
                 auto found = built.find(Numbered(row.parent, number));
-                if (found == built.end()) throw std::logic_error("layout: " + row.name + " before its parent");
+                if (found == built.end())
+                    throw std::logic_error("layout: " + std::string(row.name) + " before its parent");
                 parent = found->second;
             }
             platform::UiObject& o = parent->AddChild(Numbered(row.name, number));
@@ -53,7 +55,7 @@ void Build(platform::UiObject& root, std::span<const Row> rows) {
             o.rect.y += row.step.y * static_cast<float>(i);
             o.background = row.background;
             o.frame = Frame(row);
-            o.sprite = row.sprite;
+            o.sprite = std::string_view(row.sprite);
             o.spriteColor = row.tint;
             o.fillAmount = row.fillAmount;
             o.activeSelf = row.shown;

@@ -1,8 +1,10 @@
 #pragma once
 // A scene's layout as data: one row per interface object, built in the table's order, so
 // that the order of a parent's children (drawing and hit-test order) is the rows' order.
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/UiObject.h"
 
@@ -12,13 +14,29 @@ namespace scenes {
 // describe its caption, and a field takes input.
 enum class Kind { Panel, Label, Picture, Button, Field };
 
+// A row's words. A literal is only pointed at, so that a table of literals is laid out by
+// the compiler and costs the game nothing at start-up; a name made up at run time is kept.
+class Words {
+public:
+    constexpr Words() = default;
+    constexpr Words(const char* literal) : view_(literal) {}
+    Words(std::string made) : kept_(std::make_shared<const std::string>(std::move(made))), view_(*kept_) {}
+
+    constexpr operator std::string_view() const { return view_; }
+    constexpr bool Empty() const { return view_.empty(); }
+
+private:
+    std::shared_ptr<const std::string> kept_{};
+    std::string_view view_{};
+};
+
 struct Step {
     float x = 0, y = 0;
 };
 
 struct Row {
-    std::string name{};
-    std::string parent{};  // empty: the object the table is built into
+    Words name{};
+    Words parent{};  // empty: the object the table is built into
     Kind kind = Kind::Panel;
     platform::Rect rect{};
     // A repeated row: `count` objects numbered from `first`, a '#' in the name, the parent
@@ -29,16 +47,16 @@ struct Row {
     platform::Color background{0, 0, 0, 0};
     // Empty: a button's frame for a button or an object named "...Button" or "...Close", a
     // panel's for a panel named "...Panel" or "...Box".
-    std::string frame{};
-    std::string sprite{};
+    Words frame{};
+    Words sprite{};
     platform::Color tint{255, 255, 255, 255};
     float fillAmount = 1;
-    std::string text{};
+    Words text{};
     float fontSize = 40;
     platform::TextAlign align = platform::TextAlign::Center;
     platform::Color textColor{255, 255, 255, 255};
     // A button's caption, its first child, fills the button but for a margin.
-    std::string caption{};
+    Words caption{};
     int characterLimit = 0;  // of a field
     bool shown = true;
     bool raycastTarget = false;

@@ -1,6 +1,7 @@
 #include "shell/ISDemo.h"
 
-#include <sstream>
+#include <cstdio>
+#include <string>
 
 #include "drevan_settings.h"
 #include "game/Game.h"
@@ -27,9 +28,9 @@ void ISDemo::RewRun() {
 
 void ISDemo::OnRewardedVideoFinished(double amount, const std::string& currency) {
     // What the provider reports is only noted; the dungeon pays its own amount.
-    std::ostringstream line;
-    line << "Rewarded video finished: " << amount << ' ' << currency;
-    game_.engine.log.Log(line.str());
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", amount);
+    game_.engine.log.Log("Rewarded video finished: " + std::string(shown) + ' ' + currency);
     EvilReward();
 }
 

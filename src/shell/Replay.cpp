@@ -1,11 +1,12 @@
 #include "shell/Replay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <string_view>
 
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -47,8 +48,13 @@ public:
         const std::size_t end = s_.find('\n', i_);
         if (end == std::string::npos) return false;
         words.clear();
-        std::istringstream in(s_.substr(i_, end - i_));
-        for (std::string w; in >> w;) words.push_back(w);
+        const std::string_view line = std::string_view(s_).substr(i_, end - i_);
+        constexpr std::string_view kSpace = " \t\v\f\r";
+        for (std::size_t at = line.find_first_not_of(kSpace); at != std::string_view::npos;) {
+            const std::size_t stop = std::min(line.find_first_of(kSpace, at), line.size());
+            words.emplace_back(line.substr(at, stop - at));
+            at = line.find_first_not_of(kSpace, stop);
+        }
         i_ = end + 1;
         return !words.empty();
     }
@@ -212,53 +218,60 @@ platform::Result<std::string> FreshFolder() {
 }
 
 platform::Result<Recorder> Recorder::Start(const std::string& path, const Recording& start) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return platform::Error{"cannot write " + path};
-    out << kMagic << ' ' << kVersion << "\nseed " << start.seed << "\nlanguage " << start.language << "\noptions "
-        << start.dev << ' ' << start.skipVideo << '\n';
+    Recorder recorder(std::fopen(path.c_str(), "wb"));
+    if (!recorder.out_) return platform::Error{"cannot write " + path};
+    std::string head = std::string(kMagic) + ' ' + std::to_string(kVersion) + "\nseed " + std::to_string(start.seed) +
+                       "\nlanguage " + start.language + "\noptions " + (start.dev ? '1' : '0') + ' ' +
+                       (start.skipVideo ? '1' : '0') + '\n';
     for (const auto& [name, bytes] : start.files)
-        out << "file " << name << ' ' << bytes.size() << '\n' << bytes << '\n';
-    out.flush();
-    return Recorder(std::move(out));
+        head += "file " + name + ' ' + std::to_string(bytes.size()) + '\n' + bytes + '\n';
+    recorder.Write(head);
+    std::fflush(recorder.out_.get());
+    return recorder;
 }
 
+void Recorder::Write(const std::string& s) { std::fwrite(s.data(), 1, s.size(), out_.get()); }
+
 void Recorder::Note(const Input& in) {
+    std::string line;
     for (const Word& k : kWords)
-        if (k.kind == in.kind) out_ << k.word;
+        if (k.kind == in.kind) line = k.word;
     switch (in.kind) {
         case Input::Kind::Canvas:
-            out_ << ' ' << Hex(in.canvas.w) << ' ' << Hex(in.canvas.h) << ' ' << in.canvas.landscape;
-            if (in.canvas.textScale != 1) out_ << ' ' << Hex(in.canvas.textScale);
+            line += ' ' + Hex(in.canvas.w) + ' ' + Hex(in.canvas.h) + ' ' + (in.canvas.landscape ? '1' : '0');
+            if (in.canvas.textScale != 1) line += ' ' + Hex(in.canvas.textScale);
             break;
         case Input::Kind::Down:
         case Input::Kind::Move:
         case Input::Kind::Up:
-        case Input::Kind::Frame: out_ << ' ' << Hex(in.x) << ' ' << Hex(in.y); break;
-        case Input::Kind::Wheel: out_ << ' ' << Hex(in.x) << ' ' << Hex(in.y) << ' ' << Hex(in.notches); break;
+        case Input::Kind::Frame: line += ' ' + Hex(in.x) + ' ' + Hex(in.y); break;
+        case Input::Kind::Wheel: line += ' ' + Hex(in.x) + ' ' + Hex(in.y) + ' ' + Hex(in.notches); break;
         case Input::Kind::Text: {
-            out_ << ' ';
+            line += ' ';
             static const char* const kHex = "0123456789abcdef";
             for (const char c : in.text) {
                 const auto u = static_cast<unsigned char>(c);
-                out_ << kHex[u >> 4] << kHex[u & 15];
+                line += kHex[u >> 4];
+                line += kHex[u & 15];
             }
             break;
         }
-        case Input::Kind::Key: out_ << ' ' << static_cast<int>(in.key); break;
-        case Input::Kind::Pad: out_ << ' ' << static_cast<int>(in.pad); break;
-        case Input::Kind::Press: out_ << ' ' << in.text; break;
+        case Input::Kind::Key: line += ' ' + std::to_string(static_cast<int>(in.key)); break;
+        case Input::Kind::Pad: line += ' ' + std::to_string(static_cast<int>(in.pad)); break;
+        case Input::Kind::Press: line += ' ' + in.text; break;
         default: break;
     }
-    out_ << '\n';
+    line += '\n';
+    Write(line);
     // Each frame reaches the disk, for the game that is killed in the next.
-    if (in.kind == Input::Kind::Frame) out_.flush();
+    if (in.kind == Input::Kind::Frame) std::fflush(out_.get());
 }
 
 void Recorder::Finish(const std::string& folder) {
     for (const auto& [name, bytes] : ReadFiles(folder))
-        out_ << "final " << name << ' ' << bytes.size() << '\n' << bytes << '\n';
-    out_ << "end\n";
-    out_.flush();
+        Write("final " + name + ' ' + std::to_string(bytes.size()) + '\n' + bytes + '\n');
+    Write("end\n");
+    std::fflush(out_.get());
 }
 
 Session::Session(platform::Engine& engine, Recorder* recorder)

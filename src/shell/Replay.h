@@ -25,9 +25,10 @@
 // A session that stopped short (the game was killed) ends after any whole item; its
 // playback cannot compare the files it leaves.
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -108,8 +109,13 @@ public:
     void Finish(const std::string& folder);
 
 private:
-    explicit Recorder(std::ofstream out) : out_(std::move(out)) {}
-    std::ofstream out_;
+    // A plain C file: the browser build then carries no stream library.
+    struct Close {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    explicit Recorder(std::FILE* out) : out_(out) {}
+    void Write(const std::string& s);
+    std::unique_ptr<std::FILE, Close> out_;
 };
 
 // Hands the front end's inputs and frames to the game, the same way live and played back.

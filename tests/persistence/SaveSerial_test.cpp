@@ -474,6 +474,9 @@ TEST_F(SaveSerialTest, AfterTheFleshCurseTheEvolutionsPowerAndLivesComeBack) {
         {"damaged", "EPower 8\nLMax 70\n", 0, 3, 3},
         {"cut short", "EPower 8\n", 0, 3, 3},
         {"written by hand", "EPower 2.5  LMax 5", 2.5f, 5, 5},
+        {"a word for the power", "EPower eight\nLMax 5\n", 0, 3, 3},
+        {"a number cut into the name", "EPower 8LMax 5\n", 0, 3, 3},
+        {"more after the lives", "EPower 8\nLMax 5\nLMax 5\n", 0, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

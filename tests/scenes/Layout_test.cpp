@@ -2,6 +2,8 @@
 #include "scenes/Layout.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "platform/Sprite.h"
 
@@ -30,10 +32,30 @@ TEST(LayoutFrames, ButtonsAndPanelsAreFramedByDefault) {
         platform::UiObject root;
         const Row rows[] = {c.row};
         scenes::Build(root, rows);
-        EXPECT_EQ(scenes::Object(root, c.row.name).frame, c.frame) << c.row.name;
+        const std::string name(c.row.name);
+        EXPECT_EQ(scenes::Object(root, name).frame, c.frame) << name;
     }
     EXPECT_FALSE(platform::SpriteText(scenes::kButtonFrame).empty());
     EXPECT_FALSE(platform::SpriteText(scenes::kPanelFrame).empty());
+}
+
+// A name made up at run time is kept by the row, however the rows are copied, as the
+// evolution tree's are; a literal's row holds only the literal.
+TEST(LayoutWords, AMadeUpNameOutlivesWhatItWasMadeFrom) {
+    std::vector<Row> rows;
+    {
+        std::string node = "EvoNode";
+        node += std::to_string(7);
+        rows.push_back({.name = node, .kind = Kind::Button, .caption = node + "Text"});
+        rows.push_back({.name = node + "Cost", .parent = node, .kind = Kind::Label, .text = "100"});
+    }
+    const std::vector<Row> copied = rows;
+    rows.clear();
+    platform::UiObject root;
+    scenes::Build(root, copied);
+    EXPECT_EQ(scenes::Object(root, "EvoNode7Text").parent(), &scenes::Object(root, "EvoNode7"));
+    EXPECT_EQ(scenes::Object(root, "EvoNode7Cost").parent(), &scenes::Object(root, "EvoNode7"));
+    EXPECT_EQ(scenes::Object(root, "EvoNode7Cost").text, "100");
 }
 
 }  // namespace
