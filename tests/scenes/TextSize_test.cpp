@@ -21,9 +21,8 @@ constexpr float kLeastCssPx = 12;
 constexpr float kLeastCssPxOnItsSide = 10;
 
 // Screens whose own layout is still the desktop's, at the least font they have today (in
-// canvas units), so that none gets smaller: the items' names and descriptions and
-// the Hall of Fame.
-const std::map<std::string, float> kNotYetLaidOutForPhones = {{"InventoryPanel", 26}, {"HallOfFamePanel", 22}};
+// canvas units), so that none gets smaller: the items' names and descriptions.
+const std::map<std::string, float> kNotYetLaidOutForPhones = {{"InventoryPanel", 26}};
 
 // Pixels per canvas unit of a label's size at the usual interface scale, on a phone of w x h
 // points, the landscape canvas as tall as `landscapeH`.
