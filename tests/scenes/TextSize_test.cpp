@@ -20,10 +20,6 @@ constexpr float kLeastCssPx = 12;
 // A 640 px wide phone on its side shows the 2160 units' strip at 0.3 px a unit.
 constexpr float kLeastCssPxOnItsSide = 10;
 
-// Screens whose own layout is still the desktop's, at the least font they have today (in
-// canvas units), so that none gets smaller: the items' names and descriptions.
-const std::map<std::string, float> kNotYetLaidOutForPhones = {{"InventoryPanel", 26}};
-
 // Pixels per canvas unit of a label's size at the usual interface scale, on a phone of w x h
 // points, the landscape canvas as tall as `landscapeH`.
 float PxPerUnit(float w, float h, float landscapeH = scenes::kLandscapeH) {
@@ -52,11 +48,6 @@ void ExpectReadable(platform::Scene& scene) {
         landscapeH[p.name] = std::max(scenes::kLandscapeShortH, 2 * std::abs(p.rect.y) + p.rect.h);
     for (const auto& [screen, s] : smallest) {
         SCOPED_TRACE(screen + ": " + s.name);
-        const auto notYet = kNotYetLaidOutForPhones.find(screen);
-        if (notYet != kNotYetLaidOutForPhones.end()) {
-            EXPECT_GE(s.size, notYet->second);
-            continue;
-        }
         EXPECT_GE(s.size * PxPerUnit(360, 640), kLeastCssPx);
         const auto place = landscapeH.find(screen);
         const float h = place == landscapeH.end() ? scenes::kLandscapeShortH : place->second;
