@@ -42,6 +42,19 @@ constexpr RulesPanel kFifthRules{25, 2};
 
 std::string Numbered(const std::string& name, int n) { return name + std::to_string(n); }
 
+// A duel's rules take two pages at a phone's size: the opening with the first two rules,
+// then the other three; the title heads both.
+constexpr float kRulesFont = 36;
+struct RuleSlot {
+    float y, h;
+};
+constexpr RuleSlot kOpening{355, 220};
+constexpr RuleSlot kFirstPage[] = {{130, 210}, {-90, 210}};
+constexpr RuleSlot kSecondPage[] = {{350, 230}, {110, 230}, {-175, 320}};
+constexpr float kTitleY = 500;
+
+std::string PageName(int boss, int page) { return Numbered("CardRules", boss) + "Page" + std::to_string(page); }
+
 void AddRules(std::vector<scenes::Row>& rows, int boss) {
     const std::string panel = Numbered("CardRules", boss);
     rows.push_back({.name = panel,
@@ -51,9 +64,9 @@ void AddRules(std::vector<scenes::Row>& rows, int boss) {
                     .background = kRulesColor,
                     .shown = false,
                     .raycastTarget = true});
-    auto label = [&](int index, Rect rect, float fontSize, Color color) {
+    auto label = [&](const std::string& parent, int index, Rect rect, float fontSize, Color color) {
         rows.push_back({.name = Numbered("CardRule", index),
-                        .parent = panel,
+                        .parent = parent,
                         .kind = Label,
                         .rect = rect,
                         .fontSize = fontSize,
@@ -61,18 +74,40 @@ void AddRules(std::vector<scenes::Row>& rows, int boss) {
                         .textColor = color});
     };
     if (boss <= 3) {
-        // The opening comes first in the labels' order but stands under the title.
         const RulesPanel r = kDuelRules[boss - 1];
-        label(r.first, {0, 417, 940, 140}, 28, kTextColor);
-        label(r.first + 1, {0, 517, 940, 60}, 40, kRulesTitleColor);
-        for (int i = 0; i < 5; ++i) label(r.first + 2 + i, {0, 259.5f - 175.0f * i, 940, 175}, 28, kTextColor);
+        for (int page = 0; page < 2; ++page)
+            rows.push_back(
+                {.name = PageName(boss, page), .parent = panel, .rect = {0, 0, 1000, 1095}, .shown = page == 0});
+        // The opening comes first in the labels' order but stands under the title.
+        label(PageName(boss, 0), r.first, {0, kOpening.y, 940, kOpening.h}, kRulesFont, kTextColor);
+        label(panel, r.first + 1, {0, kTitleY, 940, 60}, 40, kRulesTitleColor);
+        for (int i = 0; i < 2; ++i)
+            label(PageName(boss, 0), r.first + 2 + i, {0, kFirstPage[i].y, 940, kFirstPage[i].h}, kRulesFont,
+                  kTextColor);
+        for (int i = 0; i < 3; ++i)
+            label(PageName(boss, 1), r.first + 4 + i, {0, kSecondPage[i].y, 940, kSecondPage[i].h}, kRulesFont,
+                  kTextColor);
+        rows.push_back({.name = panel + "Turn",
+                        .parent = panel,
+                        .kind = Button,
+                        .rect = {0, -450, 200, 100},
+                        .background = {50, 78, 150, 255},
+                        .fontSize = 56,
+                        .caption = panel + "TurnText"});
     } else if (boss == guardian::kFourth) {
         for (int i = 0; i < kFourthRules.count; ++i)
-            label(kFourthRules.first + i, {0, 440 - 190.0f * i, 940, 180}, 30, kTextColor);
+            label(panel, kFourthRules.first + i, {0, 440 - 190.0f * i, 940, 180}, kRulesFont, kTextColor);
     } else {
-        label(kFifthRules.first, {0, 440, 940, 200}, 30, kTextColor);
-        label(kFifthRules.first + 1, {0, 40, 940, 360}, 30, kTextColor);
+        label(panel, kFifthRules.first, {0, 400, 940, 260}, kRulesFont, kTextColor);
+        label(panel, kFifthRules.first + 1, {0, 20, 940, 440}, kRulesFont, kTextColor);
     }
+}
+
+// Shows one page of a duel's rules; the button turns to the other.
+void TurnRules(UiObject& panel, int boss, int page) {
+    scenes::Object(panel, PageName(boss, 0)).activeSelf = page == 0;
+    scenes::Object(panel, PageName(boss, 1)).activeSelf = page == 1;
+    scenes::Object(panel, Numbered("CardRules", boss) + "TurnText").text = page == 0 ? ">" : "<";
 }
 
 std::vector<scenes::Row> MakeLayout() {
@@ -114,7 +149,7 @@ std::vector<scenes::Row> MakeLayout() {
                     .kind = Button,
                     .rect = {380, 660, 220, 100},
                     .background = {50, 78, 150, 255},
-                    .fontSize = 34,
+                    .fontSize = kRulesFont,
                     .caption = Numbered("CardRule", kRulesCaption)});
     return rows;
 }
@@ -151,4 +186,12 @@ void WireCardGamePanel(UiObject& root, CardGame& CG) {
 
     object("CardConfirm").onClick.push_back([&CG] { CG.ConfirmChoice(); });
     object("CardRulesButton").onClick.push_back([&CG] { CG.ShowDescription(); });
+    // Rules open on their first page.
+    for (int boss = 1; boss <= 3; ++boss) {
+        TurnRules(panel, boss, 0);
+        object("CardRulesButton").onClick.push_back([&panel, boss] { TurnRules(panel, boss, 0); });
+        UiObject& turn = object(Numbered("CardRules", boss) + "Turn");
+        turn.onClick.push_back(
+            [&panel, boss] { TurnRules(panel, boss, scenes::Object(panel, PageName(boss, 0)).activeSelf ? 1 : 0); });
+    }
 }

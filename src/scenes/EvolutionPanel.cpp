@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
+#include "run/PlayerPoints.h"
 #include "shell/EvoHints.h"
 
 namespace {
@@ -23,34 +24,45 @@ constexpr Color kLineColor{120, 112, 130, 255};
 constexpr Color kGensColor{43, 255, 0, 255};
 constexpr Color kRed{255, 0, 0, 255};
 constexpr float kLine = 4;
-constexpr float kNodeFont = 20;
+constexpr float kNodeFont = 36;
+constexpr float kSmallFont = 36;
 
-// Columns by tier, root first: centre and width of a node button there. The third tier
-// is widest: its names are the longest words.
-constexpr std::array<float, 5> kColumnX{-415, -240, -60, 165, 405};
-constexpr std::array<float, 5> kColumnW{170, 160, 180, 250, 190};
-constexpr float kRootH = 100, kNodeH = 64;
-// The eight rows of the third tier, top down; a fourth-tier node sits in its parent's row
-// and every other node halfway between its children. Rows lie far enough apart for the gens
-// label, 120 above a node, to clear the node above.
-constexpr float kTopRow = 560, kRowStep = 170;
+// A phone shows the tree a page at a time: the root with the next two tiers, then each
+// half of the last two tiers, its third-tier nodes down the left and their children beside
+// them. Four rows a page leave the gens label, 120 above a node, clear of the node above.
+constexpr int kPages = 3;
+constexpr std::array<float, 4> kRowY{450, 150, -150, -450};
+constexpr std::array<float, 3> kFirstPageX{-350, 0, 350};
+constexpr float kFirstPageW = 260, kRootH = 170;
+constexpr std::array<float, 2> kLastTiersX{-262, 262};
+constexpr float kLastTiersW = 430, kNodeH = 110;
 
 int Tier(int n) {
     return n == evo::kStartingBody ? 0 : n <= evo::kWeak ? 1 : n <= evo::kObservant ? 2 : n <= evo::kEquipped ? 3 : 4;
 }
 
+int Page(int n) {
+    if (Tier(n) <= 2) return 0;
+    while (Tier(n) > 1) n = EvoScript::kTree[n].parent;
+    return n == EvoScript::kTree[evo::kStartingBody].child1 ? 1 : 2;
+}
+
 platform::Rect NodeRect(int n) {
     const int tier = Tier(n);
-    float y;
-    if (tier == 3) {
-        y = kTopRow - kRowStep * static_cast<float>(n - evo::kDominant);
-    } else if (tier == 4) {
-        y = NodeRect(EvoScript::kTree[n].parent).y;
-    } else {
-        y = (NodeRect(EvoScript::kTree[n].child1).y + NodeRect(EvoScript::kTree[n].child2).y) / 2;
+    if (tier == 4) {
+        const platform::Rect parent = NodeRect(EvoScript::kTree[n].parent);
+        return {kLastTiersX[1], parent.y, kLastTiersW, kNodeH};
     }
-    return {kColumnX[tier], y, kColumnW[tier], tier == 0 ? kRootH : kNodeH};
+    if (tier == 3) {
+        const int row = (n - evo::kDominant) % static_cast<int>(kRowY.size());
+        return {kLastTiersX[0], kRowY[static_cast<std::size_t>(row)], kLastTiersW, kNodeH};
+    }
+    if (tier == 2) return {kFirstPageX[2], kRowY[static_cast<std::size_t>(n - evo::kMighty)], kFirstPageW, kNodeH};
+    const float y = (NodeRect(EvoScript::kTree[n].child1).y + NodeRect(EvoScript::kTree[n].child2).y) / 2;
+    return {kFirstPageX[static_cast<std::size_t>(tier)], y, kFirstPageW, tier == 0 ? kRootH : kNodeH};
 }
+
+std::string PageName(int page) { return "EvoPage" + std::to_string(page); }
 
 // A line from a parent's right edge to its child's left edge: across, down or up, across.
 void AddLine(std::vector<scenes::Row>& rows, int parent, int child) {
@@ -58,7 +70,7 @@ void AddLine(std::vector<scenes::Row>& rows, int parent, int child) {
     const float from = p.x + p.w / 2, to = c.x - c.w / 2, mid = (from + to) / 2;
     const std::string name = "EvoLine" + std::to_string(parent) + "_" + std::to_string(child);
     auto segment = [&](const char* part, platform::Rect r) {
-        rows.push_back({.name = name + part, .parent = "EvoTree", .rect = r, .background = kLineColor});
+        rows.push_back({.name = name + part, .parent = PageName(Page(child)), .rect = r, .background = kLineColor});
     };
     segment("a", {(from + mid) / 2, p.y, mid - from, kLine});
     if (p.y != c.y) {
@@ -86,13 +98,29 @@ std::vector<scenes::Row> MakeLayout() {
          .background = {90, 30, 40, 255},
          .text = "X",
          .fontSize = 56},
+        {.name = "EvoPagePrevious",
+         .parent = "EvolutionPanel",
+         .rect = {130, 680, 110, 110},
+         .background = {50, 78, 150, 255},
+         .text = "<",
+         .fontSize = 56},
+        {.name = "EvoPageNext",
+         .parent = "EvolutionPanel",
+         .rect = {270, 680, 110, 110},
+         .background = {50, 78, 150, 255},
+         .text = ">",
+         .fontSize = 56},
         {.name = "EvoTree", .parent = "EvolutionPanel", .rect = {0, 0, 1040, 1500}},
     };
-    // Lines first, so that the buttons are drawn over their ends.
+    for (int page = 0; page < kPages; ++page)
+        rows.push_back({.name = PageName(page), .parent = "EvoTree", .rect = {0, 0, 1040, 1500}, .shown = page == 0});
+    // Lines first, so that the buttons are drawn over their ends; a line to the next page
+    // would lead nowhere.
     for (int n = 0; n <= evo::kEquipped; ++n) {
         const EvoScript::Node& node = EvoScript::kTree[n];
-        AddLine(rows, n, node.child1);
-        if (node.child2 != node.child1) AddLine(rows, n, node.child2);
+        for (int child : {node.child1, node.child2}) {
+            if (Page(child) == Page(n) && (child == node.child1 || node.child2 != node.child1)) AddLine(rows, n, child);
+        }
     }
     // The start of a run: the body bought (red label), the first two nodes offered, the
     // rest hidden until their parent is bought.
@@ -100,7 +128,7 @@ std::vector<scenes::Row> MakeLayout() {
         const int tier = Tier(n);
         const std::string name = "EvoButton" + std::to_string(n);
         rows.push_back({.name = name,
-                        .parent = "EvoTree",
+                        .parent = PageName(Page(n)),
                         .kind = Button,
                         .rect = NodeRect(n),
                         .sprite = "evo-node",
@@ -116,15 +144,15 @@ std::vector<scenes::Row> MakeLayout() {
         rows.push_back({.name = name + "Cost",
                         .parent = name,
                         .kind = Label,
-                        .rect = {0, NodeRect(n).h / 2 + 14, NodeRect(n).w, 26},
-                        .fontSize = 20,
+                        .rect = {0, NodeRect(n).h / 2 + 26, NodeRect(n).w, 46},
+                        .fontSize = kSmallFont,
                         .textColor = kGensColor});
     }
     rows.push_back({.name = "GenToEvo",
                     .parent = "EvoTree",
                     .kind = Label,
-                    .rect = {-415, 85, 200, 36},
-                    .fontSize = 24,
+                    .rect = {-350, 120, 300, 46},
+                    .fontSize = kSmallFont,
                     .textColor = kGensColor});
     // The description lies over the lower right of the tree; its button stays free beside it.
     rows.push_back({.name = "EvoDescription",
@@ -142,19 +170,44 @@ std::vector<scenes::Row> MakeLayout() {
     rows.push_back({.name = "EvoInfoButton",
                     .parent = "EvolutionPanel",
                     .kind = Button,
-                    .rect = {-405, -690, 210, 90},
+                    .rect = {-360, -690, 300, 90},
                     .background = {50, 78, 150, 255},
-                    .fontSize = 26,
+                    .fontSize = kSmallFont,
                     .caption = "EvoInfoButtonText"});
     // Said for a moment when a press finds too few gens.
     rows.push_back({.name = "EvoRefusal",
                     .parent = "EvolutionPanel",
                     .kind = Label,
-                    .rect = {110, -690, 780, 90},
+                    .rect = {150, -690, 700, 100},
                     .background = {90, 30, 40, 255},
-                    .fontSize = 30,
+                    .fontSize = kSmallFont,
                     .shown = false});
     return rows;
+}
+
+// Shows one page of the tree; the gens label goes along to the page of the hero's form,
+// where it stands by that node.
+void ShowPage(UiObject& panel, const PlayerPoints& PP, int page) {
+    page = std::clamp(page, 0, kPages - 1);
+    for (int p = 0; p < kPages; ++p) scenes::Object(panel, PageName(p)).activeSelf = p == page;
+    scenes::Object(panel, "GenToEvo").SetParent(scenes::Object(panel, PageName(Page(PP.CEvo))));
+    UiObject& previous = scenes::Object(panel, "EvoPagePrevious");
+    UiObject& next = scenes::Object(panel, "EvoPageNext");
+    previous.interactable = page > 0;
+    next.interactable = page < kPages - 1;
+    previous.groupAlpha = previous.interactable ? 1 : 0.33f;
+    next.groupAlpha = next.interactable ? 1 : 0.33f;
+}
+
+int ShownPage(UiObject& panel) {
+    for (int p = 0; p < kPages; ++p)
+        if (scenes::Object(panel, PageName(p)).activeSelf) return p;
+    return 0;
+}
+
+// The page where the hero's next choice lies.
+int ChoicePage(const PlayerPoints& PP) {
+    return Page(PP.CEvo <= evo::kEquipped ? EvoScript::kTree[PP.CEvo].child1 : PP.CEvo);
 }
 
 }  // namespace
@@ -202,13 +255,17 @@ EvoScript& WireEvolutionPanel(platform::Scene& scene, Game& game, UiObject& root
         button.onClick.push_back([&hints, n] { hints.BeforePress(n); });
         button.onClick.push_back([&ES, n] { (ES.*kBuy[n])(); });
         button.onClick.push_back([&hints, n] { hints.AfterPress(n); });
+        button.onClick.push_back([&panel, &PP] { ShowPage(panel, PP, ChoicePage(PP)); });
         button.onHold = [&hints, n] { hints.Preview(n); };
         button.onHoldEnd = [&hints] { hints.EndPreview(); };
     }
     ES.infoButton->onClick.push_back([&ES] { ES.infoButt(); });
     object("EvolutionClose").onClick.push_back([&panel] { panel.activeSelf = false; });
-    openButton.onClick.push_back([&panel, &ES] {
+    object("EvoPagePrevious").onClick.push_back([&panel, &PP] { ShowPage(panel, PP, ShownPage(panel) - 1); });
+    object("EvoPageNext").onClick.push_back([&panel, &PP] { ShowPage(panel, PP, ShownPage(panel) + 1); });
+    openButton.onClick.push_back([&panel, &ES, &PP] {
         panel.activeSelf = true;
+        ShowPage(panel, PP, ChoicePage(PP));
         ES.OpenEvo();
     });
     return ES;

@@ -1,6 +1,9 @@
 #include "scenes/HallOfFamePanel.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/Game.h"
 #include "game/TextIds.h"
@@ -18,7 +21,10 @@ using enum platform::TextAlign;
 constexpr int kListed = 10;
 // A long name is cut, so that every line fits its row.
 constexpr int kNameShown = 16;
+constexpr int kPerPage = 5;
 constexpr platform::Color kListTitle{255, 210, 74, 255};
+constexpr platform::Color kLineColor{232, 220, 192, 255};
+constexpr platform::Color kTurnColor{50, 78, 150, 255};
 
 // clang-format off
 const scenes::Row kLayout[] = {
@@ -28,14 +34,25 @@ const scenes::Row kLayout[] = {
         .fontSize = 56},
     {.name = "HallOfFameClose", .parent = "HallOfFamePanel", .rect = {450, 680, 110, 110},
         .background = {90, 30, 40, 255}, .text = "X", .fontSize = 56},
-    {.name = "BestRunsTitle", .parent = "HallOfFamePanel", .kind = Label, .rect = {0, 595, 960, 56}, .fontSize = 38,
+    // The best runs and the last runs, five rows a page, up to four lines a row at a phone's size.
+    {.name = "HallOfFameBest", .parent = "HallOfFamePanel", .rect = {0, 0, 1040, 1500}},
+    {.name = "HallOfFameLast", .parent = "HallOfFamePanel", .rect = {0, 0, 1040, 1500}, .shown = false},
+    {.name = "BestRunsTitle", .parent = "HallOfFameBest", .kind = Label, .rect = {0, 595, 960, 56}, .fontSize = 38,
         .textColor = kListTitle},
-    {.name = "BestRun#", .parent = "HallOfFamePanel", .kind = Label, .rect = {0, 535, 980, 56}, .count = kListed,
-        .step = {0, -58}, .fontSize = 22, .align = Left, .textColor = {232, 220, 192, 255}},
-    {.name = "LastRunsTitle", .parent = "HallOfFamePanel", .kind = Label, .rect = {0, -45, 960, 56}, .fontSize = 38,
+    {.name = "BestRun#", .parent = "HallOfFameBest", .kind = Label, .rect = {0, 465, 980, 190}, .count = kPerPage,
+        .step = {0, -215}, .fontSize = 36, .align = Left, .textColor = kLineColor},
+    {.name = "BestRun#", .parent = "HallOfFameBest", .kind = Label, .rect = {0, 465, 980, 190}, .count = kPerPage,
+        .first = kPerPage, .step = {0, -215}, .fontSize = 36, .align = Left, .textColor = kLineColor},
+    {.name = "LastRunsTitle", .parent = "HallOfFameLast", .kind = Label, .rect = {0, 595, 960, 56}, .fontSize = 38,
         .textColor = kListTitle},
-    {.name = "LastRun#", .parent = "HallOfFamePanel", .kind = Label, .rect = {0, -105, 980, 56}, .count = kListed,
-        .step = {0, -58}, .fontSize = 22, .align = Left, .textColor = {232, 220, 192, 255}},
+    {.name = "LastRun#", .parent = "HallOfFameLast", .kind = Label, .rect = {0, 465, 980, 190}, .count = kPerPage,
+        .step = {0, -215}, .fontSize = 36, .align = Left, .textColor = kLineColor},
+    {.name = "LastRun#", .parent = "HallOfFameLast", .kind = Label, .rect = {0, 465, 980, 190}, .count = kPerPage,
+        .first = kPerPage, .step = {0, -215}, .fontSize = 36, .align = Left, .textColor = kLineColor},
+    {.name = "HallOfFamePrevious", .parent = "HallOfFamePanel", .rect = {-150, -680, 200, 100},
+        .background = kTurnColor, .text = "<", .fontSize = 56},
+    {.name = "HallOfFameNext", .parent = "HallOfFamePanel", .rect = {150, -680, 200, 100},
+        .background = kTurnColor, .text = ">", .fontSize = 56},
     // A pressed row's run, told whole, over the lists.
     {.name = "HallOfFameRecord", .parent = "HallOfFamePanel", .rect = {0, 0, 1040, 1500},
         .background = {24, 20, 30, 255}, .shown = false, .raycastTarget = true},
@@ -67,6 +84,46 @@ void Fill(const Game& game, UiObject& panel, const std::string& prefix, const st
     }
 }
 
+// The pages in order: each list's first five, and its next five when there are more; with
+// no run at all, only the page saying so.
+std::vector<std::pair<std::string, int>> Pages(UiObject& panel) {
+    std::vector<std::pair<std::string, int>> pages;
+    for (const char* list : {"BestRun", "LastRun"}) {
+        for (int half = 0; half < kListed / kPerPage; ++half)
+            if (!scenes::Object(panel, list + std::to_string(half * kPerPage)).text.empty())
+                pages.emplace_back(list, half);
+    }
+    if (pages.empty()) pages.emplace_back("LastRun", 0);
+    return pages;
+}
+
+void ShowPage(UiObject& panel, int page) {
+    const auto pages = Pages(panel);
+    const int last = static_cast<int>(pages.size()) - 1;
+    page = std::clamp(page, 0, last);
+    const auto& [list, half] = pages[static_cast<std::size_t>(page)];
+    scenes::Object(panel, "HallOfFameBest").activeSelf = list == "BestRun";
+    scenes::Object(panel, "HallOfFameLast").activeSelf = list == "LastRun";
+    for (const char* rows : {"BestRun", "LastRun"})
+        for (int i = 0; i < kListed; ++i)
+            scenes::Object(panel, rows + std::to_string(i)).activeSelf = i / kPerPage == half;
+    UiObject& previous = scenes::Object(panel, "HallOfFamePrevious");
+    UiObject& next = scenes::Object(panel, "HallOfFameNext");
+    previous.activeSelf = page > 0;
+    next.activeSelf = page < last;
+}
+
+int ShownPage(UiObject& panel) {
+    const auto pages = Pages(panel);
+    const bool last = scenes::Object(panel, "HallOfFameLast").activeSelf;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto& [list, half] = pages[p];
+        if ((list == "LastRun") == last && scenes::Object(panel, list + std::to_string(half * kPerPage)).activeSelf)
+            return static_cast<int>(p);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::span<const scenes::Row> HallOfFameLayout() { return kLayout; }
@@ -95,6 +152,7 @@ void WireHallOfFame(Game& game, UiObject& root, UiObject& openButton) {
         scenes::Object(panel, "LastRunsTitle").text = runs.empty() ? ui[text::kNoRunsYet] : ui[text::kLastRuns];
         Fill(game, panel, "BestRun", history::Best(runs, kListed), deepest);
         Fill(game, panel, "LastRun", history::Last(runs, kListed), deepest);
+        ShowPage(panel, 0);
         panel.activeSelf = true;
     });
     UiObject& record = scenes::Object(panel, "HallOfFameRecord");
@@ -102,5 +160,7 @@ void WireHallOfFame(Game& game, UiObject& root, UiObject& openButton) {
         record.activeSelf = false;
         panel.activeSelf = false;
     });
+    scenes::Object(panel, "HallOfFamePrevious").onClick.push_back([&panel] { ShowPage(panel, ShownPage(panel) - 1); });
+    scenes::Object(panel, "HallOfFameNext").onClick.push_back([&panel] { ShowPage(panel, ShownPage(panel) + 1); });
     scenes::Object(record, "HallOfFameRecordClose").onClick.push_back([&record] { record.activeSelf = false; });
 }

@@ -57,13 +57,15 @@ const scenes::Row kLayout[] = {
     {.name = "NotesCountIcon", .kind = Picture, .rect = {220, 220, 72, 72}, .sprite = "icon-notes"},
     {.name = "NotesCount", .kind = Label, .rect = {385, 220, 250, 80}, .align = Left},
 
-    // The overview: two rows of five floors, the current block of ten.
+    // The overview: two rows of five floors, the current block of ten. A floor's label takes
+    // two lines under its cell, the word over the number, to be read on a phone; the cells
+    // are smaller to leave the room.
     {.name = "StageTypePanel", .rect = {0, -120, 1040, 480}, .background = {28, 24, 34, 255}},
-    {.name = "StageCell#", .parent = "StageTypePanel", .rect = {-400, 110, 140, 140}, .count = 5, .step = {200, 0}},
-    {.name = "StageCell#", .parent = "StageTypePanel", .rect = {-400, -130, 140, 140}, .count = 5, .first = 5,
+    {.name = "StageCell#", .parent = "StageTypePanel", .rect = {-400, 145, 120, 120}, .count = 5, .step = {200, 0}},
+    {.name = "StageCell#", .parent = "StageTypePanel", .rect = {-400, -85, 120, 120}, .count = 5, .first = 5,
         .step = {200, 0}},
-    {.name = "StageLabel#", .parent = "StageCell#", .kind = Label, .rect = {0, -95, 200, 44}, .count = 10,
-        .text = "???", .fontSize = 32, .textColor = kCellLabelColor},
+    {.name = "StageLabel#", .parent = "StageCell#", .kind = Label, .rect = {0, -107, 200, 90}, .count = 10,
+        .text = "???", .fontSize = 36, .textColor = kCellLabelColor},
 
     {.name = "PlayButton", .kind = Button, .rect = {0, -500, 560, 150}, .background = kPlayColor, .fontSize = 64,
         .caption = "PlayText"},

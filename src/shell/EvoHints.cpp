@@ -48,19 +48,34 @@ void EvoHints::AfterPress(int n) {
 }
 
 void EvoHints::Preview(int n) {
+    // A hold on top of the keys' focus: the first preview gives way.
+    EndPreview();
     previewing_ = true;
-    described_ = ES->EvoDescription->activeSelf;
     const auto& t = game_.texts;
     const std::string& name = n <= evo::kEquipped ? t.DText[20 + n] : t.EvoText[16 + n];
     // The Appraisal hides a node's effect as it hides the description's.
     ES->EDText->text = name + "\n\n" + (PS->Appraisal <= 2 ? std::string("???") : ES->Description(n));
-    ES->EvoDescription->activeSelf = true;
+    // A strip across the half of the tree away from the node, which stays in sight; it lets
+    // presses through, so that the keys' focus can still reach the nodes beneath.
+    platform::UiObject& box = *ES->EvoDescription;
+    described_ = box.activeSelf;
+    boxRect_ = box.rect;
+    textRect_ = ES->EDText->rect;
+    const float y = ES->EvoButtons[n]->rect.y > 0 ? -kPreviewY : kPreviewY;
+    box.rect = {0, y, kPreviewW, kPreviewH};
+    ES->EDText->rect = {0, 0, kPreviewW - 40, kPreviewH - 40};
+    box.raycastTarget = false;
+    box.activeSelf = true;
 }
 
 void EvoHints::EndPreview() {
     if (!previewing_) return;
     previewing_ = false;
     // What the panel showed before comes back.
-    ES->EvoDescription->activeSelf = false;
+    platform::UiObject& box = *ES->EvoDescription;
+    box.activeSelf = false;
+    box.rect = boxRect_;
+    box.raycastTarget = true;
+    ES->EDText->rect = textRect_;
     if (described_) ES->infoButt();
 }

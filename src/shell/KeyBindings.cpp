@@ -218,6 +218,21 @@ bool KeyBindings::Cancel(UiObject& root, platform::PointerInput& input) {
 }
 
 bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) {
+    const bool ran = Carry(root, key, input);
+    FollowFocus(root);
+    return ran;
+}
+
+void KeyBindings::FollowFocus(UiObject& root) {
+    UiObject* now = Focused(root);
+    if (now == previewed_) return;
+    // The old one may be gone with its panel or its scene.
+    if (previewed_ && Within(root, previewed_) && previewed_->onHoldEnd) previewed_->onHoldEnd();
+    previewed_ = now && now->onHold ? now : nullptr;
+    if (previewed_) previewed_->onHold();
+}
+
+bool KeyBindings::Carry(UiObject& root, Key key, platform::PointerInput& input) {
     const bool tab = key == Key::Tab || key == Key::BackTab;
     if (UiObject* field = input.Focused()) {
         if (!tab) return false;
@@ -294,4 +309,5 @@ bool KeyBindings::Press(UiObject& root, Key key, platform::PointerInput& input) 
 
 void KeyBindings::Escape(UiObject& root, platform::PointerInput& input) {
     if (!Cancel(root, input) && !input.Escape(root)) PressPause(root);
+    FollowFocus(root);
 }

@@ -46,6 +46,8 @@ public:
     // place it could be dropped on to the next, and Enter drops there. While `input` edits
     // a field, its keys are typed there and only Tab leaves it. Page Up and Page Down scroll
     // the log when nothing covers it. False when nothing ran.
+    // A focused object that tells more while held (an evolution node) tells it while it
+    // has the focus, and stops when the focus leaves it.
     bool Press(platform::UiObject& root, Key key, platform::PointerInput& input);
     // Puts a lifted item back where it was; false when none is lifted.
     bool Cancel(platform::UiObject& root, platform::PointerInput& input);
@@ -59,7 +61,7 @@ public:
     // takes hits; the root itself when no panel is open.
     static platform::UiObject& Scope(platform::UiObject& root);
     // Must be called when the tree is replaced (a scene change).
-    void Reset() { focused_ = lifted_ = nullptr; }
+    void Reset() { focused_ = lifted_ = previewed_ = nullptr; }
 
 private:
     // Whether the focus may rest on `o` now.
@@ -69,7 +71,11 @@ private:
     void MoveFocus(platform::UiObject& root, int step, platform::PointerInput& input);
     void MoveFocusToward(platform::UiObject& root, float dx, float dy, platform::PointerInput& input);
     void Focus(platform::UiObject& root, platform::UiObject& o, platform::PointerInput& input);
+    bool Carry(platform::UiObject& root, Key key, platform::PointerInput& input);
+    void FollowFocus(platform::UiObject& root);
     platform::UiObject* focused_ = nullptr;
+    // The focused object told to show what a hold shows.
+    platform::UiObject* previewed_ = nullptr;
     // The item the keys carry: the pointer's own drag, moved from place to place.
     platform::UiObject* lifted_ = nullptr;
     float liftedX_ = 0, liftedY_ = 0;

@@ -59,8 +59,27 @@ TEST_F(CardGamePanel, RulesButtonShowsTheCurrentGuardiansRules) {
     EXPECT_EQ(h.Object("CardRule1").text, "Slave, King and Death");
     EXPECT_EQ(h.Object("CardRule21").text, "Rules");
     EXPECT_EQ(h.Object("CardRule0").text, G().texts.CardGameText[6]);
+    // Two pages, the title over both: the opening and two rules, then the other three.
+    const platform::UiObject& title = h.Object("CardRule1");
+    auto shown = [this](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            if (!h.Object("CardRule" + std::to_string(i)).ActiveInHierarchy()) return false;
+        return true;
+    };
+    EXPECT_TRUE(shown(0, 3));
+    EXPECT_FALSE(h.Object("CardRule4").ActiveInHierarchy());
+    ASSERT_TRUE(h.Press("CardRules1Turn"));
+    EXPECT_TRUE(shown(4, 6));
+    EXPECT_FALSE(h.Object("CardRule0").ActiveInHierarchy());
+    EXPECT_TRUE(title.ActiveInHierarchy());
+    // Closed on the second page, they open again on the first.
     ASSERT_TRUE(h.Press("CardRulesButton"));
     EXPECT_FALSE(h.Object("CardRules1").activeSelf);
+    ASSERT_TRUE(h.Press("CardRulesButton"));
+    EXPECT_TRUE(shown(0, 3));
+    ASSERT_TRUE(h.Press("CardRules1Turn"));
+    ASSERT_TRUE(h.Press("CardRules1Turn"));
+    EXPECT_TRUE(shown(0, 3));
 }
 
 TEST_F(CardGamePanel, LabelsHoldTheirLongestTextInBothLanguages) {

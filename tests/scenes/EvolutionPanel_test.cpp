@@ -9,6 +9,7 @@
 #include "run/PlayerPoints.h"
 #include "run/RunFixture.h"
 #include "shell/EvoHints.h"
+#include "shell/KeyBindings.h"
 #include "support/Layout.h"
 
 using testing_support::ExpectFits;
@@ -40,32 +41,36 @@ TEST_F(EvolutionPanel, LabelsHoldTheirLongestTextInBothLanguages) {
     }
 }
 
-TEST_F(EvolutionPanel, NodesAndTheGensLabelKeepClearOfEachOther) {
+// A page at a time: each node lies inside the panel, clear of the panel's buttons and of
+// the nodes on its page, and so does the gens label riding 120 above it.
+TEST_F(EvolutionPanel, NodesAndTheGensLabelKeepClearOfEachOtherOnTheirPage) {
     StartRun();
     const EvoScript& ES = Get<EvoScript>();
     const auto panel = WorldBox(h.Object("EvolutionPanel"));
-    std::vector<const platform::UiObject*> others = {&h.Object("EvolutionTitle"), &h.Object("EvolutionClose"),
-                                                     ES.infoButton};
-    for (const platform::UiObject* b : ES.EvoButtons) others.push_back(b);
-    for (int n = 0; n < evo::kNodes; ++n) {
-        const auto box = WorldBox(*ES.EvoButtons[n]);
-        EXPECT_TRUE(box.left >= panel.left && box.right <= panel.right && box.bottom >= panel.bottom &&
-                    box.top <= panel.top)
-            << n;
-        for (const platform::UiObject* o : others) {
-            if (o != ES.EvoButtons[n]) {
-                EXPECT_FALSE(Overlap(box, WorldBox(*o))) << n << " " << o->name;
+    std::vector<const platform::UiObject*> controls = {&h.Object("EvolutionTitle"),
+                                                       &h.Object("EvolutionClose"),
+                                                       &h.Object("EvoPagePrevious"),
+                                                       &h.Object("EvoPageNext"),
+                                                       ES.infoButton,
+                                                       &h.Object("EvoRefusal")};
+    auto clear = [&](const platform::UiObject& o, const platform::UiObject* page, const std::string& what) {
+        const auto box = WorldBox(o);
+        EXPECT_TRUE(testing_support::Inside(box, panel)) << what;
+        for (const platform::UiObject* c : controls) EXPECT_FALSE(Overlap(box, WorldBox(*c))) << what << " " << c->name;
+        for (const platform::UiObject* b : ES.EvoButtons) {
+            if (b != &o && b->parent() == page) {
+                EXPECT_FALSE(Overlap(box, WorldBox(*b))) << what << " " << b->name;
             }
         }
-    }
-    // The gens label rides 120 above each node that can still grow.
+    };
     platform::UiObject& label = *ES.GenToEvo;
-    for (int n = 0; n <= evo::kEquipped; ++n) {
+    for (int n = 0; n < evo::kNodes; ++n) {
+        const platform::UiObject* page = ES.EvoButtons[n]->parent();
+        clear(*ES.EvoButtons[n], page, "node " + std::to_string(n));
+        if (n > evo::kEquipped) continue;
         label.rect.x = ES.EvoButtons[n]->rect.x;
         label.rect.y = ES.EvoButtons[n]->rect.y + 120;
-        const auto box = WorldBox(label);
-        EXPECT_TRUE(box.top <= panel.top && box.left >= panel.left) << n;
-        for (const platform::UiObject* o : others) EXPECT_FALSE(Overlap(box, WorldBox(*o))) << n << " " << o->name;
+        clear(label, page, "gens above " + std::to_string(n));
     }
 }
 
@@ -139,6 +144,63 @@ TEST_F(EvolutionHints, AHeldNodeTellsItsEffectAndIsNotBought) {
     input.Down(root, x, y);
     input.Up(root, x, y);
     EXPECT_EQ(PP->TreeEvo[2], 1);
+}
+
+// The panel opens on the page of the next choice, and its arrows reach every page, so that a
+// whole path can be bought by presses alone.
+TEST_F(EvolutionHints, APathIsBoughtPageByPageAndTheChoiceIsAlwaysInSight) {
+    PP->Gens = 1e6f;
+    const std::vector<int> path = {2, 6, 13, 21};
+    for (int node : path) {
+        ASSERT_TRUE(h.Press("EvolutionClose"));
+        ASSERT_TRUE(h.Press("EvolutionButton"));
+        EXPECT_TRUE(h.Object("EvoButton" + std::to_string(node)).ActiveInHierarchy()) << node;
+        ASSERT_TRUE(h.Press("EvoButton" + std::to_string(node)));
+        EXPECT_EQ(PP->TreeEvo[node], 1) << node;
+    }
+    // The first page and back, by the arrows; they stop at either end.
+    EXPECT_TRUE(h.Press("EvoPagePrevious"));
+    EXPECT_TRUE(h.Press("EvoPagePrevious"));
+    EXPECT_FALSE(h.Press("EvoPagePrevious"));
+    EXPECT_TRUE(h.Object("EvoButton0").ActiveInHierarchy());
+    EXPECT_FALSE(h.Object("EvoButton21").ActiveInHierarchy());
+    EXPECT_TRUE(h.Press("EvoPageNext"));
+    EXPECT_TRUE(h.Press("EvoPageNext"));
+    EXPECT_FALSE(h.Press("EvoPageNext"));
+    EXPECT_TRUE(h.Object("EvoButton21").ActiveInHierarchy());
+}
+
+// The keys' focus on a node tells what a hold tells, away from the node, and lets every
+// other node be reached; Enter still buys.
+TEST_F(EvolutionHints, TheKeysFocusOnANodeTellsItsEffect) {
+    PP->Gens = 5000;
+    PS->Appraisal = 3;
+    platform::UiObject& root = h.Scene().root;
+    platform::PointerInput input;
+    KeyBindings keys;
+    const platform::UiObject& description = h.Object("EvoDescription");
+    const platform::UiObject& node = h.Object("EvoButton2");
+    for (int i = 0; i < 20 && keys.Focused(root) != &node; ++i) keys.Press(root, Key::Tab, input);
+    ASSERT_EQ(keys.Focused(root), &node);
+    EXPECT_TRUE(description.activeSelf);
+    EXPECT_NE(h.Object("EvoDescriptionText").text.find(Get<EvoScript>().Description(2)), std::string::npos);
+    EXPECT_FALSE(Overlap(WorldBox(description), WorldBox(node)));
+    EXPECT_EQ(PP->TreeEvo[2], 0);
+    // The node the strip lies over is still in reach.
+    platform::UiObject& covered = h.Object("EvoButton1");
+    ASSERT_TRUE(Overlap(WorldBox(description), WorldBox(covered)));
+    float x, y;
+    covered.WorldCenter(x, y);
+    platform::UiObject* hit = platform::HitTest(root, x, y);
+    while (hit && hit != &covered) hit = hit->parent();
+    EXPECT_EQ(hit, &covered);
+    // Enter buys, as a press does; the focus leaves the bought node and the preview ends.
+    keys.Press(root, Key::Enter, input);
+    EXPECT_EQ(PP->TreeEvo[2], 1);
+    EXPECT_FALSE(description.activeSelf);
+    // The description's own place comes back for the description button.
+    ASSERT_TRUE(h.Press("EvoInfoButton"));
+    EXPECT_EQ(description.rect.w, 840);
 }
 
 }  // namespace

@@ -169,10 +169,12 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
             {PP->GenText, {"9999999"}},
         };
         std::vector<Need> all(std::begin(needs), std::end(needs));
-        // The character screen: the windows' names, the titles, the knowledge.
+        // The character screen: the windows' names (a technique's on up to two lines), the
+        // titles, the knowledge.
         for (int i = 0; i < 10; ++i) {
             all.push_back({&h.Object("SkillWindow" + std::to_string(i) + "Name"), {t.DText[10 + i]}});
-            all.push_back({&h.Object("AbilityWindow" + std::to_string(i) + "Name"), {t.TechniquesText[4 * i]}});
+            testing_support::ExpectFits(h.Object("AbilityWindow" + std::to_string(i) + "Name"),
+                                        t.TechniquesText[4 * i]);
         }
         all.push_back({&h.Object("CharacterButtonText"), {t.DText[8]}});
         all.push_back({&h.Object("InfoButtonText"), {t.DText[10]}});

@@ -86,6 +86,11 @@ TEST(HallOfFame, ARowOpensItsRunToldInTheLanguageOfTheMoment) {
     EXPECT_NE(h.Object("LastRun0").text.find(ui[text::kSlainByDungeon]), std::string::npos);
     platform::UiObject& record = h.Object("HallOfFameRecord");
     EXPECT_FALSE(record.activeSelf);
+    // The best runs first, the last runs a page on.
+    EXPECT_TRUE(h.Object("BestRun0").ActiveInHierarchy());
+    EXPECT_FALSE(h.Press("LastRun0"));
+    ASSERT_TRUE(h.Press("HallOfFameNext"));
+    EXPECT_FALSE(h.Object("BestRun0").ActiveInHierarchy());
     EXPECT_FALSE(h.Press("LastRun1"));  // no run there
     ASSERT_TRUE(h.Press("LastRun0"));
     EXPECT_TRUE(record.ActiveInHierarchy());
@@ -99,6 +104,41 @@ TEST(HallOfFame, ARowOpensItsRunToldInTheLanguageOfTheMoment) {
     input.Escape(h.Scene().root);
     EXPECT_FALSE(record.activeSelf);
     EXPECT_TRUE(h.Object("HallOfFamePanel").activeSelf);
+}
+
+// Five rows a page: the best runs, then the last; a list's second page only when it has a
+// sixth run, and the arrows only where there is a page to go to.
+TEST(HallOfFame, TheListsArePagedFiveRowsAtATime) {
+    TempDir dir;
+    for (float floor : {2, 3, 4, 5, 6, 7}) PlayAndDie(dir.Path(), floor);
+    Harness h({.dataDir = dir.Path()});
+    h.Engine().prefs.SetString("Language", "en_US");
+    h.LoadGameScene("Menu");
+    ASSERT_TRUE(h.Press("HallOfFameButton"));
+    auto shown = [&h](const std::string& list, int first, int last) {
+        for (int i = 0; i < 10; ++i) {
+            const bool on = h.Object(list + std::to_string(i)).ActiveInHierarchy();
+            if (on != (i >= first && i <= last)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(shown("BestRun", 0, 4));
+    EXPECT_FALSE(h.Object("HallOfFamePrevious").activeSelf);
+    ASSERT_TRUE(h.Press("HallOfFameNext"));
+    EXPECT_TRUE(shown("BestRun", 5, 9));
+    EXPECT_NE(h.Object("BestRun5").text, "");
+    ASSERT_TRUE(h.Press("HallOfFameNext"));
+    EXPECT_TRUE(shown("LastRun", 0, 4));
+    EXPECT_TRUE(shown("BestRun", -1, -1));
+    ASSERT_TRUE(h.Press("HallOfFameNext"));
+    EXPECT_TRUE(shown("LastRun", 5, 9));
+    EXPECT_FALSE(h.Object("HallOfFameNext").activeSelf);
+    ASSERT_TRUE(h.Press("HallOfFamePrevious"));
+    EXPECT_TRUE(shown("LastRun", 0, 4));
+    // Opened again, it starts from the best runs.
+    ASSERT_TRUE(h.Press("HallOfFameClose"));
+    ASSERT_TRUE(h.Press("HallOfFameButton"));
+    EXPECT_TRUE(shown("BestRun", 0, 4));
 }
 
 TEST(HallOfFame, TheLongestLinesFitInBothLanguages) {
@@ -118,6 +158,7 @@ TEST(HallOfFame, TheLongestLinesFitInBothLanguages) {
         run.cause = cause + " " + std::string(8, 'W');
         ASSERT_TRUE(h.Press("HallOfFameButton"));
         ASSERT_EQ(h.Object("LastRunsTitle").text, texts.UiText[text::kNoRunsYet]);
+        EXPECT_TRUE(h.Object("LastRunsTitle").ActiveInHierarchy());  // with no run, the page saying so
         const auto box = WorldBox(h.Object("HallOfFamePanel"));
         for (const char* name : {"HallOfFameTitle", "BestRunsTitle", "LastRunsTitle"})
             ExpectFits(h.Object(name), h.Object(name).text);

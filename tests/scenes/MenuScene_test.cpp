@@ -75,7 +75,6 @@ TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
             {"NameCaption", t.DText[38]},
             {"SetNameText", t.DText[39]},
             {"ExitText", t.DText[text::kExitCaption]},
-            {"StageLabel9", t.PAText[text::kFloorLabel] + "100"},
             {"ZloPoints", "-123456789"},
             {"DeathCount", "123456789"},
             {"NotesCount", "10/10"},
@@ -94,6 +93,16 @@ TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
                 EXPECT_LE(o.fontSize * 1.2f, o.rect.h);
             }
         });
+        // A floor's label, the word over the number, inside the overview and clear of the
+        // cells below it.
+        const Box overview = WorldBox(h.Object("StageTypePanel"));
+        for (int i = 0; i < 10; ++i) {
+            const platform::UiObject& label = h.Object("StageLabel" + std::to_string(i));
+            testing_support::ExpectFits(label, t.PAText[text::kFloorLabel] + "100");
+            EXPECT_TRUE(testing_support::Inside(WorldBox(label), overview)) << i;
+            for (int j = 0; j < 10; ++j)
+                EXPECT_FALSE(Overlap(WorldBox(label), WorldBox(h.Object("StageCell" + std::to_string(j))))) << i << j;
+        }
         // The message, both languages at once, clear of its close button.
         testing_support::ExpectFits(h.Object("MsgText"), h.Object("MsgText").text);
         EXPECT_FALSE(Overlap(WorldBox(h.Object("MsgText")), WorldBox(h.Object("MsgClose"))));

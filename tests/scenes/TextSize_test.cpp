@@ -20,13 +20,6 @@ constexpr float kLeastCssPx = 12;
 // A 640 px wide phone on its side shows the 2160 units' strip at 0.3 px a unit.
 constexpr float kLeastCssPxOnItsSide = 10;
 
-// Screens whose own layout is still the desktop's, at the least font they have today (in
-// canvas units), so that none gets smaller: the tree's nodes, the cards' rules, the items'
-// names and descriptions, the techniques' names, the overview's floors and the Hall of Fame.
-const std::map<std::string, float> kNotYetLaidOutForPhones = {{"EvolutionPanel", 20}, {"CardGamePanel", 28},
-                                                              {"InventoryPanel", 26}, {"CharacterPanel", 32},
-                                                              {"StageTypePanel", 32}, {"HallOfFamePanel", 22}};
-
 // Pixels per canvas unit of a label's size at the usual interface scale, on a phone of w x h
 // points, the landscape canvas as tall as `landscapeH`.
 float PxPerUnit(float w, float h, float landscapeH = scenes::kLandscapeH) {
@@ -55,11 +48,6 @@ void ExpectReadable(platform::Scene& scene) {
         landscapeH[p.name] = std::max(scenes::kLandscapeShortH, 2 * std::abs(p.rect.y) + p.rect.h);
     for (const auto& [screen, s] : smallest) {
         SCOPED_TRACE(screen + ": " + s.name);
-        const auto notYet = kNotYetLaidOutForPhones.find(screen);
-        if (notYet != kNotYetLaidOutForPhones.end()) {
-            EXPECT_GE(s.size, notYet->second);
-            continue;
-        }
         EXPECT_GE(s.size * PxPerUnit(360, 640), kLeastCssPx);
         const auto place = landscapeH.find(screen);
         const float h = place == landscapeH.end() ? scenes::kLandscapeShortH : place->second;
