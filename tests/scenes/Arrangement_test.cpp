@@ -250,8 +250,11 @@ void ExpectPanelsKeepToTheFrame(Harness& h, scenes::WindowLayout& layout,
             for (const auto& child : panel.children())
                 EXPECT_EQ(OutsideOf(*child, testing_support::WorldBox(panel)), "") << "in its panel";
             EXPECT_EQ(OutsideOf(panel, testing_support::CanvasBox(root)), "");
-            for (const scenes::Place& place : scenes::LandscapeLayout(h.Scene().Name()))
-                if (place.fold && place.name == panel.name) EXPECT_EQ(AcrossTheFold(panel), "");
+            for (const scenes::Place& place : scenes::LandscapeLayout(h.Scene().Name())) {
+                if (place.fold && place.name == panel.name) {
+                    EXPECT_EQ(AcrossTheFold(panel), "");
+                }
+            }
             for (const char* o : shown) h.Object(o).activeSelf = false;
         }
     }
