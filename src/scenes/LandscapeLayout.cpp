@@ -50,7 +50,13 @@ const Place kGame[] = {
     {"EvoInfoButton", {-350, 410, 210, 90}},
     {"EvoRefusal", {520, 410, 780, 90}},
     {"EvolutionClose", {970, 410, 110, 110}},
-    {"EvoTree", {-520, -40, 1040, 880}, {}, 0.6f},
+    {"EvoTree", {-520, -40, 1040, 880}},
+    // The tree's pages, each drawn closer together.
+    {"EvoPage0", {0, 0, 1040, 880}, {}, 0.6f},
+    {"EvoPage1", {0, 0, 1040, 880}, {}, 0.6f},
+    {"EvoPage2", {0, 0, 1040, 880}, {}, 0.6f},
+    {"EvoPagePrevious", {-170, 410, 110, 110}},
+    {"EvoPageNext", {-40, 410, 110, 110}},
     {"EvoDescription", {520, -45, 960, 800}},
     {"EvoDescriptionText", {0, 0, 920, 760}},
     // A note's page is as tall as a column.
@@ -88,6 +94,9 @@ const Place kMenu[] = {
     {"HelpPanel", kWide, -100},
     // The best runs on the left, the last ones on the right; a run's record over both.
     {"HallOfFamePanel", kWide, -20},
+    // Each list in two columns of its own: its first runs on the left, the others on the right.
+    {"HallOfFameBest", kWide, 100},
+    {"HallOfFameLast", kWide, 100},
     {"HallOfFameRecord", kWide},
     {"HallOfFameRecordTitle", {0, 410, 860, 90}},
     {"HallOfFameRecordClose", {970, 410, 110, 110}},

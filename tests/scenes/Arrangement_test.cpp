@@ -217,11 +217,17 @@ std::string OutsideOf(const platform::UiObject& o, const testing_support::Box& f
 }
 
 // A folded panel's shown children keep to their column.
-std::string AcrossTheFold(const platform::UiObject& panel) {
+// `x`: where the panel's centre lies from the fold.
+std::string AcrossTheFold(const platform::UiObject& panel, float x = 0) {
     for (const auto& child : panel.children()) {
         if (!child->activeSelf) continue;
         const platform::Rect& r = child->rect;
-        if (r.x - r.w / 2 < 0 && r.x + r.w / 2 > 0) return child->name;
+        // A list that only holds rows (nothing of its own is drawn) is judged by its rows.
+        if (!child->children().empty() && child->background.a == 0 && child->text.empty() && child->sprite.empty()) {
+            if (std::string inside = AcrossTheFold(*child, x + r.x); !inside.empty()) return inside;
+            continue;
+        }
+        if (x + r.x - r.w / 2 < 0 && x + r.x + r.w / 2 > 0) return child->name;
     }
     return {};
 }
