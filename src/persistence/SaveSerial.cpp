@@ -1,5 +1,6 @@
 #include "persistence/SaveSerial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -136,11 +137,25 @@ void SaveSerial::SaveGame() {
     if (keepUnreadableFile_) {
         game_.engine.log.Log("Run not saved: the unreadable file stays as it is");
     } else {
-        nrbf::ClassBuilder record(records::RunSave().className, settings::kLibraryName);
-        for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members)
-            records::Put(record, m.name, m.value.at(data));
-        // Handed to the background writer, as the profile is.
-        game_.engine.files.Write(kFileName, std::move(record).Bytes());
+        // A record the file already holds, or is about to, is not handed over again; after a
+        // failed write it is, as the next try.
+        platform::SaveWriter& files = game_.engine.files;
+        const auto& members = records::RunSave().members;
+        const bool unchanged = handedOver_ && handedOverAt_ == files.Changes(kFileName) && !files.Problem() &&
+                               std::all_of(members.begin(), members.end(), [this](const auto& m) {
+                                   return records::Same(m.value.at(data), m.value.at(*handedOver_));
+                               });
+        if (!unchanged) {
+            handedOver_ = std::make_shared<SaveData>(data);
+            // Handed to the background writer as a snapshot, encoded only if it is written.
+            files.Write(kFileName, [snapshot = handedOver_] {
+                nrbf::ClassBuilder record(records::RunSave().className, settings::kLibraryName);
+                for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members)
+                    records::Put(record, m.name, m.value.at(*snapshot));
+                return std::move(record).Bytes();
+            });
+            handedOverAt_ = files.Changes(kFileName);
+        }
         // The two values seldom change: the file beside is written again only when they do.
         std::string kept = "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " + std::to_string(PP->LMax) + "\n";
         if (kept != keptWritten_) {

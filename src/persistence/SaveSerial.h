@@ -3,6 +3,7 @@
 // to MySaveData.dat and then the profile; the game scene's start rebuilds the run from it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,4 +154,7 @@ private:
     bool keepUnreadableFile_ = false;
     // What this scene last wrote to the file beside the run.
     std::string keptWritten_;
+    // The record this scene last handed over, and the run file's changes just after.
+    std::shared_ptr<SaveData> handedOver_;
+    uint64_t handedOverAt_ = 0;
 };
