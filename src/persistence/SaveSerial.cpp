@@ -1,6 +1,7 @@
 #include "persistence/SaveSerial.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -156,11 +157,13 @@ void SaveSerial::SaveGame() {
             });
             handedOverAt_ = files.Changes(kFileName);
         }
-        // The two values seldom change: the file beside is written again only when they do.
-        std::string kept = "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " + std::to_string(PP->LMax) + "\n";
+        // The two values seldom change: the file beside is written again only when they do,
+        // told bit for bit, as its text tells -0 from 0.
+        const std::pair<uint32_t, int32_t> kept{std::bit_cast<uint32_t>(PP->EPower), PP->LMax};
         if (kept != keptWritten_) {
             keptWritten_ = kept;
-            game_.engine.files.Write(kKeptFileName, std::move(kept));
+            game_.engine.files.Write(kKeptFileName, "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " +
+                                                        std::to_string(PP->LMax) + "\n");
         }
     }
     APlayer::SaveYourData(game_);
@@ -494,7 +497,7 @@ void SaveSerial::ResetData() {
     // (the delete of the file takes the copy first too).
     engine.files.Delete(std::string(kFileName) + ".bak");
     engine.files.Delete(kKeptFileName);
-    keptWritten_.clear();
+    keptWritten_.reset();
     engine.files.Delete(std::string(kKeptFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);

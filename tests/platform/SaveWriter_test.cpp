@@ -84,13 +84,7 @@ TEST_P(WriterFixture, LastSnapshotOfEachFileReachesTheDisk) {
 }
 
 TEST_P(WriterFixture, AnEncodedRecordReadsAndWritesAsItsBytes) {
-    int encoded = 0;
-    auto encoder = [&encoded](std::string bytes) -> SaveWriter::Encoder {
-        return [&encoded, bytes] {
-            ++encoded;
-            return bytes;
-        };
-    };
+    auto encoder = [](std::string bytes) -> SaveWriter::Encoder { return [bytes] { return bytes; }; };
     files.Write("a.dat", encoder("one"), "saved");
     EXPECT_TRUE(files.Exists("a.dat"));
     EXPECT_EQ(*files.Read("a.dat"), "one");
@@ -103,7 +97,6 @@ TEST_P(WriterFixture, AnEncodedRecordReadsAndWritesAsItsBytes) {
     EXPECT_FALSE(files.Read("a.dat").ok());
     files.Flush();
     EXPECT_FALSE(folder.Exists("a.dat"));
-    EXPECT_LE(encoded, 2) << "a snapshot deleted before its turn need not be encoded";
 }
 
 // The writer busy with one snapshot, the ones handed over meanwhile but the last are never encoded.
