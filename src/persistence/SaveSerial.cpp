@@ -1,8 +1,8 @@
 #include "persistence/SaveSerial.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -159,7 +159,8 @@ void SaveSerial::SaveGame() {
         }
         // The two values seldom change: the file beside is written again only when they do,
         // told bit for bit, as its text tells -0 from 0.
-        const std::pair<uint32_t, int32_t> kept{std::bit_cast<uint32_t>(PP->EPower), PP->LMax};
+        std::pair<uint32_t, int32_t> kept{0, PP->LMax};
+        std::memcpy(&kept.first, &PP->EPower, sizeof kept.first);  // the browser's library has no bit_cast
         if (kept != keptWritten_) {
             keptWritten_ = kept;
             game_.engine.files.Write(kKeptFileName, "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " +
