@@ -35,10 +35,9 @@ struct ProfileState {
     std::unique_ptr<platform::Component> instance;
     // The record last read or written; kept between saves.
     PlayerData Pdata;
-    // The record as last encoded, and its bytes: a profile unchanged since is not encoded
-    // again at every step.
-    PlayerData encoded;
-    std::string encodedBytes;
+    // The record as last handed to the writer: a profile unchanged since is handed over as
+    // the same snapshot, not copied again at every step.
+    std::shared_ptr<PlayerData> handedOver;
     // Set when an unreadable profile file could not be moved aside: it is never overwritten,
     // so the profile stays in memory only, until a later load finds the file gone or moved.
     bool keepUnreadableFile = false;

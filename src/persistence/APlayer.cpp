@@ -1,6 +1,7 @@
 #include "persistence/APlayer.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,19 +191,21 @@ void APlayer::SaveYourData(Game& game) {
     }
 
     const auto& members = records::Profile().members;
-    const bool unchanged = !p.encodedBytes.empty() && std::all_of(members.begin(), members.end(), [&p](const auto& m) {
-        return records::Same(m.value.stored.at(p.Pdata), m.value.stored.at(p.encoded));
-    });
-    if (!unchanged) {
-        nrbf::ClassBuilder record(kClassName, settings::kLibraryName);
-        for (const records::Member<records::ProfileValue>& m : members)
-            records::Put(record, m.name, m.value.stored.at(p.Pdata));
-        p.encodedBytes = std::move(record).Bytes();
-        p.encoded = p.Pdata;
-    }
-    // Handed to the background writer: the line is logged once the bytes are on disk; a
-    // failed write keeps the old file and logs why.
-    game.engine.files.Write(kFileName, p.encodedBytes, "Player data saved!");
+    const bool unchanged = p.handedOver && std::all_of(members.begin(), members.end(), [&p](const auto& m) {
+                               return records::Same(m.value.stored.at(p.Pdata), m.value.stored.at(*p.handedOver));
+                           });
+    if (!unchanged) p.handedOver = std::make_shared<APlayer::PlayerData>(p.Pdata);
+    // Handed to the background writer, which encodes the snapshot when it writes it: the
+    // line is logged once the bytes are on disk; a failed write keeps the old file and logs why.
+    game.engine.files.Write(
+        kFileName,
+        [snapshot = p.handedOver] {
+            nrbf::ClassBuilder record(kClassName, settings::kLibraryName);
+            for (const records::Member<records::ProfileValue>& m : records::Profile().members)
+                records::Put(record, m.name, m.value.stored.at(*snapshot));
+            return std::move(record).Bytes();
+        },
+        "Player data saved!");
 }
 
 void APlayer::KeepOriginal(platform::Engine& engine, const std::string& name) {

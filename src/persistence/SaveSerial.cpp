@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -152,16 +153,33 @@ void SaveSerial::SaveGame() {
     if (keepUnreadableFile_) {
         game_.engine.log.Log("Run not saved: the unreadable file stays as it is");
     } else {
-        nrbf::ClassBuilder record(records::RunSave().className, settings::kLibraryName);
-        for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members)
-            records::Put(record, m.name, m.value.at(data));
-        // Handed to the background writer, as the profile is.
-        game_.engine.files.Write(kFileName, std::move(record).Bytes());
-        // The two values seldom change: the file beside is written again only when they do.
-        std::string kept = "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " + std::to_string(PP->LMax) + "\n";
+        // A record the file already holds, or is about to, is not handed over again; after a
+        // failed write it is, as the next try.
+        platform::SaveWriter& files = game_.engine.files;
+        const auto& members = records::RunSave().members;
+        const bool unchanged = handedOver_ && handedOverAt_ == files.Changes(kFileName) && !files.Problem() &&
+                               std::all_of(members.begin(), members.end(), [this](const auto& m) {
+                                   return records::Same(m.value.at(data), m.value.at(*handedOver_));
+                               });
+        if (!unchanged) {
+            handedOver_ = std::make_shared<SaveData>(data);
+            // Handed to the background writer as a snapshot, encoded only if it is written.
+            files.Write(kFileName, [snapshot = handedOver_] {
+                nrbf::ClassBuilder record(records::RunSave().className, settings::kLibraryName);
+                for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members)
+                    records::Put(record, m.name, m.value.at(*snapshot));
+                return std::move(record).Bytes();
+            });
+            handedOverAt_ = files.Changes(kFileName);
+        }
+        // The two values seldom change: the file beside is written again only when they do,
+        // told bit for bit, as its text tells -0 from 0.
+        std::pair<uint32_t, int32_t> kept{0, PP->LMax};
+        std::memcpy(&kept.first, &PP->EPower, sizeof kept.first);  // the browser's library has no bit_cast
         if (kept != keptWritten_) {
             keptWritten_ = kept;
-            game_.engine.files.Write(kKeptFileName, std::move(kept));
+            game_.engine.files.Write(kKeptFileName, "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " +
+                                                        std::to_string(PP->LMax) + "\n");
         }
     }
     APlayer::SaveYourData(game_);
@@ -500,7 +518,7 @@ void SaveSerial::ResetData() {
     // (the delete of the file takes the copy first too).
     engine.files.Delete(std::string(kFileName) + ".bak");
     engine.files.Delete(kKeptFileName);
-    keptWritten_.clear();
+    keptWritten_.reset();
     engine.files.Delete(std::string(kKeptFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);

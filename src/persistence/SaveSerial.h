@@ -3,8 +3,10 @@
 // to MySaveData.dat and then the profile; the game scene's start rebuilds the run from it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -151,6 +153,9 @@ private:
     Game& game_;
     // The run file could not be read nor kept aside: it is not written over.
     bool keepUnreadableFile_ = false;
-    // What this scene last wrote to the file beside the run.
-    std::string keptWritten_;
+    // What this scene last wrote to the file beside the run: EPower's bits and LMax.
+    std::optional<std::pair<uint32_t, int32_t>> keptWritten_;
+    // The record this scene last handed over, and the run file's changes just after.
+    std::shared_ptr<SaveData> handedOver_;
+    uint64_t handedOverAt_ = 0;
 };

@@ -41,13 +41,18 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Write(const std::string& name, std::string bytes, std::string savedLine) {
-    Queue(name, std::move(bytes), std::move(savedLine));
+    Queue(name, std::move(bytes), {}, std::move(savedLine));
 }
 
-void SaveWriter::Delete(const std::string& name) { Queue(name, std::nullopt, {}); }
+void SaveWriter::Write(const std::string& name, Encoder encode, std::string savedLine) {
+    Queue(name, std::nullopt, std::move(encode), std::move(savedLine));
+}
 
-void SaveWriter::Queue(const std::string& name, std::optional<std::string> bytes, std::string savedLine) {
-    ++changes_;
+void SaveWriter::Delete(const std::string& name) { Queue(name, std::nullopt, {}, {}); }
+
+void SaveWriter::Queue(const std::string& name, std::optional<std::string> bytes, Encoder encode,
+                       std::string savedLine) {
+    ++changes_[name];
     {
         std::lock_guard<std::mutex> lock(mutex_);
         FileState& file = files_[name];
@@ -56,8 +61,9 @@ void SaveWriter::Queue(const std::string& name, std::optional<std::string> bytes
             ++file.handedOver;
         }
         auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == name; });
-        if (it == pending_.end()) it = pending_.insert(pending_.end(), Change{name, {}, 0, 0});
+        if (it == pending_.end()) it = pending_.insert(pending_.end(), Change{name, {}, {}, 0, 0});
         it->bytes = std::move(bytes);
+        it->encode = std::move(encode);
         it->serial = nextSerial_++;
         it->handedOver = file.handedOver;
     }
@@ -70,11 +76,16 @@ void SaveWriter::Queue(const std::string& name, std::optional<std::string> bytes
     wake_.notify_one();
 }
 
+uint64_t SaveWriter::Changes(const std::string& name) const {
+    auto it = changes_.find(name);
+    return it == changes_.end() ? 0 : it->second;
+}
+
 bool SaveWriter::Exists(const std::string& name) const {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const Change& c : pending_)
-            if (c.name == name) return c.bytes.has_value();
+            if (c.name == name) return c.bytes || c.encode;
         auto it = files_.find(name);
         if (it != files_.end() && it->second.problem) return it->second.bytes.has_value();
     }
@@ -83,24 +94,30 @@ bool SaveWriter::Exists(const std::string& name) const {
 }
 
 Result<std::string> SaveWriter::Read(const std::string& name) const {
+    Encoder encode;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const std::optional<std::string>* held = nullptr;
+        const Change* change = nullptr;
         for (const Change& c : pending_)
-            if (c.name == name) held = &c.bytes;
+            if (c.name == name) change = &c;
+        const std::optional<std::string>* held = change ? &change->bytes : nullptr;
         auto it = files_.find(name);
         if (!held && it != files_.end() && it->second.problem) held = &it->second.bytes;
-        if (held) {
+        if (change && change->encode) {
+            encode = change->encode;
+        } else if (held) {
             if (*held) return **held;
             return Error{name + " is deleted"};
         }
     }
+    // Encoded outside the lock, so the writer is not held up meanwhile.
+    if (encode) return encode();
     return folder_.Read(name);
 }
 
 Result<std::string> SaveWriter::KeepAside(const std::string& name) {
     Flush();
-    ++changes_;
+    ++changes_[name];
     return folder_.KeepAside(name);
 }
 
@@ -185,7 +202,7 @@ void SaveWriter::QueueRetries() {
         if (!file.problem || !file.bytes) continue;
         const bool queued =
             std::any_of(pending_.begin(), pending_.end(), [&](const Change& c) { return c.name == name; });
-        if (!queued) pending_.push_back(Change{name, file.bytes, nextSerial_++, file.handedOver});
+        if (!queued) pending_.push_back(Change{name, file.bytes, {}, nextSerial_++, file.handedOver});
     }
 }
 
@@ -205,9 +222,10 @@ void SaveWriter::Run() {
 }
 
 void SaveWriter::WriteFront(std::unique_lock<std::mutex>& lock) {
-    const Change change = pending_.front();
+    Change change = pending_.front();
     DataLock* held = lock_;
     lock.unlock();
+    if (change.encode) change.bytes = change.encode();
     Status done = held ? held->Keep() : Ok();
     if (done) done = change.bytes ? folder_.Replace(change.name, *change.bytes) : folder_.Delete(change.name);
     // On a full disk the player's progress outweighs the copy of the save before it.

@@ -1,7 +1,9 @@
 #pragma once
 // Writes the game's files off the game thread. The game thread hands over finished bytes;
 // one background thread replaces the files atomically, keeping only the latest snapshot
-// of each file, so saving on every event never stalls a frame. Reads and existence tests
+// of each file, so saving on every event never stalls a frame. A record may be handed over
+// as an encoder of its snapshot instead: it is encoded only when written or read, so a
+// snapshot superseded before its turn costs no encoding. Reads and existence tests
 // see what was last handed over, written yet or not, and go on seeing it while the file's
 // latest write failed: the state in memory is the truth until a write of it succeeds.
 // The game thread learns, once a frame, which writes failed and which are done.
@@ -43,13 +45,17 @@ public:
     // Replaces `name` with `bytes`; a later Write or Delete of the same file supersedes it.
     // `savedLine` goes to the debug log once these bytes, or newer ones, are on disk.
     void Write(const std::string& name, std::string bytes, std::string savedLine = {});
+    // Makes a file's bytes. It runs on the writer's thread, so it owns what it encodes.
+    using Encoder = std::function<std::string()>;
+    // As above, with the bytes made by `encode` when they are first needed.
+    void Write(const std::string& name, Encoder encode, std::string savedLine = {});
     // Deletes `name`, dropping a write of it that has not been carried out.
     void Delete(const std::string& name);
 
     bool Exists(const std::string& name) const;
-    // Counts the writes, deletes and renames asked for: while it stands still, every file
-    // reads as it did. Game thread only.
-    uint64_t Changes() const { return changes_; }
+    // Counts the writes, deletes and renames of `name` asked for: while it stands still, the
+    // file reads as it did. Game thread only.
+    uint64_t Changes(const std::string& name) const;
     Result<std::string> Read(const std::string& name) const;
     // Renames the file aside (DataFolder::KeepAside) once everything pending is written.
     Result<std::string> KeepAside(const std::string& name);
@@ -82,7 +88,8 @@ public:
 private:
     struct Change {
         std::string name;
-        std::optional<std::string> bytes;  // none: delete
+        std::optional<std::string> bytes;  // none, and no encoder: delete
+        Encoder encode;
         uint64_t serial = 0;
         uint64_t handedOver = 0;  // the file's saved lines handed over up to this change
     };
@@ -94,7 +101,7 @@ private:
         std::optional<WriteProblem> problem;
         std::optional<std::string> bytes;  // the last handed over, while `problem` holds
     };
-    void Queue(const std::string& name, std::optional<std::string> bytes, std::string savedLine);
+    void Queue(const std::string& name, std::optional<std::string> bytes, Encoder encode, std::string savedLine);
     void Finished(const Change& change, const Status& done);
     // Queues again the last bytes of every file whose latest write failed.
     void QueueRetries();
@@ -116,7 +123,7 @@ private:
     std::vector<Change> pending_;
     std::map<std::string, FileState> files_;
     uint64_t nextSerial_ = 1;
-    uint64_t changes_ = 0;
+    std::map<std::string, uint64_t> changes_;  // game thread only
     bool stopping_ = false;
     int failedWrites_ = 0;
     uint64_t written_ = 0;  // writes that reached the disk

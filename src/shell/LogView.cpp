@@ -72,11 +72,15 @@ void LogView::Update() {
     const int newest = std::clamp(PA_.LogLength, 1, rows) - 1;
     const int last = std::max(0, newest - back_);
     const int first = std::max(0, last - kShown + 1);
+    classified_.resize(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         platform::UiObject& row = *PA_.PlayerLog[i];
         row.activeSelf = i >= first && i <= last;
         row.rect.y = top_ + step_ * static_cast<float>(i - first);
-        const bool warning = IsWarning(row.text);
+        // A row's text changes only when a line is logged: it is classified once per text.
+        Classified& seen = classified_[static_cast<size_t>(i)];
+        if (!seen.known || seen.text != row.text) seen = {row.text, IsWarning(row.text), true};
+        const bool warning = seen.warning;
         row.textContrast = warning ? kWarningContrast : 0;
         const uint64_t number = PA_.LinesLogged - static_cast<uint64_t>(newest - i);
         const bool unseen = PA_.LogLength > 0 && number > unseenFrom_ && number <= unseenTo_;

@@ -6,6 +6,7 @@
 // marked. The log itself and its texts are the rules'; only how they are drawn is ours.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/UiObject.h"
@@ -47,4 +48,10 @@ private:
     // Lines numbered above this arrived while the log was covered, up to unseenTo_.
     uint64_t unseenFrom_ = 0, unseenTo_ = 0;
     bool covered_ = false;
+    struct Classified {
+        std::string text;
+        bool warning = false;
+        bool known = false;
+    };
+    std::vector<Classified> classified_;  // by row: the text last seen there and whether it warns
 };

@@ -334,6 +334,14 @@ TEST_F(SaveSerialTest, AMissingRunComesBackFromItsLastGoodCopy) {
     PP->Gens = 777;
     SS->SaveGame();
     h.Engine().files.Flush();
+    // The same record again is not written: the copy follows only a save that changed something.
+    const std::string backup = std::string(SaveSerial::kFileName) + ".bak";
+    const auto before = h.Engine().files.Read(backup);
+    SS->SaveGame();
+    h.Engine().files.Flush();
+    EXPECT_EQ(h.Engine().files.Read(backup).value(), before.value());
+    EXPECT_NE(h.Engine().files.Read(SaveSerial::kFileName).value(), before.value());
+    PP->Exp += 1;
     SS->SaveGame();
     h.Engine().files.Flush();
     // Deleted by the player or a sync tool, or a restore killed before its write.

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,50 @@ TEST_P(WriterFixture, LastSnapshotOfEachFileReachesTheDisk) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_P(WriterFixture, AnEncodedRecordReadsAndWritesAsItsBytes) {
+    auto encoder = [](std::string bytes) -> SaveWriter::Encoder { return [bytes] { return bytes; }; };
+    files.Write("a.dat", encoder("one"), "saved");
+    EXPECT_TRUE(files.Exists("a.dat"));
+    EXPECT_EQ(*files.Read("a.dat"), "one");
+    files.Flush();
+    EXPECT_EQ(*folder.Read("a.dat"), "one");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"saved"});
+    files.Write("a.dat", encoder("two"));
+    files.Delete("a.dat");
+    EXPECT_FALSE(files.Exists("a.dat"));
+    EXPECT_FALSE(files.Read("a.dat").ok());
+    files.Flush();
+    EXPECT_FALSE(folder.Exists("a.dat"));
+}
+
+// The writer busy with one snapshot, the ones handed over meanwhile but the last are never encoded.
+TEST(SaveWriterEncoding, OnlyTheSnapshotWrittenIsEncoded) {
+    TempDir dir;
+    DataFolder folder{dir.Path()};
+    DebugLog log;
+    SaveWriter files{folder, log};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> started;
+    std::atomic<int> encoded = 0;
+    files.Write("run.dat", SaveWriter::Encoder([&] {
+                    ++encoded;
+                    started.set_value();
+                    released.wait();
+                    return std::string("first");
+                }));
+    started.get_future().wait();
+    for (int i = 0; i < 100; ++i)
+        files.Write("run.dat", SaveWriter::Encoder([&encoded, i] {
+                        ++encoded;
+                        return "run " + std::to_string(i);
+                    }));
+    release.set_value();
+    files.Flush();
+    EXPECT_EQ(*folder.Read("run.dat"), "run 99");
+    EXPECT_EQ(encoded, 2);
+}
+
 TEST_P(WriterFixture, KeepAsideWaitsForThePendingWrite) {
     files.Write("p.dat", "bad bytes");
     EXPECT_EQ(*files.KeepAside("p.dat"), "p.dat.unreadable-1");
@@ -122,8 +168,14 @@ TEST(SaveWriterFaults, AFailedStepKeepsTheOldFilesAndTheNextSaveCompletes) {
         ASSERT_EQ(*folder.Read("p.dat.bak"), "one");
 
         folder.fault = [&](FileStep step, const std::string&) { return step == c.step ? c.error : 0; };
-        files.Write("p.dat", "three", "saved");
+        int encoded = 0;
+        files.Write("p.dat", SaveWriter::Encoder([&encoded] {
+                        ++encoded;
+                        return std::string("three");
+                    }),
+                    "saved");
         files.Flush();
+        EXPECT_EQ(encoded, 1) << "the failed write keeps the bytes it made";
         EXPECT_EQ(*folder.Read("p.dat"), c.fileAfter);
         if (c.bakAfter) {
             EXPECT_EQ(*folder.Read("p.dat.bak"), c.bakAfter);

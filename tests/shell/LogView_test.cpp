@@ -146,6 +146,9 @@ TEST_F(LogViewTest, TheRulesWarningsAreDrawnAtSevenToOneOnTheirOwnRow) {
         {texts.PAText[9], true},    // the awful chest
         {texts.PAText[26], false},  // the spring's life
         {"You found <color=white>a sword</color>.", false},
+        {"<COLOR=Black>upper case</color>", true},
+        {"1 < 2 <<color=black>after a stray sign</color>", true},
+        {"cut short <color=black", false},
     };
     const auto& view = Get<LogView>();
     for (const auto& c : cases) {

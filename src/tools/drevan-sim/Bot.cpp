@@ -468,27 +468,26 @@ bool Bot::WorthEating(const UIItem& item, int32_t lives) {
 }
 
 bool Bot::CheckRunFile() {
-    // Reading the file at every step would cost more than the game's own step.
-    if (filesChangedAt_ == game_.engine.files.Changes()) return true;
-    filesChangedAt_ = game_.engine.files.Changes();
-    auto bytes = game_.engine.files.Read(kFiles[1]);
-    if (bytes ? runFileSeen_ == *bytes : !runFileSeen_) return true;
-    runFileSeen_ = bytes ? std::optional<std::string>(*bytes) : std::nullopt;
-    if (!bytes) return true;
+    // The game hands the run file over only when the record differs from the one before, so
+    // a change of it is a save, told without making its bytes.
+    platform::SaveWriter& files = game_.engine.files;
+    if (runFileChangedAt_ == files.Changes(kFiles[1])) return true;
+    runFileChangedAt_ = files.Changes(kFiles[1]);
+    if (!files.Exists(kFiles[1])) return true;
     ++result_.saves;
     if (!reloadAtSaves || game_.engine.scenes.Current()->Name() != "Game") return true;
 
-    const std::vector<std::string> saved = SavedMembers(*bytes);
+    const std::vector<std::string> saved = SavedMembers(*files.Read(kFiles[1]));
     // A relaunch finds what reached the disk.
-    game_.engine.files.Flush();
+    files.Flush();
     game_.engine.scenes.LoadScene("Menu");
     game_.engine.scenes.CarryOutLoad();
     game_.engine.scenes.LoadScene("Game");
     game_.engine.scenes.CarryOutLoad();
     driver_.SceneChanged();
     logSeen_ = 0;
-    auto again = game_.engine.files.Read(kFiles[1]);
-    runFileSeen_ = again ? std::optional<std::string>(*again) : std::nullopt;
+    runFileChangedAt_ = files.Changes(kFiles[1]);
+    auto again = files.Read(kFiles[1]);
     // A card game saved lost, before its Next, ends the run as it comes back: nothing to compare.
     if (!again && driver_.Shown("DPanel")) return true;
     const std::vector<std::string> restored = again ? SavedMembers(*again) : std::vector<std::string>{};
@@ -548,8 +547,7 @@ RunResult Bot::Play(uint64_t seed, int32_t maxRounds) {
     choices_ = platform::SeededRandom(seed ^ 0x9E3779B97F4A7C15ull);
     triedWear_.clear();
     triedDrop_.clear();
-    runFileSeen_.reset();
-    filesChangedAt_ = UINT64_MAX;
+    runFileChangedAt_ = UINT64_MAX;
     triedGrow_.clear();
     jumpedTo_ = 0;
     const float evilBefore = game_.profile.Zlo;

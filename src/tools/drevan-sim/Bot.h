@@ -148,8 +148,7 @@ private:
     std::set<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
     bool cardGameSettled_ = false;
     std::optional<uint64_t> before_;          // the screen before this step's first press
-    std::optional<std::string> runFileSeen_;  // the run file at the last look
-    uint64_t filesChangedAt_ = UINT64_MAX;    // the files' changes at that look
+    uint64_t runFileChangedAt_ = UINT64_MAX;  // the run file's changes at the last look
     // What Find and Items found in the scene, until it is left: a scene's components are
     // all made as it is built.
     std::vector<std::pair<const std::type_info*, void*>> found_;
