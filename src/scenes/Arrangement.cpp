@@ -125,7 +125,7 @@ Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscape
 Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
     const std::span<const Place> places = LandscapeLayout(scene.Name());
     auto placed = [places](const std::string& name) {
-        return std::ranges::any_of(places, [&name](const Place& p) { return p.name == name; });
+        return std::any_of(places.begin(), places.end(), [&name](const Place& p) { return p.name == name; });
     };
     for (const Place& place : places) {
         // The dev panel's objects are there only in a dev game.
@@ -154,7 +154,7 @@ float Arrangement::LandscapeHeight() const {
     float h = kLandscapeShortH;
     for (const auto& [o, rect] : landscape_) {
         // Places inside a panel are counted in their panel's.
-        const bool onScreen = o->parent() == &root_ || std::ranges::count(covers_, o->parent()) > 0;
+        const bool onScreen = o->parent() == &root_ || std::count(covers_.begin(), covers_.end(), o->parent()) > 0;
         if (onScreen && o->ActiveInHierarchy()) h = std::max(h, 2 * std::abs(rect.y) + rect.h);
     }
     return h;
