@@ -5,6 +5,7 @@
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "items/ZloiScript.h"
 #include "persistence/APlayer.h"
 #include "persistence/SaveSerial.h"
@@ -38,9 +39,8 @@ void PlayerActions::AGoDown() {
         profile.Tutorial = tutorial::kNewStage;
         Tutorial->ShowTutorial();
         Tutorial->FirstNewStageTutorial = true;
-        Found("<color=#7D7AFF>", random.Range(item::kFirstBook, item::kLastBook + 1), pa[text::kItemReceived]);
-        for (int i = 0; i < 2; ++i)
-            Found(pa[text::kFoundFood], random.Range(item::kFirstFood, item::kLastFood + 1), "</color>.");
+        Found("<color=#7D7AFF>", items::Draw(random, pool::kBooks), pa[text::kItemReceived]);
+        for (int i = 0; i < 2; ++i) Found(pa[text::kFoundFood], items::Draw(random, pool::kFoods), "</color>.");
     }
 
     const int g = guardian::Of(d);
