@@ -58,7 +58,7 @@ public:
     Techniques* Tech = nullptr;
     SaveSerial* SS = nullptr;
 
-    // Pictures: guardian b's cards at 3(b-1)..3(b-1)+2, the fifth's own faces at 15..17.
+    // Pictures of the cards, by the numbers the guardians' rows give.
     std::string NoneSprite;
     std::array<std::string, 30> CardsImages{};
     std::array<std::string, 3> CardSprites{};

@@ -1,0 +1,17 @@
+#include "cardgame/GuardianRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A saved guardian number comes from a file; out of range it reads the nearest row.
+TEST(GuardianRows, ANumberOutOfRangeReadsTheNearestRow) {
+    struct Case {
+        int32_t g;
+        int32_t row;
+    };
+    const Case cases[] = {{guardian::kFirst, 0}, {guardian::kFifth, 4}, {0, 0}, {-7, 0}, {6, 4}, {1 << 30, 4}};
+    for (const Case& c : cases) EXPECT_EQ(&guardians::Row(c.g), &guardians::kRows[c.row]) << "guardian " << c.g;
+}
+
+}  // namespace
