@@ -1,5 +1,8 @@
 #include "items/ItemRows.h"
 
+#include <tuple>
+
+#include "game/TextTables.h"
 #include "platform/Random.h"
 
 namespace items {
