@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "run/Codes.h"
 
 struct Game;
 class EvoScript;
@@ -74,7 +75,7 @@ public:
     // Face-down cards, enough for the most a guardian can hold.
     std::vector<platform::UiObject*> BossCards;
     platform::UiObject* CardGameDescription = nullptr;
-    std::array<platform::UiObject*, 5> AllDescriptions{};
+    std::array<platform::UiObject*, guardian::kCount> AllDescriptions{};
     platform::UiObject* CardLogText = nullptr;
     platform::UiObject* ButtonText = nullptr;
     platform::UiObject* CurrentBossImage = nullptr;
