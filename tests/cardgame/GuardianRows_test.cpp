@@ -10,7 +10,9 @@ TEST(GuardianRows, ANumberOutOfRangeReadsTheNearestRow) {
         int32_t g;
         int32_t row;
     };
-    const Case cases[] = {{guardian::kFirst, 0}, {guardian::kFifth, 4}, {0, 0}, {-7, 0}, {6, 4}, {1 << 30, 4}};
+    constexpr int32_t kLast = guardian::kCount - 1;
+    const Case cases[] = {{guardian::kFirst, 0},         {guardian::kCount, kLast}, {0, 0}, {-7, 0},
+                          {guardian::kCount + 1, kLast}, {1 << 30, kLast}};
     for (const Case& c : cases) EXPECT_EQ(&guardians::Row(c.g), &guardians::kRows[c.row]) << "guardian " << c.g;
 }
 
