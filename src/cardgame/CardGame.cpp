@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "cardgame/GuardianRows.h"
 #include "game/Game.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
@@ -17,27 +18,8 @@
 
 namespace {
 
-constexpr int32_t kCoinGuardian = 2;
-constexpr int32_t kDollGuardian = 3;
-
 // The tutorial page of the first card game.
 constexpr int32_t kCardGamePage = 80;
-
-// Each guardian's cards: their names in CardGameText and the counts both sides start with.
-struct Deck {
-    std::array<int, 3> names;
-    std::array<int32_t, 3> counts;
-};
-constexpr std::array<Deck, guardian::kCount> kDecks = {{
-    {{2, 3, 4}, {3, 1, 1}},
-    {{12, 13, 14}, {6, 2, 1}},
-    {{21, 22, 23}, {5, 1, 1}},
-    {{31, 32, 33}, {1, 1, 1}},
-    {{39, 40, 41}, {1, 1, 1}},
-}};
-
-// The fifth guardian's own faces follow the fifteen cards of the duels.
-constexpr int kFifthFaces = 15;
 
 // A doll never has more parts to sew than this.
 constexpr int32_t kDollParts = 5;
@@ -68,9 +50,9 @@ void CardGame::StartCardGame() {
     }
     ClearCardGame();
     PA->NewLevelBossInAction->activeSelf = false;
-    const Deck& deck = kDecks[CurrentBoss - 1];
-    MyCC = deck.counts;
-    BCC = deck.counts;
+    const GuardianRow& row = guardians::Row(CurrentBoss);
+    MyCC = row.counts;
+    BCC = row.counts;
     RefreshGameWindow();
     CardGameResult = 0;
     NewBossHand();
@@ -86,13 +68,13 @@ void CardGame::ClearCardGame() {
 }
 
 void CardGame::RefreshGameWindow() {
-    const int b = CurrentBoss - 1;
-    CurrentBossImage->sprite = PA->BossSprites[b];
+    const GuardianRow& row = guardians::Row(CurrentBoss);
+    CurrentBossImage->sprite = row.sprite;
     for (platform::UiObject* d : AllDescriptions) d->activeSelf = false;
-    CardGameDescription = AllDescriptions[b];
+    CardGameDescription = AllDescriptions[&row - guardians::kRows];
     for (int k = 0; k < 3; ++k) {
-        CardSprites[k] = CardsImages[3 * b + k];
-        CardNameText[k]->text = game_.texts.CardGameText[kDecks[b].names[k]];
+        CardSprites[k] = CardsImages[row.cards + k];
+        CardNameText[k]->text = game_.texts.CardGameText[row.names[k]];
         MyCardsImg[k]->sprite = CardSprites[k];
     }
 }
@@ -165,24 +147,23 @@ void CardGame::ConfirmChoice() {
 
 void CardGame::BossChoice() {
     platform::Random& random = game_.engine.random();
-    switch (CurrentBoss) {
-        case guardian::kFirst:
-        case kCoinGuardian: BossCardChoice = BossHand[BossTotal() - 1]; break;
-        case guardian::kFourth: BossCardChoice = MyChoice; break;
-        default: BossCardChoice = random.Range(0, 3); break;
+    const GuardianRow& row = guardians::Row(CurrentBoss);
+    switch (row.pick) {
+        case BossPick::kLastOfHand: BossCardChoice = BossHand[BossTotal() - 1]; break;
+        case BossPick::kMirror: BossCardChoice = MyChoice; break;
+        case BossPick::kDrawn: BossCardChoice = random.Range(0, 3); break;
     }
-    BossChoiceImg->sprite =
-        CurrentBoss == guardian::kFifth ? CardsImages[kFifthFaces + BossCardChoice] : CardSprites[BossCardChoice];
+    BossChoiceImg->sprite = row.faces >= 0 ? CardsImages[row.faces + BossCardChoice] : CardSprites[BossCardChoice];
 }
 
 void CardGame::ShowResult() {
     std::string line = game_.texts.EvoText[0];
-    switch (CurrentBoss) {
-        case guardian::kFirst: SlaveKingDeath(line); break;
-        case kCoinGuardian: CoinGoblinTreasure(line); break;
-        case kDollGuardian: DollGirlNeedle(line); break;
-        case guardian::kFourth: FourthCurse(line); break;
-        default: FifthCurse(line); break;
+    switch (guardians::Row(CurrentBoss).rules) {
+        case CardRules::kSlaveKingDeath: SlaveKingDeath(line); break;
+        case CardRules::kCoinGoblinTreasure: CoinGoblinTreasure(line); break;
+        case CardRules::kDollGirlNeedle: DollGirlNeedle(line); break;
+        case CardRules::kFourthCurse: FourthCurse(line); break;
+        case CardRules::kFifthCurse: FifthCurse(line); break;
     }
     NewBossHand();
     CardLogText->text = line;
@@ -318,8 +299,8 @@ void CardGame::CheckResult() {
     ButtonText->text = game_.texts.CardGameText[1];
     const auto& M = MyCC;
     const auto& B = BCC;
-    switch (CurrentBoss) {
-        case guardian::kFirst: {
+    switch (guardians::Row(CurrentBoss).rules) {
+        case CardRules::kSlaveKingDeath: {
             enum { kSlave, kKing };
             if (B[kKing] == 0 && M[kKing] == 1) {
                 Won();
@@ -331,7 +312,7 @@ void CardGame::CheckResult() {
             }
             break;
         }
-        case kCoinGuardian: {
+        case CardRules::kCoinGoblinTreasure: {
             enum { kCoin, kGoblin };
             if (M[kCoin] >= 1 && B[kCoin] <= 0) Won();
             else if (M[kCoin] <= 0 && B[kCoin] >= 1) Lost();
@@ -341,13 +322,14 @@ void CardGame::CheckResult() {
             }
             break;
         }
-        case kDollGuardian: {
+        case CardRules::kDollGirlNeedle: {
             enum { kDoll };
             if (M[kDoll] <= 0 && B[kDoll] >= 1) Won();
             else if (M[kDoll] >= 1 && B[kDoll] <= 0) Lost();
             break;
         }
-        default: Won(); break;
+        case CardRules::kFourthCurse:
+        case CardRules::kFifthCurse: Won(); break;
     }
 }
 
@@ -366,7 +348,7 @@ void CardGame::Lost() {
 void CardGame::YouWin() {
     PA->UpdatePlayerLog(game_.texts.BossFraza[6]);
     Panel->activeSelf = false;
-    if (CurrentBoss >= guardian::kFirst && CurrentBoss <= guardian::kFourth)
+    if (CurrentBoss >= guardian::kFirst && CurrentBoss <= guardian::kCount && guardians::Row(CurrentBoss).marksBeaten)
         game_.profile.BossDied[CurrentBoss - 1] = true;
     PA->BFight = fight::kOrdinary;
     PA->FightButton->activeSelf = false;

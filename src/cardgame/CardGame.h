@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "run/Codes.h"
 
 struct Game;
 class EvoScript;
@@ -58,7 +59,7 @@ public:
     Techniques* Tech = nullptr;
     SaveSerial* SS = nullptr;
 
-    // Pictures: guardian b's cards at 3(b-1)..3(b-1)+2, the fifth's own faces at 15..17.
+    // Pictures of the cards, by the numbers the guardians' rows give.
     std::string NoneSprite;
     std::array<std::string, 30> CardsImages{};
     std::array<std::string, 3> CardSprites{};
@@ -74,7 +75,7 @@ public:
     // Face-down cards, enough for the most a guardian can hold.
     std::vector<platform::UiObject*> BossCards;
     platform::UiObject* CardGameDescription = nullptr;
-    std::array<platform::UiObject*, 5> AllDescriptions{};
+    std::array<platform::UiObject*, guardian::kCount> AllDescriptions{};
     platform::UiObject* CardLogText = nullptr;
     platform::UiObject* ButtonText = nullptr;
     platform::UiObject* CurrentBossImage = nullptr;

@@ -4,6 +4,7 @@
 #include "game/TextIds.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
@@ -51,13 +52,13 @@ void PlayerSkills::AGreed() {
     platform::Random& random = game_.engine.random();
     const TextTables& t = game_.texts;
     if (random.Range(0, 2) == 1) {
-        RRR = random.Range(item::kFirstTrash, item::kLastNiceStuff + 1);
+        RRR = items::Draw(random, pool::kEquipment);
         const bool taken = Inventory->NewItem(RRR);
         PA->UpdatePlayerLog(t.SkillsText[66]);
-        const char* colour = RRR <= item::kLastTrash ? "<color=#FFF767>" : "<color=#FF9999>";
+        const char* colour = items::kTypes[items::kRows[RRR].type].colour;
         if (taken) PA->UpdatePlayerLog(colour + Inventory->LastNewItem->ItemTypeName + t.PAText[text::kItemReceived]);
     } else {
-        RRR = random.Range(item::kFirstFood, item::kLastFood + 1);
+        RRR = items::Draw(random, pool::kFoods);
         const bool taken = Inventory->NewItem(RRR);
         PA->UpdatePlayerLog(t.SkillsText[1]);
         if (taken)

@@ -5,19 +5,12 @@
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
 #include "items/ItemList.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
 #include "run/PlayerPoints.h"
-
-namespace {
-
-// The colour of each item type, book to ability tablet.
-const char* const kTypeColors[] = {"<color=#7D7AFF>", "<color=#88FF9C>", "<color=#FFF767>",
-                                   "<color=#FF9999>", "<color=#D4D4D4>", "<color=#7D7AFF>"};
-
-}  // namespace
 
 AppraisalButton::AppraisalButton(Game& game) : game_(game) {}
 
@@ -26,7 +19,7 @@ void AppraisalButton::OnDrop(platform::UiObject& dragged) {
     const UIItem* item = Inventory->FindItem(dragged);
     if (!item) return;
     DPanel->activeSelf = true;
-    DColor = kTypeColors[item->ItemType];
+    DColor = items::kTypes[item->ItemType].colour;
     ItemDescription->text = Describe(*item);
 }
 
@@ -39,7 +32,7 @@ std::string AppraisalButton::Describe(const UIItem& item) const {
     const std::string& a = game_.texts.SkillsText[0];
     const Item& entry = IList->items[item.IId];
     const int grade = PS->Appraisal;
-    const std::string c = kTypeColors[item.ItemType];
+    const std::string c = items::kTypes[item.ItemType].colour;
     std::string d = a + " I:\n" + c + item.ItemTypeName + "</color>";
     if (grade >= 2) d += "\n\n" + a + " II:\n" + c + entry.name + "</color>";
     if (grade >= 3) d += "\n\n" + a + " III:\n" + c + entry.description + "</color>";
@@ -54,8 +47,8 @@ std::string AppraisalButton::KnownName(const UIItem& item) const {
 
 std::string AppraisalButton::PowerLine(const UIItem& item) const {
     const int id = item.IId;
-    const bool nice = id >= item::kFirstNiceStuff && id <= item::kLastNiceStuff;
-    const bool shownTrash = item::IsTrash(id) && PP->TreeEvo[evo::kIngenious] == 1;
+    const bool nice = items::IsNiceStuff(id);
+    const bool shownTrash = items::IsTrash(id) && PP->TreeEvo[evo::kIngenious] == 1;
     if (!nice && !shownTrash) return "";
     const float e = item.EquipPower;
     std::string power = "\n<color=#FF6767>" + game_.texts.OtherText[0] + platform::FormatWhole(e);

@@ -7,6 +7,7 @@
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
@@ -28,103 +29,63 @@ void EatButton::OnDrop(platform::UiObject& dragged) {
 }
 
 bool EatButton::Eats(const UIItem& item) const {
-    switch (item.ItemType) {
-        case itemtype::kBook:
-        case itemtype::kFood:
-        case itemtype::kNote:
-        case itemtype::kAbilityTablet: return true;
-        case itemtype::kTrash:
-        case itemtype::kNiceStuff: return PP->TreeEvo[evo::kOmnivorous] == 1;
-        default: return false;
-    }
+    if (!items::IsItem(item.IId)) return false;
+    return !items::kTypes[item.ItemType].omnivorousOnly || PP->TreeEvo[evo::kOmnivorous] == 1;
 }
 
 void EatButton::Eat(const UIItem& item) {
-    const auto& eat = game_.texts.EatText;
-    switch (item.ItemType) {
-        case itemtype::kBook: EatBook(item.IId); return;
-        case itemtype::kFood: EatFood(item.IId); return;
-        case itemtype::kTrash:
-        case itemtype::kNiceStuff: {
-            const bool trash = item.ItemType == itemtype::kTrash;
-            PA->UpdatePlayerLog(eat[trash ? 21 : 22]);
-            AddGain(Gain::Power, trash ? 15 : 30);
-            AddGain(Gain::Wickedness, trash ? 150 : 300);
-            AddGain(Gain::Knowledge, trash ? 50 : 100);
-            AddGain(Gain::Genes, trash ? 50 : 100);
-            return;
-        }
-        case itemtype::kNote:
+    const Eating& meal = items::kRows[item.IId].eating;
+    if (meal.log >= 0) PA->UpdatePlayerLog(game_.texts.EatText[meal.log]);
+    if (meal.power > 0) AddGain(Gain::Power, meal.power);
+    if (meal.wickedness > 0) AddGain(Gain::Wickedness, meal.wickedness);
+    if (meal.knowledge > 0) AddGain(Gain::Knowledge, meal.knowledge);
+    if (meal.genes > 0) AddGain(Gain::Genes, meal.genes);
+    AfterMeal(meal);
+}
+
+void EatButton::AfterMeal(const Eating& meal) {
+    platform::Random& random = game_.engine.random();
+    switch (meal.then) {
+        case Then::kNothing: return;
+        case Then::kLearn: Learn(meal.n); return;
+        case Then::kOpenNote:
             ReadKnowledge(70, false);
             NS->OpenNewNote();
             return;
-        case itemtype::kAbilityTablet:
+        case Then::kReadTablet:
             Tech->ReadAbilityBook();
             ReadKnowledge(70, false);
             return;
-        default: return;
-    }
-}
-
-void EatButton::EatBook(int id) {
-    const auto& eat = game_.texts.EatText;
-    PA->UpdatePlayerLog(eat[0]);
-    // Book k teaches the skill after Appraisal, k + 1; the survival book teaches none.
-    if (id <= item::kLastSkillBook) {
-        int32_t& grade = PS->Skill(id + 1);
-        if (grade == -1) {
-            grade = 0;
-            if (platform::UiObject* window = PS->SkillWindows[id + 1]) window->activeSelf = true;
-            PA->UpdatePlayerLog(eat[id + 1]);
-        }
-    }
-    ReadKnowledge(120, true);
-}
-
-void EatButton::EatFood(int id) {
-    platform::Random& random = game_.engine.random();
-    PA->UpdatePlayerLog(game_.texts.EatText[10]);
-    switch (id) {
-        case item::kFirstMushroom:  // delicious
-            AddGain(Gain::Power, 30);
-            AddGain(Gain::Genes, 30);
-            Poison(4);
-            break;
-        case item::kEvilMushroom:
-            AddGain(Gain::Wickedness, 1000);
-            AddGain(Gain::Genes, 30);
-            Poison(4);
-            break;
-        case item::kLastMushroom:  // luminous
-            AddGain(Gain::Genes, 30);
-            R = random.Range(0, 4);
+        case Then::kPoison: Poison(meal.n); return;
+        case Then::kRestoreDrawn:
+            R = random.Range(0, meal.n);
             RestoreLives(R);
-            break;
-        case item::kScarySkull:
-            AddGain(Gain::Power, 150);
-            AddGain(Gain::Wickedness, 7000);
-            AddGain(Gain::Knowledge, 300);
-            AddGain(Gain::Genes, 300);
-            R = random.Range(0, 7);
+            return;
+        case Then::kLoseDrawn:
+            R = random.Range(0, meal.n);
             LoseLives(R);
-            break;
-        case item::kLarva:
-            AddGain(Gain::Genes, 30);
-            Poison(10);
-            break;
-        case item::kBloodClot:
-            AddGain(Gain::Genes, 200);
+            return;
+        case Then::kBloodClot:
             if (random.Range(0, 4) == 0) {
                 if (random.Range(0, 2) == 0) LoseLives(2);
                 else Poisoned();
             }
-            break;
-        case item::kFroggy:
-            AddGain(Gain::Genes, 60);
-            RestoreLives(1);
-            break;
-        default: break;
+            return;
+        case Then::kRestore: RestoreLives(meal.n); return;
     }
+}
+
+void EatButton::Learn(int skill) {
+    // A book teaches a skill not yet known; the survival book teaches none.
+    if (skill >= 0) {
+        int32_t& grade = PS->Skill(skill);
+        if (grade == -1) {
+            grade = 0;
+            if (platform::UiObject* window = PS->SkillWindows[skill]) window->activeSelf = true;
+            PA->UpdatePlayerLog(game_.texts.EatText[skill]);
+        }
+    }
+    ReadKnowledge(120, true);
 }
 
 void EatButton::AddGain(Gain kind, float max) {

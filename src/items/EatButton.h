@@ -14,6 +14,7 @@ class PlayerSkills;
 class Techniques;
 class Inventory;
 class UIItem;
+struct Eating;
 
 namespace platform {
 class UiObject;
@@ -45,10 +46,10 @@ private:
     // The kinds of gain food and the rest can bring.
     enum class Gain { Power, Genes, Wickedness, Knowledge };
 
-    // Eats what the item is.
+    // Eats the item as its catalogue row says.
     void Eat(const UIItem& item);
-    void EatBook(int id);
-    void EatFood(int id);
+    void AfterMeal(const Eating& meal);
+    void Learn(int skill);
     // A gain of up to `max`, scaled, doubled by Gourmet, boosted on its floor, then logged.
     void AddGain(Gain kind, float max);
     // Knowledge from reading, up to `max`; a book reads better on a knowledge floor.

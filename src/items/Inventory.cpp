@@ -4,18 +4,16 @@
 
 #include "game/Game.h"
 #include "items/ItemList.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "items/UISlot.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 
 Inventory::Inventory(Game& game) : game_(game) {}
 
-int Inventory::OwnKind(int slotId) {
-    return slotId >= kSwordSlot && slotId < kSlots ? item::kSword + (slotId - kSwordSlot) : -1;
-}
+int Inventory::OwnKind(int slotId) { return items::OwnKind(slotId); }
 
 UIItem* Inventory::FindItem(const platform::UiObject& object) const {
     for (UIItem* item : ItemContainer)
@@ -24,7 +22,7 @@ UIItem* Inventory::FindItem(const platform::UiObject& object) const {
 }
 
 bool Inventory::NewItem(int ItemId) {
-    if (ItemId < 0 || ItemId >= item::kKinds) {
+    if (!items::IsItem(ItemId)) {
         game_.engine.log.Log("NewItem: no item kind " + std::to_string(ItemId));
         return false;
     }
@@ -46,7 +44,7 @@ bool Inventory::NewItem(int ItemId) {
 
     item->IId = ItemId;
     item->NewItemType(ItemId);
-    if (item::IsEquipment(ItemId)) item->EquipPower = game_.engine.random().Range(0.0f, 150.0f) * PP->StageMultiplier;
+    if (items::IsEquipment(ItemId)) item->EquipPower = game_.engine.random().Range(0.0f, 150.0f) * PP->StageMultiplier;
     item->Picture().sprite = IList->items[ItemId].img;
     item->Object().SetParent(slot->Object());
     item->Object().rect.x = 0;

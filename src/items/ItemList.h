@@ -1,17 +1,17 @@
 #pragma once
-// The catalogue of the 31 item kinds; entry k describes item id k.
+// The catalogue's texts in the current language; entry k describes item id k.
 #include <vector>
 
 #include "items/Item.h"
+#include "items/ItemRows.h"
 #include "platform/Component.h"
-#include "run/Codes.h"
 
 struct Game;
 
 class ItemList : public platform::Component {
 public:
     // The scene's inventory panel counts the kinds by this name.
-    static constexpr int kItemKinds = item::kKinds;
+    static constexpr int kItemKinds = items::kKinds;
 
     explicit ItemList(Game& game);
 

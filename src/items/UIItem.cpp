@@ -1,8 +1,8 @@
 #include "items/UIItem.h"
 
 #include "game/Game.h"
+#include "items/ItemRows.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 
 UIItem::UIItem(Game& game, platform::UiObject& container, int32_t itemNumber)
     : ItemNumber(itemNumber), game_(game), rectTransform_(&container) {}
@@ -10,27 +10,10 @@ UIItem::UIItem(Game& game, platform::UiObject& container, int32_t itemNumber)
 platform::UiObject& UIItem::Picture() const { return *rectTransform_->children().front(); }
 
 void UIItem::NewItemType(int id) {
-    const TextTables& t = game_.texts;
-    if (id < 0 || id >= item::kKinds) return;
-    if (id <= item::kLastBook) {
-        ItemType = itemtype::kBook;
-        ItemTypeName = t.OtherText[2];
-    } else if (id <= item::kLastFood) {
-        ItemType = itemtype::kFood;
-        ItemTypeName = t.OtherText[3];
-    } else if (id <= item::kLastTrash) {
-        ItemType = itemtype::kTrash;
-        ItemTypeName = t.OtherText[4];
-    } else if (id <= item::kLastNiceStuff) {
-        ItemType = itemtype::kNiceStuff;
-        ItemTypeName = t.OtherText[5];
-    } else if (id == item::kNote) {
-        ItemType = itemtype::kNote;
-        ItemTypeName = t.OtherText[15];
-    } else {
-        ItemType = itemtype::kAbilityTablet;
-        ItemTypeName = t.ILText[69];
-    }
+    if (!items::IsItem(id)) return;
+    ItemType = items::kRows[id].type;
+    const ItemTypeRow& type = items::kTypes[ItemType];
+    ItemTypeName = type.inItemList ? game_.texts.ILText[type.name] : game_.texts.OtherText[type.name];
 }
 
 void UIItem::OnBeginDrag() {

@@ -1,6 +1,7 @@
 #include "items/UISlot.h"
 
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
@@ -12,7 +13,7 @@ bool UISlot::Ingenious() const { return PP->TreeEvo[evo::kIngenious] == 1; }
 
 bool UISlot::Takes(int itemId) const {
     if (SlotId < Inventory::kOrdinarySlots) return true;
-    return itemId == Inventory::OwnKind(SlotId) || (Ingenious() && item::IsTrash(itemId));
+    return itemId == Inventory::OwnKind(SlotId) || (Ingenious() && items::IsTrash(itemId));
 }
 
 void UISlot::Place(UIItem& item) {
@@ -36,8 +37,8 @@ bool UISlot::Accepts(const UIItem& N) const {
     // With the Ingenious Skeleton a swap between two equipment slots may leave nice stuff in
     // another's slot (a sword under the hat): it is still worn, and its power still counts.
     return (T < ordinary && S < ordinary) || (T >= ordinary && N.IId == Inventory::OwnKind(T)) ||
-           (E && T >= ordinary && item::IsTrash(N.IId)) ||
-           (E && S >= ordinary && (item::IsTrash(O.IId) || O.IId == Inventory::OwnKind(S)));
+           (E && T >= ordinary && items::IsTrash(N.IId)) ||
+           (E && S >= ordinary && (items::IsTrash(O.IId) || O.IId == Inventory::OwnKind(S)));
 }
 
 void UISlot::OnDrop(platform::UiObject& dragged) {

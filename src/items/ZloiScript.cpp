@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
 #include "platform/Sound.h"
@@ -76,13 +77,11 @@ void ZloiScript::getItem(int Butt) {
     PP->MyLifes();
 }
 
-void ZloiScript::getBook(int Butt) { getItemFrom(Butt, item::kFirstBook, item::kLastBook, game_.texts.ZSText[10]); }
+void ZloiScript::getBook(int Butt) { getItemFrom(Butt, pool::kBooks, game_.texts.ZSText[10]); }
 
-void ZloiScript::getFood(int Butt) { getItemFrom(Butt, item::kFirstFood, item::kLastFood, game_.texts.ZSText[9]); }
+void ZloiScript::getFood(int Butt) { getItemFrom(Butt, pool::kFoods, game_.texts.ZSText[9]); }
 
-void ZloiScript::getOutfit(int Butt) {
-    getItemFrom(Butt, item::kFirstNiceStuff, item::kLastNiceStuff, game_.texts.ZSText[11]);
-}
+void ZloiScript::getOutfit(int Butt) { getItemFrom(Butt, pool::kOutfits, game_.texts.ZSText[11]); }
 
 void ZloiScript::getSleep(int Butt) {
     const auto& zs = game_.texts.ZSText;
@@ -134,9 +133,9 @@ void ZloiScript::getWays(int Butt) {
     Sold(Butt, zs[17]);
 }
 
-void ZloiScript::getItemFrom(int Butt, int32_t first, int32_t last, const std::string& received) {
+void ZloiScript::getItemFrom(int Butt, uint32_t pools, const std::string& received) {
     // A full inventory refuses the item, and then the sale does not take place.
-    if (!Inventory->NewItem(game_.engine.random().Range(first, last + 1))) return;
+    if (!Inventory->NewItem(items::Draw(game_.engine.random(), pools))) return;
     Charge(Butt);
     Sold(Butt, received);
 }

@@ -60,7 +60,7 @@ private:
     void getRetreat(int Butt);
     void getWays(int Butt);
     // An item of an id drawn from first..last; bought only when the inventory takes it.
-    void getItemFrom(int Butt, int32_t first, int32_t last, const std::string& received);
+    void getItemFrom(int Butt, uint32_t pools, const std::string& received);
     // Takes the price off the evil points and writes them to the profile at once.
     void Charge(int Butt);
     // Logs the spending and `received`, and takes the offer off the board.

@@ -21,6 +21,7 @@
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
 #include "items/ItemList.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "items/UISlot.h"
 #include "items/ZloiScript.h"
@@ -356,7 +357,7 @@ void SaveSerial::LoadInventory() {
         const int32_t slot = d.SlotId[i];
         item.IId = id;
         // A slot or an id the inventory does not have leaves the item out of play.
-        const bool placed = slot >= 0 && slot < Inventory::kSlots && id >= 0 && id < item::kKinds;
+        const bool placed = slot >= 0 && slot < Inventory::kSlots && id >= 0 && id < items::kKinds;
         item.CurrentSlot = placed ? slot : -1;
         if (placed) {
             UISlot& s = *Inventory->ISlots[slot];

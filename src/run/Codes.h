@@ -85,7 +85,8 @@ inline constexpr int32_t kEquipment = 3;
 inline constexpr int32_t kNote = 4;
 }  // namespace loot
 
-// Item ids 0 to 30, by kind; ranges include both ends.
+// The first 31 item ids by name, by kind; ranges include both ends. What each id is, and
+// how many there are, is the catalogue's (items/ItemRows.h).
 namespace item {
 inline constexpr int32_t kFirstBook = 0;
 inline constexpr int32_t kLastSkillBook = 8;
@@ -112,13 +113,9 @@ inline constexpr int32_t kSlippers = 28;
 inline constexpr int32_t kLastNiceStuff = kSlippers;
 inline constexpr int32_t kNote = 29;
 inline constexpr int32_t kAbilityTablet = 30;
-inline constexpr int32_t kKinds = 31;
-// Trash and nice stuff can be worn; they come with an equipment power.
-constexpr bool IsEquipment(int32_t id) { return id >= kFirstTrash && id <= kLastNiceStuff; }
-constexpr bool IsTrash(int32_t id) { return id >= kFirstTrash && id <= kLastTrash; }
 }  // namespace item
 
-// Item types, derived from the id (UIItem::ItemType).
+// Item types, given by the catalogue's rows (UIItem::ItemType).
 namespace itemtype {
 inline constexpr int32_t kBook = 0;
 inline constexpr int32_t kFood = 1;

@@ -5,6 +5,7 @@
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "items/ZloiScript.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
@@ -64,10 +65,10 @@ void NewGame::NewRun() {
     ProfileState& profile = game_.profile;
 
     PP->PlayerPower = static_cast<float>(random.Range(45, 100));
-    Inventory->NewItem(random.Range(item::kFirstBook, item::kLastSkillBook + 1));
+    Inventory->NewItem(items::Draw(random, pool::kFirstBooks));
     PP->StageLevel = 0;
     SS->RRR = random.Range(2, 6);
-    for (int i = 0; i < SS->RRR; ++i) Inventory->NewItem(random.Range(item::kFirstFood, item::kLastFood + 1));
+    for (int i = 0; i < SS->RRR; ++i) Inventory->NewItem(items::Draw(random, pool::kFoods));
     if (PP->ZloText) PP->ZloText->text = platform::FormatWhole(profile.Zlo);
     ZS->UpdateEvilShop();
 

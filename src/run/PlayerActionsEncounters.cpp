@@ -6,6 +6,7 @@
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
@@ -118,8 +119,7 @@ void PlayerActions::BattleRewards(int Rew) {
             if (random.Range(0, 2) == 0 && !empty) {
                 const bool mushrooms = StageTypeNow() == stage::kMushroom;
                 Found(mushrooms ? "<color=#88FF9C>" : "<color=#FFBA00>",
-                      mushrooms ? random.Range(item::kFirstMushroom, item::kLastMushroom + 1) : item::kScarySkull,
-                      pa[text::kItemReceived]);
+                      mushrooms ? items::Draw(random, pool::kMushrooms) : item::kScarySkull, pa[text::kItemReceived]);
             }
         }
     }
@@ -131,12 +131,12 @@ void PlayerActions::GetReward(int Rew) {
     const auto& pa = game_.texts.PAText;
     // On a mushroom floor every find but a note is a mushroom, drawn in place of its id.
     const bool mushrooms = StageTypeNow() == stage::kMushroom;
-    auto mushroom = [&] { return random.Range(item::kFirstMushroom, item::kLastMushroom + 1); };
+    auto mushroom = [&] { return items::Draw(random, pool::kMushrooms); };
     auto mushroomOr = [&](int32_t id) { return mushrooms ? mushroom() : id; };
-    auto find = [&](int32_t from, int32_t to) { return mushrooms ? mushroom() : random.Range(from, to + 1); };
+    auto find = [&](uint32_t pools) { return mushrooms ? mushroom() : items::Draw(random, pools); };
 
     if (Rew == loot::kBookOrTablets) {
-        BR = random.Range(item::kFirstBook, item::kLastBook + 1);
+        BR = items::Draw(random, pool::kBooks);
         const std::string colour = mushrooms ? "<color=#88FF9C>" : "<color=#7D7AFF>";
         if (random.Range(0, 2) != 0) {
             Found(colour, mushroomOr(BR), pa[text::kItemReceived]);
@@ -145,10 +145,10 @@ void PlayerActions::GetReward(int Rew) {
             for (int i = 0; i < tablets; ++i) Found(colour, mushroomOr(item::kAbilityTablet), pa[text::kItemReceived]);
         }
     } else if (Rew == loot::kFood) {
-        Found(pa[text::kFoundFood], find(item::kFirstFood, item::kLastFood), "</color>.");
+        Found(pa[text::kFoundFood], find(pool::kFoods), "</color>.");
     } else if (Rew == loot::kEquipment) {
-        const int32_t id = find(item::kFirstTrash, item::kLastNiceStuff);
-        const std::string& lead = mushrooms ? pa[text::kFoundFood] : id <= item::kLastTrash ? pa[2] : pa[3];
+        const int32_t id = find(pool::kEquipment);
+        const std::string& lead = mushrooms ? pa[text::kFoundFood] : items::IsTrash(id) ? pa[2] : pa[3];
         Found(lead, id, "</color>.");
     } else if (Rew == loot::kNote) {
         Found(pa[2], item::kNote, "</color>.");

@@ -1,10 +1,12 @@
 // Floors, guardians and the end of a run.
 #include <string>
 
+#include "cardgame/GuardianRows.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "items/ZloiScript.h"
 #include "persistence/APlayer.h"
 #include "persistence/SaveSerial.h"
@@ -38,15 +40,20 @@ void PlayerActions::AGoDown() {
         profile.Tutorial = tutorial::kNewStage;
         Tutorial->ShowTutorial();
         Tutorial->FirstNewStageTutorial = true;
-        Found("<color=#7D7AFF>", random.Range(item::kFirstBook, item::kLastBook + 1), pa[text::kItemReceived]);
-        for (int i = 0; i < 2; ++i)
-            Found(pa[text::kFoundFood], random.Range(item::kFirstFood, item::kLastFood + 1), "</color>.");
+        Found("<color=#7D7AFF>", items::Draw(random, pool::kBooks), pa[text::kItemReceived]);
+        for (int i = 0; i < 2; ++i) Found(pa[text::kFoundFood], items::Draw(random, pool::kFoods), "</color>.");
     }
 
+    // A duelling guardian bars the way until beaten once; a cursing one until this run carries its curse.
     const int g = guardian::Of(d);
-    const bool barred = (g >= guardian::kFirst && g <= guardian::kLastStaysBeaten && !profile.BossDied[g - 1]) ||
-                        (g == guardian::kFourth && Boss4Curse == 0) || (g == guardian::kFifth && Boss5Curse == 0);
-    if (barred) {
+    auto barred = [&](const GuardianRow& row) {
+        switch (row.rules) {
+            case CardRules::kFourthCurse: return Boss4Curse == 0;
+            case CardRules::kFifthCurse: return Boss5Curse == 0;
+            default: return !profile.BossDied[g - 1];
+        }
+    };
+    if (g != 0 && barred(guardians::Row(g))) {
         FightButton->activeSelf = true;
         BossCollision(d);
         return;

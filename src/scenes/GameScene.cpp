@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cardgame/CardGame.h"
+#include "cardgame/GuardianRows.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -309,7 +310,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     PA.EvilRew = &object("EvilRew");
     PA.NewLevelBossInAction = &object("NewLevelBossInAction");
     PA.MonsterPicture = &object("MonsterPicture");
-    for (int g = 1; g <= guardian::kCount; ++g) PA.BossSprites[g - 1] = "boss-" + std::to_string(g);
+    for (int g = 1; g <= guardian::kCount; ++g) PA.BossSprites[g - 1] = guardians::Row(g).sprite;
 
     isDemo.PP = &PP;
     isDemo.PA = &PA;

@@ -12,6 +12,7 @@
 #include "items/EatButton.h"
 #include "items/Inventory.h"
 #include "items/ItemList.h"
+#include "items/ItemRows.h"
 #include "items/RemoveButton.h"
 #include "items/UIItem.h"
 #include "items/UISlot.h"
@@ -198,7 +199,7 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
     for (int id = 0; id < ItemList::kItemKinds; ++id) {
         Item entry;
         entry.id = id;
-        entry.img = ItemSprite(id);
+        entry.img = items::kRows[id].sprite;
         list.items.push_back(entry);
     }
     parts.IList = &list;

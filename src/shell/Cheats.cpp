@@ -1,5 +1,6 @@
 #include "shell/Cheats.h"
 
+#include "cardgame/GuardianRows.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "persistence/APlayer.h"
@@ -19,11 +20,17 @@ void Cheats::DGE() {
     PP->Exp = 1000000;
 }
 
-void Cheats::GoTo10() { Jump(guardian::Floor(guardian::kFirst)); }
-void Cheats::GoTo20() { Jump(guardian::Floor(2)); }
-void Cheats::GoTo30() { Jump(guardian::Floor(guardian::kThird)); }
-void Cheats::GoTo40() { ShortJump(guardian::Floor(guardian::kFourth)); }
-void Cheats::GoTo50() { ShortJump(guardian::Floor(guardian::kFifth)); }
+void Cheats::GoTo10() { JumpTo(guardian::kFirst); }
+void Cheats::GoTo20() { JumpTo(guardian::kSecond); }
+void Cheats::GoTo30() { JumpTo(guardian::kThird); }
+void Cheats::GoTo40() { JumpTo(guardian::kFourth); }
+void Cheats::GoTo50() { JumpTo(guardian::kFifth); }
+
+void Cheats::JumpTo(int32_t g) {
+    const GuardianRow& row = guardians::Row(g);
+    if (row.shortJump) ShortJump(static_cast<float>(row.floor));
+    else Jump(static_cast<float>(row.floor));
+}
 
 void Cheats::Jump(float level) {
     PP->StageLevel = level;

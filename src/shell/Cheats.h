@@ -1,6 +1,8 @@
 #pragma once
 // The developer shortcuts of the game scene (drevan --dev only): fill the hero's resources,
 // jump to just before a guardian's descent, or forget the beaten guardians and the run.
+#include <cstdint>
+
 #include "platform/Component.h"
 
 struct Game;
@@ -14,12 +16,11 @@ public:
 
     // Ten deaths in the profile, a million gens and a million knowledge.
     void DGE();
-    // The round ends in TLcheats seconds with the descent from floor 9, 19 or 29.
+    // The round ends with the descent from the guardian's floor (9, 19, ... 49): in TLcheats
+    // seconds, or in 2 for a short jump, whose floor shown stays until then.
     void GoTo10();
     void GoTo20();
     void GoTo30();
-    // The round ends in 2 seconds with the descent from floor 39 or 49; the floor shown
-    // stays until then.
     void GoTo40();
     void GoTo50();
     // Every guardian unbeaten, the run save gone, back to the menu.
@@ -34,6 +35,7 @@ public:
     float TLcheats = 10;
 
 private:
+    void JumpTo(int32_t g);
     void Jump(float level);
     void ShortJump(float level);
 

@@ -2,6 +2,7 @@
 // every Appraisal grade, the power of equipment last.
 #include <string>
 
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "items/UISlot.h"
 #include "platform/PointerInput.h"
@@ -19,7 +20,7 @@ protected:
     }
 
     UIItem& Add(int id, float power = 0) {
-        if (item::IsEquipment(id)) h.Script().Real(power);
+        if (items::IsEquipment(id)) h.Script().Real(power);
         Inv->NewItem(id);
         return *Inv->LastNewItem;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "items/UISlot.h"
 #include "run/DungeonFixture.h"
@@ -21,7 +22,7 @@ protected:
     }
 
     UIItem& Add(int id, float power = 0) {
-        if (item::IsEquipment(id)) h.Script().Real(power);
+        if (items::IsEquipment(id)) h.Script().Real(power);
         Inv->NewItem(id);
         return *Inv->LastNewItem;
     }

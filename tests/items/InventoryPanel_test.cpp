@@ -6,6 +6,7 @@
 #include "game/TextIds.h"
 #include "items/Inventory.h"
 #include "items/ItemList.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "platform/PointerInput.h"
 #include "platform/Scene.h"
@@ -79,10 +80,10 @@ TEST_F(InventoryLayout, LabelsHoldTheirLongestTextInBothLanguages) {
         PP->TreeEvo[evo::kIngenious] = 1;
         PP->StageMultiplier = 100;
         Inventory& inventory = *Inv;
-        for (int id = 0; id < item::kKinds; ++id) {
+        for (int id = 0; id < items::kKinds; ++id) {
             for (UIItem* item : inventory.ItemContainer)
                 if (item->CurrentSlot >= 0) inventory.RemoveItem(*item);
-            if (item::IsEquipment(id)) h.Script().Real(150);
+            if (items::IsEquipment(id)) h.Script().Real(150);
             ASSERT_TRUE(inventory.NewItem(id));
             h.Drag(inventory.LastNewItem->Object(), h.Object("AppraisalButton"));
             const std::string& described = h.Object("ItemDescription").text;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "items/ItemRows.h"
 #include "items/ItemsFixture.h"
 #include "platform/PointerInput.h"
 
@@ -67,7 +68,7 @@ TEST_F(InventoryTest, NewItemFillsTheFirstFreeSlotAndDrawsPowerOnlyForEquipment)
 }
 
 TEST_F(InventoryTest, UnknownItemIdAddsNothing) {
-    inv->NewItem(item::kKinds);
+    inv->NewItem(items::kKinds);
     inv->NewItem(-1);
     EXPECT_EQ(inv->ItemCount, 0);
     EXPECT_EQ(PA->LogLength, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "items/ItemList.h"
+#include "items/ItemRows.h"
 #include "items/ItemsFixture.h"
 #include "items/UIItem.h"
 #include "run/Codes.h"
@@ -35,14 +36,14 @@ TEST_F(ItemListTest, CatalogueTakesItsTextsFromTheTableAsStored) {
          "You need to find previous parts to use the ability of the required level."},
     };
     const auto& items = parts.IList->items;
-    ASSERT_GE(items.size(), static_cast<size_t>(item::kKinds));
+    ASSERT_GE(items.size(), static_cast<size_t>(items::kKinds));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(items[c.id].name, c.name);
         EXPECT_EQ(items[c.id].description, c.description);
         EXPECT_EQ(items[c.id].description2, c.description2);
     }
-    for (int id = 0; id < item::kKinds; ++id) {
+    for (int id = 0; id < items::kKinds; ++id) {
         EXPECT_EQ(items[id].id, id);
         EXPECT_FALSE(items[id].name.empty()) << id;
     }
@@ -53,7 +54,7 @@ TEST_F(ItemListTest, UpdateListRewritesTextsInTheCurrentLanguageAndKeepsIdsAndPi
     SetLanguage("ru_RU");
     parts.IList->UpdateList();
     const auto& items = parts.IList->items;
-    EXPECT_EQ(items.size(), static_cast<size_t>(item::kKinds));
+    EXPECT_EQ(items.size(), static_cast<size_t>(items::kKinds));
     EXPECT_EQ(items[item::kFirstBook].name, "Как сделать выбор?");
     EXPECT_EQ(items[item::kScarySkull].description2, "Даёт силу, очки зла, гены и знания. Отнимает от 0 до 6 жизней.");
     EXPECT_EQ(items[item::kScarySkull].img, picture);
@@ -98,7 +99,7 @@ TEST_F(ItemListTest, TypeRuleByIdRange) {
 TEST_F(ItemListTest, IdOutsideTheCatalogueChangesNoType) {
     UIItem& item = *inv->ItemContainer[0];
     item.NewItemType(item::kLastMushroom);
-    for (int id : {item::kKinds, 100, -1}) {
+    for (int id : {items::kKinds, 100, -1}) {
         item.NewItemType(id);
         EXPECT_EQ(item.ItemType, itemtype::kFood) << id;
         EXPECT_EQ(item.ItemTypeName, "Food") << id;

@@ -9,6 +9,7 @@
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
 #include "items/ItemList.h"
+#include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "items/UISlot.h"
 #include "platform/Scene.h"
@@ -50,7 +51,7 @@ protected:
 
     // Adds an item; equipment draws its power, so the test queues that draw.
     UIItem& Add(int id, float power = 0) {
-        if (item::IsEquipment(id)) h.Script().Real(power);
+        if (items::IsEquipment(id)) h.Script().Real(power);
         inv->NewItem(id);
         return *inv->LastNewItem;
     }
@@ -74,7 +75,7 @@ protected:
             if (k < Inventory::kOrdinarySlots) {
                 ++ordinary;
             } else {
-                EXPECT_TRUE(item::IsEquipment(item.IId)) << "slot " << k;
+                EXPECT_TRUE(items::IsEquipment(item.IId)) << "slot " << k;
                 if (PP->TreeEvo[evo::kIngenious] != 1) {
                     EXPECT_EQ(item.IId, Inventory::OwnKind(k)) << "slot " << k;
                 }

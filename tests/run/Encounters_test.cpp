@@ -6,6 +6,7 @@
 
 #include "game/TextIds.h"
 #include "items/Inventory.h"
+#include "items/ItemRows.h"
 #include "run/Codes.h"
 #include "run/DungeonFixture.h"
 
@@ -34,7 +35,7 @@ TEST_F(Encounters, FindByTheWayWithLootDivisorFour) {
         const int items = Items();
         h.Script().Real(4).Int(1);
         for (int v : c.draws) h.Script().Int(v);
-        if (item::IsEquipment(c.draws.back())) h.Script().Real(10);  // the power of new equipment
+        if (items::IsEquipment(c.draws.back())) h.Script().Real(10);  // the power of new equipment
         PA->BattleRewards(reward::kFind);
         EXPECT_EQ(h.Script().Pending(), 0u) << h.Script().History();
         EXPECT_EQ(Items(), items + c.items);

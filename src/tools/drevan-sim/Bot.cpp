@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "cardgame/CardGame.h"
+#include "cardgame/GuardianRows.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -342,11 +343,9 @@ bool Bot::PlayCards() {
         return true;
     }
     // The card of the guardian's game the policy plays; the first shown one when it has none.
-    int preferred = 0;
-    if (cg->CurrentBoss == guardian::kThird) preferred = 1;
-    if (cg->CurrentBoss == guardian::kFifth) preferred = 2;
     // Coins alone always lose to the second guardian; the jumps, made to go deep, send goblins.
-    if (cg->CurrentBoss == guardian::kSecond && devJumps) preferred = 1;
+    const GuardianRow& row = guardians::Row(cg->CurrentBoss);
+    const int preferred = devJumps ? row.botCardOnJumps : row.botCard;
     platform::UiObject* card = driver_.Shown("CardButton" + std::to_string(preferred));
     for (int i = 0; i < 3 && !card; ++i) card = driver_.Shown("CardButton" + std::to_string(i));
     if (!card) return false;
