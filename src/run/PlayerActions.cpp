@@ -62,7 +62,7 @@ void PlayerActions::Update() {
     }
 
     // A frame that passes several marks walks once: only the count of blocks left matters.
-    TAct[1] = static_cast<int32_t>(platform::RoundHalfEven(TimeLeft - std::fmod(TimeLeft, 5.0f))) / 5;
+    TAct[1] = platform::SaturatingInt(platform::RoundHalfEven(TimeLeft - std::fmod(TimeLeft, 5.0f))) / 5;
     if (TAct[1] < TAct[0]) {
         Walking();
         TAct[0] = TAct[1];

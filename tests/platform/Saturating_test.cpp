@@ -24,4 +24,21 @@ TEST(AddSaturating, StopsAtTheLimitsInsteadOfWrapping) {
     }
 }
 
+TEST(SaturatingInt, AFloatBeyondAnIntStopsAtItsLimits) {
+    const struct {
+        float v;
+        int32_t expected;
+    } cases[] = {
+        {12.9f, 12},
+        {-12.9f, -12},
+        {1e30f, kMax},
+        {-1e30f, kMin},
+        {2147483648.0f, kMax},
+        {-2147483648.0f, kMin},
+        {std::numeric_limits<float>::infinity(), kMax},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::SaturatingInt(c.v), c.expected) << c.v;
+}
+
 }  // namespace

@@ -279,6 +279,15 @@ TEST_F(Round, FightStepAtTheMonsterChanceAndAfterAChest) {
     EXPECT_EQ(PA->BFight, fight::kTitled);
 }
 
+// A run file from elsewhere may hold any time left; the round only waits the longer.
+TEST_F(Round, AnEndlessTimeLeftWalksNoStep) {
+    SetRound(kChest, 30, 5, 100);
+    PA->TimeLeft = 1e30f;
+    h.Frame(0.25f);  // no step may draw
+    EXPECT_EQ(h.Script().Pending(), 0u);
+    EXPECT_TRUE(PA->TimerBar->activeSelf);
+}
+
 TEST_F(Round, TimerStaysStoppedWhileTheDeathPanelIsUp) {
     SetRound(kChest, 30, 5, 100);
     PA->TimerBar->activeSelf = false;
