@@ -9,6 +9,7 @@
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
+#include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
@@ -99,8 +100,9 @@ void CardGame::UpdateCardGame() {
 
 int32_t CardGame::BossTotal() const {
     int32_t total = 0;
-    for (int32_t n : BCC) total += std::max(n, 0);
-    return total;
+    for (int32_t n : BCC) platform::AddSaturating(total, std::max(n, 0));
+    // Counts beyond any game's come only from a file from elsewhere; the hand stops there.
+    return std::min(total, kMostCards);
 }
 
 void CardGame::NewBossHand() {
@@ -149,7 +151,7 @@ void CardGame::BossChoice() {
     platform::Random& random = game_.engine.random();
     const GuardianRow& row = guardians::Row(CurrentBoss);
     switch (row.pick) {
-        case BossPick::kLastOfHand: BossCardChoice = BossHand[BossTotal() - 1]; break;
+        case BossPick::kLastOfHand: BossCardChoice = BossHand[std::max(BossTotal(), 1) - 1]; break;
         case BossPick::kMirror: BossCardChoice = MyChoice; break;
         case BossPick::kDrawn: BossCardChoice = random.Range(0, 3); break;
     }

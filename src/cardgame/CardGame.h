@@ -49,6 +49,8 @@ public:
 
     // The cards the guardian holds: negative counts hold none.
     int32_t BossTotal() const;
+    // The most cards a guardian's hand holds.
+    static constexpr int32_t kMostCards = 1000;
 
     // References, supplied by the scene.
     ::EvoScript* EvoScript = nullptr;

@@ -386,3 +386,19 @@ TEST_F(CardGameTest, AWinDescendsOnNextAndTheGuardianStaysBeaten) {
     const std::vector<std::string> lines = LogLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), G().texts.BossFraza[6]), lines.end());
 }
+
+// Counts from a file from elsewhere may be anything: the total stops where a hand does.
+TEST_F(CardGameTest, CountsBeyondAnyGamesHoldAHandOfTheMostCards) {
+    const struct {
+        std::array<int32_t, 3> boss;
+        int32_t total;
+    } cases[] = {
+        {{3, 2, 1}, 6},
+        {{-5, 2, 0}, 2},
+        {{INT32_MAX, INT32_MAX, 1}, CardGame::kMostCards},
+    };
+    for (const auto& c : cases) {
+        CG->BCC = c.boss;
+        EXPECT_EQ(CG->BossTotal(), c.total);
+    }
+}
