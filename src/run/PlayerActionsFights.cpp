@@ -72,7 +72,7 @@ void PlayerActions::StartFight() {
 void PlayerActions::CurrentMonster() {
     platform::Random& random = game_.engine.random();
     RM = random.Range(0, 1000);
-    const int row = std::clamp(static_cast<int>(PP->StageLevel / 10), 0, 9);
+    const int row = std::clamp(platform::SaturatingInt(PP->StageLevel / 10), 0, 9);
     int32_t kind = 0;
     for (const MonsterCell& cell : kMonsterTable[row]) {
         if (RM > cell.last) continue;

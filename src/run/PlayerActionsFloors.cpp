@@ -34,7 +34,7 @@ void PlayerActions::AGoDown() {
     platform::Random& random = game_.engine.random();
     const auto& pa = game_.texts.PAText;
     ProfileState& profile = game_.profile;
-    const auto d = static_cast<int32_t>(platform::RoundHalfEven(PP->StageLevel));
+    const auto d = platform::SaturatingInt(platform::RoundHalfEven(PP->StageLevel));
 
     if (d <= 9 && !Tutorial->FirstNewStageTutorial) {
         profile.Tutorial = tutorial::kNewStage;
@@ -60,8 +60,8 @@ void PlayerActions::AGoDown() {
     }
 
     // The layout has a hundred floors and nothing below the last.
-    if (d < 0 || d + 1 >= static_cast<int32_t>(profile.StageType.size())) {
-        game_.engine.log.Log("No floor below floor " + std::to_string(d + 1) + ": the descent is not made.");
+    if (d < 0 || int64_t{d} + 1 >= static_cast<int64_t>(profile.StageType.size())) {
+        game_.engine.log.Log("No floor below floor " + std::to_string(int64_t{d} + 1) + ": the descent is not made.");
         Resume->activeSelf = true;
         return;
     }

@@ -13,6 +13,16 @@
 #include "shell/DeathCause.h"
 #include "shell/History.h"
 
+namespace {
+
+// A whole number for the record; a file from elsewhere may hold any float, so it stops at a
+// quadrillion either way, and NaN counts as 0.
+int64_t Whole(double v) {
+    return v == v ? static_cast<int64_t>(std::clamp(platform::RoundHalfEven(v), -1e15, 1e15)) : 0;
+}
+
+}  // namespace
+
 // A death at the scene's start (a card game lost before it was left) comes before Start.
 DeathSummary::DeathSummary(Game& game) : game_(game), lastZlo_(game.profile.Zlo) {}
 
@@ -43,7 +53,7 @@ void DeathSummary::Remember() {
     run.when = history::Now();
     // A name from elsewhere may be any length; the history keeps what a name can hold.
     run.name = platform::Utf8Clipped(game_.profile.Pname, kNameLimit);
-    run.floor = static_cast<int64_t>(platform::RoundHalfEven(floorNumber_));
+    run.floor = Whole(floorNumber_);
     run.rounds = PA->Rounds;
     run.fightsWon = PA->FightsWon;
     run.fightsLost = PA->FightsLost;
@@ -51,7 +61,7 @@ void DeathSummary::Remember() {
     run.cause = cause::Text(game_.texts, cause_);
     run.evolution = evolution_;
     std::copy(skills_.begin(), skills_.end(), run.skills.begin());
-    run.evil = static_cast<int64_t>(platform::RoundHalfEven(earned_));
+    run.evil = Whole(earned_);
     run.death = game_.profile.DCount;
     Text->text = DescribeRun(game_.texts, run);
     history::Append(game_.engine.files, game_.engine.log, run, game_.historyWritten);
