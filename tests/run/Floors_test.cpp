@@ -188,6 +188,19 @@ TEST_F(Floors, FourthGuardiansSicknessOnTheFortiesButNotRightAfterIt) {
     EXPECT_TRUE(PA->DPanel->activeSelf) << "two lives of two: the run ends";
 }
 
+// A run file from elsewhere may hold a level no descent reaches; there is no floor below it.
+TEST_F(Floors, ALevelBeyondAnyFloorIsNoFloorToGoDownFrom) {
+    for (const float level : {3.4e38f, -4.7e14f}) {
+        SCOPED_TRACE(level);
+        PP->StageLevel = level;
+        PA->Resume->activeSelf = false;
+        PA->AGoDown();
+        EXPECT_EQ(h.Script().Pending(), 0u);
+        EXPECT_FLOAT_EQ(PP->StageLevel, level);
+        EXPECT_TRUE(PA->Resume->activeSelf);
+    }
+}
+
 TEST_F(Floors, NoFloorBelowTheHundredth) {
     PP->StageLevel = 99;
     G().profile.CStage = 99;
