@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/UiObject.h"
 
 namespace platform {
@@ -15,20 +16,12 @@ class Scene;
 
 namespace scenes {
 
-// The least canvas each arrangement needs, in canvas units.
-constexpr float kPortraitW = 1080, kPortraitH = 1920;
-constexpr float kLandscapeW = 2160, kLandscapeH = 1560;
-// A landscape screen with no panel open is a wide strip: a phone on its side is filled by it.
-constexpr float kLandscapeShortH = 1040;
-
-struct Canvas {
-    float w = kPortraitW, h = kPortraitH;
-    bool landscape = false;
-    // What of the scale the canvas could not take, because the screen would no longer fit:
-    // the labels' text is drawn this many times its size, a larger one as far as its box holds it.
-    float textScale = 1;
-    bool operator==(const Canvas&) const = default;
-};
+using platform::Canvas;
+using platform::kLandscapeH;
+using platform::kLandscapeShortH;
+using platform::kLandscapeW;
+using platform::kPortraitH;
+using platform::kPortraitW;
 
 // The player's interface scale in percent, kept in the preferences.
 struct UiScale {

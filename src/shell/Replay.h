@@ -34,9 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/PointerInput.h"
 #include "platform/Result.h"
-#include "scenes/Arrangement.h"
 #include "shell/Gamepad.h"
 #include "shell/KeyBindings.h"
 
@@ -75,7 +75,7 @@ struct Input {
     Kind kind = Kind::Frame;
     float x = 0, y = 0;  // a pointer's place; a frame's engine and pointer seconds
     float notches = 0;   // the wheel's turn
-    scenes::Canvas canvas{};
+    platform::Canvas canvas{};
     std::string text{};  // typed text, or the name of a pressed button
     Key key = Key::Space;
     PadButton pad = PadButton::A;
@@ -129,7 +129,7 @@ public:
     platform::PointerInput input;
     KeyBindings keys;
     // The canvas the front end lays the scene out on.
-    scenes::Canvas canvas{};
+    platform::Canvas canvas{};
 
 private:
     platform::Engine& engine_;
