@@ -97,6 +97,9 @@ const Place kMenu[] = {
     // Each list in two columns of its own: its first runs on the left, the others on the right.
     {"HallOfFameBest", kWide, 100},
     {"HallOfFameLast", kWide, 100},
+    // The page turns under the columns, clear of the rows.
+    {"HallOfFamePrevious", {-150, -420, 200, 90}},
+    {"HallOfFameNext", {150, -420, 200, 90}},
     {"HallOfFameRecord", kWide},
     {"HallOfFameRecordTitle", {0, 410, 860, 90}},
     {"HallOfFameRecordClose", {970, 410, 110, 110}},
