@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/FixtureFiles.h"
 #include "support/Harness.h"
 
 namespace {
@@ -17,15 +17,6 @@ namespace {
 const std::filesystem::path kGoldenDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "golden";
 const std::string kHeader = "# drevan-sim ";
 const char kRegen[] = "scripts/regen-golden";
-
-std::vector<std::string> GoldenFiles() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(kGoldenDir, ec))
-        if (entry.path().extension() == ".trace") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::vector<std::string> Lines(const std::filesystem::path& path) {
     std::vector<std::string> lines;
@@ -38,7 +29,9 @@ class GoldenTrace : public testing::TestWithParam<std::string> {};
 
 }  // namespace
 
-TEST(GoldenTraces, ArePresent) { EXPECT_FALSE(GoldenFiles().empty()) << "no *.trace in " << kGoldenDir; }
+TEST(GoldenTraces, ArePresent) {
+    EXPECT_FALSE(testing_support::FilesEndingIn(kGoldenDir, ".trace").empty()) << "no *.trace in " << kGoldenDir;
+}
 
 TEST_P(GoldenTrace, SimulatorWritesItLineForLine) {
     const std::vector<std::string> golden = Lines(kGoldenDir / GetParam());
@@ -68,10 +61,6 @@ TEST_P(GoldenTrace, SimulatorWritesItLineForLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenTrace, testing::ValuesIn(GoldenFiles()), [](const auto& info) {
-    std::string name = std::filesystem::path(info.param).stem().string();
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenTrace, testing::ValuesIn(testing_support::FilesEndingIn(kGoldenDir, ".trace")),
+                         [](const auto& info) { return testing_support::TestNameOf(info.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenTrace);

@@ -5,13 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/FixtureFiles.h"
 #include "support/Harness.h"
 
 namespace {
@@ -19,20 +18,13 @@ namespace {
 const std::filesystem::path kFixtures = std::filesystem::path(__FILE__).parent_path().parent_path() / "replays";
 const std::string kDrevan = std::string(DREVAN_BINARY_DIR) + "/drevan";
 
-std::vector<std::string> Fixtures() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(kFixtures, ec))
-        if (entry.path().extension() == ".replay") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class ReplayFixture : public testing::TestWithParam<std::string> {};
 
 }  // namespace
 
-TEST(ReplayFixtures, ArePresent) { EXPECT_GE(Fixtures().size(), 2u) << "no *.replay in " << kFixtures; }
+TEST(ReplayFixtures, ArePresent) {
+    EXPECT_GE(testing_support::FilesEndingIn(kFixtures, ".replay").size(), 2u) << "no *.replay in " << kFixtures;
+}
 
 TEST_P(ReplayFixture, PlaysBackToTheRecordedFiles) {
     if (access(kDrevan.c_str(), X_OK) != 0) GTEST_SKIP() << "drevan is not built";
@@ -46,10 +38,7 @@ TEST_P(ReplayFixture, PlaysBackToTheRecordedFiles) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "tests/replays/" << GetParam() << " no longer plays back to its files";
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorded, ReplayFixture, testing::ValuesIn(Fixtures()), [](const auto& info) {
-    std::string name = std::filesystem::path(info.param).stem().string();
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Recorded, ReplayFixture,
+                         testing::ValuesIn(testing_support::FilesEndingIn(kFixtures, ".replay")),
+                         [](const auto& info) { return testing_support::TestNameOf(info.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReplayFixture);
