@@ -1,5 +1,6 @@
 #pragma once
-// Draws an interface tree onto an SDL renderer whose logical size is the root's rectangle.
+// Draws an interface tree onto an SDL renderer whose logical size is the root's rectangle: carries
+// out its draw list with textures made once for each picture, frame and text.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -8,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/Preferences.h"
 #include "platform/UiObject.h"
 
@@ -32,7 +34,7 @@ public:
 
     bool FontLoaded() const { return !fonts_.empty() || Font(40) != nullptr; }
     // Moves the walking pictures by `seconds` (never the game's time), drawn or not.
-    void Animate(platform::UiObject& root, float seconds) { Animate(root, seconds, 1); }
+    void Animate(platform::UiObject& root, float seconds) { list_.Animate(root, seconds); }
     // `focused`: the edited field, which shows its caret, or the button the keys have chosen,
     // drawn with an outline.
     void Draw(platform::UiObject& root, const platform::UiObject* focused);
@@ -52,34 +54,20 @@ private:
         bool opaque = false;  // every pixel fully opaque: drawn without blending
         bool crisp = false;   // every pixel fully opaque or fully clear: a tint can be laid into it
     };
-    void Animate(platform::UiObject& o, float seconds, float alpha);
     // The picture of a sprite id, made once; null when there is no picture of that id.
     const SpriteTexture* Sprite(const std::string& id);
     // A picture scaled once to the output's size of `box`, its pixels tinted by `tint`
     // (white leaves them as they are): a copy that scales or tints costs several times a
     // plain one.
     CachedText* Scaled(const std::string& id, const SDL_FRect& box, platform::Color tint);
-    // The output pixels a fill (or a copy) of `box` reaches, as the renderer works them out.
-    SDL_Rect Reach(const SDL_FRect& box, bool fill) const;
-    // Adds what the shown descendants of `o`, centred at (cx, cy), paint opaque whatever
-    // lies under them: plain opaque fills, opaque frames and opaque pictures copied whole.
-    void Covers(platform::UiObject& o, float cx, float cy, std::vector<SDL_Rect>& out);
-    // Fills `box` with the opaque colour `c` where nothing of `o` is painted over it later.
-    void FillUncovered(platform::UiObject& o, float cx, float cy, const SDL_FRect& box, platform::Color c);
     // Makes `t`'s texture from ARGB pixels, w by h; false when the renderer has no room.
     bool Upload(const std::vector<uint32_t>& argb, int w, int h, CachedText& t);
-    // The object's frame, tinted and laid out once for each output size of its box, so a
-    // frame costs one plain copy; null when there is no frame picture.
-    CachedText* Frame(const platform::UiObject& o, const SDL_FRect& box);
-    // The object's frame tinted by its fill over `box`; false when it has no frame picture.
-    bool DrawFrame(const platform::UiObject& o, const SDL_FRect& box, float alpha);
+    // A frame, tinted and laid out once for each output size of its box, so a frame costs
+    // one plain copy; null when there is no frame picture.
+    CachedText* Frame(const platform::DrawCommand& c, const SDL_FRect& box);
     void DrawScrolled(const SpriteTexture& t, const SDL_FRect& box, int offset);
-    void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
-                    const platform::UiObject* focused);
-    // The keys' focus around a button centred at (cx, cy) in canvas coordinates.
-    void DrawOutline(float cx, float cy, const platform::Rect& rect);
-    void DrawText(const platform::UiObject& o, const std::string& text, platform::Color color, const SDL_FRect& box,
-                  float alpha);
+    void Execute(const platform::DrawCommand& c);
+    void DrawText(const platform::DrawCommand& c, const SDL_FRect& box);
     // `backdrop`: the opaque fill the text lies on; every colour of the text is lifted to
     // `contrast` against it.
     CachedText* Text(const std::string& text, int size, int wrapWidth, int boxHeight, platform::Color base,
@@ -96,14 +84,11 @@ private:
     // Canvas units a frame's pixel stands for, rounded to whole output pixels so its edges stay crisp.
     static constexpr float kFramePixel = 6;
     unsigned long frame_ = 0;
-    static constexpr float kWalkSpeed = 12;  // texture pixels per second
-    // Scroll positions of walking pictures; a stale entry only shifts a picture.
-    std::unordered_map<const platform::UiObject*, float> scroll_;
-    std::vector<SDL_Rect> covers_;  // FillUncovered's look at what lies over a fill
-    bool caretOn_ = true;
-    float scale_ = 1;                  // output pixels per canvas unit
-    float scaleY_ = 1;                 // the same, down
-    float canvasW_ = 0, canvasH_ = 0;  // the root's size
+    platform::DrawList list_;
+    std::vector<SDL_FRect> gaps_;  // a split fill's rectangles, in the renderer's own type
+    std::string shown_;            // a text with its caret
+    float scale_ = 1;              // output pixels per canvas unit
+    float scaleY_ = 1;             // the same, down
 };
 
 }  // namespace sdlfront

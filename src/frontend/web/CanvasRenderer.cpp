@@ -91,43 +91,22 @@ using platform::UiObject;
 
 namespace {
 
-constexpr Color kFieldFrame{96, 88, 112, 255};
-constexpr Color kFocusFrame{235, 225, 200, 255};
-constexpr float kFrameWidth = 4;
-
 // A picture's key: its name and then the numbers that make it, as bytes (every frame asks).
 void Key(std::string& key, std::initializer_list<int> numbers) {
     key += '#';
     for (const int n : numbers) key.append(reinterpret_cast<const char*>(&n), sizeof n);
 }
 
-bool IsWalking(const UiObject& o) {
-    auto walking = o.animFlags.find("isWalking");
-    return walking != o.animFlags.end() && walking->second;
-}
-
 }  // namespace
-
-void CanvasRenderer::Animate(UiObject& o, float seconds, float alpha) {
-    if (!o.activeSelf) return;
-    alpha *= o.groupAlpha;
-    if (alpha > 0.001f && !o.sprite.empty() && IsWalking(o)) {
-        if (const Image* t = Sprite(o.sprite, {255, 255, 255, 255})) {
-            float& scroll = scroll_[&o];
-            scroll = std::fmod(scroll + seconds * kWalkSpeed, static_cast<float>(t->w));
-        }
-    }
-    for (auto& child : o.children()) Animate(*child, seconds, alpha);
-}
 
 void CanvasRenderer::Draw(UiObject& root, const UiObject* focused, int outW, int outH, const scenes::Letterbox& box) {
     ++frame_;
-    caretOn_ = (static_cast<long long>(emscripten_get_now()) / 500) % 2 == 0;
+    const bool caretOn = (static_cast<long long>(emscripten_get_now()) / 500) % 2 == 0;
     scale_ = box.scale;
-    canvasW_ = root.rect.w;
-    canvasH_ = root.rect.h;
+    // The page's canvas draws every pixel alike: fills are drawn whole, what lies over them or not.
+    list_.Build(root, focused, caretOn, {box.scale, box.scale, false});
     dv_begin(outW, outH, box.scale, box.x, box.y, 1);
-    DrawObject(root, 0, 0, 1, focused);
+    for (const platform::DrawCommand& c : list_.commands()) Execute(c);
     if (frame_ % 60 == 0) Evict();
 }
 
@@ -155,22 +134,20 @@ const CanvasRenderer::Image* CanvasRenderer::Sprite(const std::string& id, Color
     return it->second.id >= 0 ? &it->second : nullptr;
 }
 
-const CanvasRenderer::Image* CanvasRenderer::Frame(const UiObject& o, float boxW, float boxH) {
+const CanvasRenderer::Image* CanvasRenderer::Frame(const platform::DrawCommand& c) {
     const int pixel = std::max(1, static_cast<int>(std::lround(kFramePixel * scale_)));
-    const int w = static_cast<int>(boxW * scale_), h = static_cast<int>(boxH * scale_);
-    if (w <= 0 || h <= 0 || w > 2 * canvasW_ * scale_ || h > 2 * canvasH_ * scale_) return nullptr;
-    const Color c = o.background;
-    std::string key = o.frame;
-    Key(key, {w, h, pixel, o.frameInset, c.r, c.g, c.b});
+    const int w = static_cast<int>(c.box.w * scale_), h = static_cast<int>(c.box.h * scale_);
+    std::string key = *c.name;
+    Key(key, {w, h, pixel, c.inset, c.color.r, c.color.g, c.color.b});
     auto it = made_.find(key);
     if (it == made_.end()) {
         // Drawn by the canvas from the tinted picture, each of its pixels `pixel` pixels wide.
-        const Image* picture = Sprite(o.frame, c);
+        const Image* picture = Sprite(*c.name, c.color);
         if (!picture) return nullptr;
         float pieces[72];
         float* at = pieces;
         for (const platform::Slice& p :
-             platform::NineSlice({0, 0, w, h}, picture->w * pixel, picture->h * pixel, o.frameInset * pixel)) {
+             platform::NineSlice({0, 0, w, h}, picture->w * pixel, picture->h * pixel, c.inset * pixel)) {
             for (const float v :
                  {float(p.src.x) / pixel, float(p.src.y) / pixel, float(p.src.w) / pixel, float(p.src.h) / pixel,
                   float(p.dst.x), float(p.dst.y), float(p.dst.w), float(p.dst.h)})
@@ -220,75 +197,48 @@ const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int s
     return &it->second;
 }
 
-void CanvasRenderer::DrawObject(UiObject& o, float parentX, float parentY, float alpha, const UiObject* focused) {
-    if (!o.activeSelf) return;
-    alpha *= o.groupAlpha;
-    const float cx = parentX + o.rect.x, cy = parentY + o.rect.y;
-    if (alpha > 0.001f) {
-        const float x = canvasW_ / 2 + cx - o.rect.w / 2, y = canvasH_ / 2 - cy - o.rect.h / 2;
-        const float w = o.rect.w, h = o.rect.h;
-        auto fill = [&](Color c, float share) {
-            const float a = c.a * alpha;
-            if (a >= 1) dv_rect(x, y, w * share, h, c.r, c.g, c.b, a / 255);
-        };
-        const Image* frame = o.frame.empty() || o.background.a * alpha < 1 ? nullptr : Frame(o, w, h);
-        if (frame) dv_image(frame->id, 0, 0, frame->w, frame->h, x, y, w, h, o.background.a * alpha / 255);
-        else fill(o.background, 1);
-        if (!o.sprite.empty()) {
-            const float share = std::clamp(o.fillAmount, 0.0f, 1.0f);
-            const Color c = o.spriteColor;
-            const float a = c.a * alpha / 255;
-            if (const Image* t = Sprite(o.sprite, c)) {
-                if (IsWalking(o)) {
-                    // The picture moves left and wraps around.
-                    const int offset = static_cast<int>(scroll_[&o]);
-                    const float unit = w / t->w;
-                    dv_image(t->id, offset, 0, t->w - offset, t->h, x, y, (t->w - offset) * unit, h, a);
-                    if (offset > 0)
-                        dv_image(t->id, 0, 0, offset, t->h, x + (t->w - offset) * unit, y, offset * unit, h, a);
-                } else {
-                    const int sw = static_cast<int>(std::lround(t->w * share));
-                    if (sw > 0) dv_image(t->id, 0, 0, sw, t->h, x, y, w * share, h, a);
-                }
-            } else {
-                fill(c, share);
+void CanvasRenderer::Execute(const platform::DrawCommand& c) {
+    using Kind = platform::DrawCommand::Kind;
+    const float x = c.box.x, y = c.box.y, w = c.box.w, h = c.box.h;
+    const float a = c.alpha / 255.0f;
+    switch (c.kind) {
+        case Kind::Fill: dv_rect(x, y, w, h, c.color.r, c.color.g, c.color.b, a); break;
+        case Kind::Frame:
+            if (const Image* frame = Frame(c)) dv_image(frame->id, 0, 0, frame->w, frame->h, x, y, w, h, a);
+            break;
+        case Kind::Picture:
+            if (const Image* t = Sprite(*c.name, c.color)) {
+                const int sw = static_cast<int>(std::lround(t->w * c.share));
+                if (sw > 0) dv_image(t->id, 0, 0, sw, t->h, x, y, w * c.share, h, a);
             }
-        }
-        auto text = [&](const std::string& shown, Color color) {
-            const int size = std::max(8, static_cast<int>(std::lround(o.fontSize * scale_)));
-            const Image* t = Text(shown, size, static_cast<int>(w * scale_), static_cast<int>(h * scale_), color,
-                                  o.align, platform::Backdrop(o), platform::TextContrast(o));
-            if (!t) return;
+            break;
+        case Kind::Walking:
+            if (const Image* t = Sprite(*c.name, c.color)) {
+                // The picture moves left and wraps around.
+                const int offset = c.offset;
+                const float unit = w / t->w;
+                dv_image(t->id, offset, 0, t->w - offset, t->h, x, y, (t->w - offset) * unit, h, a);
+                if (offset > 0) dv_image(t->id, 0, 0, offset, t->h, x + (t->w - offset) * unit, y, offset * unit, h, a);
+            }
+            break;
+        case Kind::Text: {
+            const std::string* text = c.name;
+            if (c.caret) {
+                shown_ = *c.name;
+                shown_ += '|';
+                text = &shown_;
+            }
+            const int size = std::max(8, static_cast<int>(std::lround(c.fontSize * scale_)));
+            const Image* t = Text(*text, size, static_cast<int>(w * scale_), static_cast<int>(h * scale_), c.color,
+                                  c.align, c.backdrop, c.contrast);
+            if (!t) break;
             const float tw = t->w / scale_, th = t->h / scale_;
             float tx = x;
-            if (o.align == platform::TextAlign::Center) tx = x + (w - tw) / 2;
-            else if (o.align == platform::TextAlign::Right) tx = x + w - tw;
-            dv_image(t->id, 0, 0, t->w, t->h, tx, y + (h - th) / 2, tw, th, alpha);
-        };
-        if (o.isInputField) {
-            const bool editing = &o == focused;
-            const Color edge = editing ? kFocusFrame : kFieldFrame;
-            dv_rect(x, y, w, kFrameWidth, edge.r, edge.g, edge.b, 1);
-            dv_rect(x, y + h - kFrameWidth, w, kFrameWidth, edge.r, edge.g, edge.b, 1);
-            dv_rect(x, y, kFrameWidth, h, edge.r, edge.g, edge.b, 1);
-            dv_rect(x + w - kFrameWidth, y, kFrameWidth, h, edge.r, edge.g, edge.b, 1);
-            std::string shown = o.text.empty() && !editing ? o.placeholder : o.text;
-            if (editing && caretOn_) shown += "|";
-            if (!shown.empty()) text(shown, o.textColor);
-        } else if (!o.text.empty()) {
-            text(o.text, o.textColor);
+            if (c.align == platform::TextAlign::Center) tx = x + (w - tw) / 2;
+            else if (c.align == platform::TextAlign::Right) tx = x + w - tw;
+            dv_image(t->id, 0, 0, t->w, t->h, tx, y + (h - th) / 2, tw, th, a);
+            break;
         }
-    }
-    for (auto& child : o.children()) DrawObject(*child, cx, cy, alpha, focused);
-    if (&o == focused && !o.isInputField && alpha > 0.001f) {
-        // The keys' focus: a bright frame just outside the button.
-        constexpr float k = 6;
-        const float left = canvasW_ / 2 + cx - o.rect.w / 2 - k, top = canvasH_ / 2 - cy - o.rect.h / 2 - k;
-        const float w = o.rect.w + 2 * k, h = o.rect.h + 2 * k;
-        dv_rect(left, top, w, k, 255, 214, 90, 1);
-        dv_rect(left, top + h - k, w, k, 255, 214, 90, 1);
-        dv_rect(left, top, k, h, 255, 214, 90, 1);
-        dv_rect(left + w - k, top, k, h, 255, 214, 90, 1);
     }
 }
 

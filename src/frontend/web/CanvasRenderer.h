@@ -1,10 +1,11 @@
 #pragma once
-// Draws an interface tree onto the page's canvas through the canvas's own drawing: fills,
-// pictures made once from the sprite grids, and text laid out by the shared rules, measured
-// and drawn by the browser in the page's font.
+// Draws an interface tree onto the page's canvas through the canvas's own drawing: carries out
+// its draw list with pictures made once from the sprite grids, and text laid out by the shared
+// rules, measured and drawn by the browser in the page's font.
 #include <string>
 #include <unordered_map>
 
+#include "platform/DrawList.h"
 #include "platform/UiObject.h"
 #include "scenes/WindowLayout.h"
 
@@ -17,7 +18,7 @@ public:
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
     // Moves the walking pictures by `seconds` (never the game's time).
-    void Animate(platform::UiObject& root, float seconds) { Animate(root, seconds, 1); }
+    void Animate(platform::UiObject& root, float seconds) { list_.Animate(root, seconds); }
     // Into output pixels `outW` x `outH`, the canvas placed by `box`.
     void Draw(platform::UiObject& root, const platform::UiObject* focused, int outW, int outH,
               const scenes::Letterbox& box);
@@ -30,24 +31,20 @@ private:
         int w = 0, h = 0;
         unsigned long lastUsed = 0;
     };
-    void Animate(platform::UiObject& o, float seconds, float alpha);
-    void DrawObject(platform::UiObject& o, float parentX, float parentY, float alpha,
-                    const platform::UiObject* focused);
+    void Execute(const platform::DrawCommand& c);
     // A sprite's picture tinted by `tint`, made once.
     const Image* Sprite(const std::string& id, platform::Color tint);
-    const Image* Frame(const platform::UiObject& o, float w, float h);
+    const Image* Frame(const platform::DrawCommand& c);
     const Image* Text(const std::string& text, int size, int wrapWidth, int boxHeight, platform::Color base,
                       platform::TextAlign align, platform::Color backdrop, float contrast);
     void Evict();
 
     std::unordered_map<std::string, Image> sprites_;  // kept: there are few
     std::unordered_map<std::string, Image> made_;     // frames and texts, dropped when unused
-    std::unordered_map<const platform::UiObject*, float> scroll_;
+    platform::DrawList list_;
+    std::string shown_;  // a text with its caret
     unsigned long frame_ = 0;
-    float scale_ = 1;  // output pixels per canvas unit
-    float canvasW_ = 0, canvasH_ = 0;
-    bool caretOn_ = true;
-    static constexpr float kWalkSpeed = 12;  // picture pixels per second
+    float scale_ = 1;                        // output pixels per canvas unit
     static constexpr float kFramePixel = 6;  // canvas units a frame's pixel stands for
 };
 
