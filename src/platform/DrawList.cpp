@@ -119,15 +119,16 @@ void DrawList::Add(const UiObject& o, float parentX, float parentY, float alpha,
     if (alpha > 0.001f) {
         const DrawBox box = Box(o, cx, cy);
         const float a = o.background.a * alpha;
-        if (!o.frame.empty() && a < 1) {
-        } else if (!o.frame.empty() && Look(o.frame).shown && MadeOnce(box)) {
-            DrawCommand& d = commands_.emplace_back();
-            d.kind = DrawCommand::Kind::Frame;
-            d.box = box;
-            d.color = o.background;
-            d.alpha = Opacity(a);
-            d.name = &o.frame;
-            d.inset = o.frameInset;
+        if (!o.frame.empty() && Look(o.frame).shown && MadeOnce(box)) {
+            if (a >= 1) {
+                DrawCommand& d = commands_.emplace_back();
+                d.kind = DrawCommand::Kind::Frame;
+                d.box = box;
+                d.color = o.background;
+                d.alpha = Opacity(a);
+                d.name = &o.frame;
+                d.inset = o.frameInset;
+            }
         } else if (a >= 255 && output_.skipCovered) {
             FillUncovered(o, cx, cy, box, o.background);
         } else {
