@@ -6,6 +6,7 @@
 #include "cardgame/CardGame.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
+#include "shell/KeyBindings.h"
 #include "support/Layout.h"
 
 using testing_support::ExpectFits;
@@ -107,6 +108,30 @@ TEST_F(CardGamePanel, LabelsHoldTheirLongestTextInBothLanguages) {
             for (int i = 0; i < 27; ++i) ExpectFits(h.Object("CardRule" + std::to_string(i)), cg[rules[i]]);
         });
     }
+}
+
+// Tabs the key focus round what can be reached until it stands on `name`; false when it never does.
+bool TabTo(platform::UiObject& root, KeyBindings& keys, const std::string& name) {
+    platform::PointerInput input;
+    for (int i = 0; i < 40; ++i) {
+        keys.Press(root, Key::Tab, input);
+        if (keys.Focused(root) && keys.Focused(root)->name == name) return true;
+    }
+    return false;
+}
+
+TEST_F(CardGamePanel, TheRulesTurnTheirPageByTheKeysInEveryWindow) {
+    platform::UiObject& root = h.Scene().root;
+    ASSERT_TRUE(h.Press("CardRulesButton"));
+    testing_support::ForEachWindow(h.Scene(), [&] {
+        KeyBindings keys;
+        ASSERT_TRUE(TabTo(root, keys, "CardRules1Turn"));
+        platform::PointerInput input;
+        ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+        EXPECT_TRUE(h.Object("CardRules1Page1").activeSelf);
+        ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+        EXPECT_TRUE(h.Object("CardRules1Page0").activeSelf);
+    });
 }
 
 // Whether any two of the shown objects below `o` that draw something overlap; the first pair found.

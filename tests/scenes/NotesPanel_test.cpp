@@ -5,6 +5,7 @@
 
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
+#include "shell/KeyBindings.h"
 #include "shell/NotesScript.h"
 #include "support/Layout.h"
 
@@ -52,6 +53,27 @@ TEST_F(NotesPanel, OpensFromTheReadButtonAndClosesWithEscape) {
     platform::PointerInput input;
     input.Escape(h.Scene().root);
     EXPECT_FALSE(panel.ActiveInHierarchy());
+}
+
+TEST_F(NotesPanel, TheKeysTurnToTheNextNoteInEveryWindow) {
+    G().profile.MyDrevanNotes[0] = 3;
+    G().profile.MyDrevanNotes[1] = 5;
+    StartRun();
+    h.Object("TutorialPanel").activeSelf = false;
+    platform::UiObject& root = h.Scene().root;
+    testing_support::ForEachWindow(h.Scene(), [&] {
+        Get<NotesScript>().SNote = 0;
+        ASSERT_TRUE(h.Press("NotesButton"));
+        KeyBindings keys;
+        platform::PointerInput input;
+        for (int i = 0; i < 20 && !(keys.Focused(root) && keys.Focused(root)->name == "NotesNext"); ++i)
+            keys.Press(root, Key::Tab, input);
+        ASSERT_TRUE(keys.Focused(root));
+        ASSERT_EQ(keys.Focused(root)->name, "NotesNext");
+        ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+        EXPECT_EQ(h.Object("NotesText").text, G().texts.NotesText[4]);
+        ASSERT_TRUE(h.Press("NotesClose"));
+    });
 }
 
 TEST_F(NotesPanel, EveryNoteFitsItsPageBesideTheIllustrationAndButtons) {
