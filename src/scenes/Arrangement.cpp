@@ -133,12 +133,13 @@ Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
         if (!o) continue;
         portrait_.emplace_back(o, o->rect);
         landscape_.emplace_back(o, place.rect);
-        if (place.squeeze != 1) {
+        if (place.squeeze != 1 || place.lift != 0) {
             for (const auto& child : o->children()) {
+                if (placed(child->name)) continue;
                 const platform::Rect& c = child->rect;
                 const float h = c.w <= kLine ? (c.h - c.w) * place.squeeze + c.w : c.h;
                 portrait_.emplace_back(child.get(), c);
-                landscape_.emplace_back(child.get(), platform::Rect{c.x, c.y * place.squeeze, c.w, h});
+                landscape_.emplace_back(child.get(), platform::Rect{c.x, c.y * place.squeeze + place.lift, c.w, h});
             }
         }
         if (!place.fold) continue;

@@ -48,8 +48,8 @@ class Arrangement {
 public:
     explicit Arrangement(platform::Scene& scene);
     void Apply(const Canvas& canvas);
-    // The height the landscape places of the objects shown now take, centred: a panel open
-    // needs the full height, the screen alone only the strip.
+    // The height the landscape places of the objects shown now take, centred: the strip, as
+    // every block and panel keeps to it; a place made taller makes the canvas grow while shown.
     float LandscapeHeight() const;
 
 private:

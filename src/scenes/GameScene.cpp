@@ -3,6 +3,7 @@
 // choice area; the player log; the row of panel buttons. The inventory panel opens over
 // them; the death panel covers it all.
 #include <string>
+#include <vector>
 
 #include "cardgame/CardGame.h"
 #include "cardgame/GuardianRows.h"
@@ -39,6 +40,7 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
+#include "shell/ButtonRow.h"
 #include "shell/CoverNotice.h"
 #include "shell/EmptyPages.h"
 #include "shell/ISDemo.h"
@@ -264,6 +266,8 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     lives.Count = &object("LifeCount");
     lives.Flash = &object("LifeFlash");
     scene.Add<TimerView>(object("TimerBar"));
+    // Read is offered only once a note is found; till then its neighbours close up.
+    scene.Add<ButtonRow>(std::vector<UiObject*>{&object("ShopButton"), &object("NotesButton"), &object("InfoButton")});
     WireDeathPanel(scene, game, root, PA, PP);
 
     // Button bindings.

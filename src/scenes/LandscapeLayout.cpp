@@ -4,11 +4,20 @@ namespace scenes {
 
 namespace {
 
-// The portrait panels' box, centred: it fits the landscape canvas's full height, which the
-// canvas takes while one is open. Panels with a block as tall as a column keep it.
-constexpr platform::Rect kPanel{0, 0, 1040, 1500};
-// The others fold their page into two columns that keep to the strip of kLandscapeShortH.
+// A panel on its side: two columns, or one page across, that keep to the strip of kLandscapeShortH.
 constexpr platform::Rect kWide{0, 0, 2080, 960};
+// The corner of kWide that a panel's close button takes.
+constexpr platform::Rect kClose{970, 410, 110, 110};
+// A guardian's rules over the right column of the card game, and a duel's title and page
+// turn sharing their top row over its pages.
+constexpr platform::Rect kRules{520, 0, 1000, 930};
+constexpr platform::Rect kRulesTitle{-100, 410, 740, 60};
+constexpr platform::Rect kRulesTurn{390, 405, 200, 100};
+constexpr platform::Rect kRulesPage{0, 0, 1000, 930};
+constexpr float kRulesPageLift = -115;
+constexpr float kRulesLift = -80;
+// An information page across the panel, under the title and the sections' buttons.
+constexpr platform::Rect kInfoText{0, -10, 1600, 460};
 // Four rows of settings need less.
 constexpr platform::Rect kSettings{0, 0, 2080, 700};
 
@@ -43,7 +52,14 @@ const Place kGame[] = {
     // Windows on the left, the description of the one pressed on the right.
     {"SkillsPanel", kWide, -150},
     {"AbilityPanel", kWide, -150},
-    {"InfoPanel", kPanel},
+    // The title and the sections' buttons keep their row, the page goes across under them.
+    {"InfoPanel", kWide, {}, 1, -270},
+    {"InfoClose", kClose},
+    {"InfoText0", kInfoText},
+    {"InfoText1", kInfoText},
+    {"InfoText2", kInfoText},
+    {"InfoText3", kInfoText},
+    {"InfoText4", kInfoText},
     // The tree on the left, drawn closer together; the description of a node beside it.
     {"EvolutionPanel", kWide},
     {"EvolutionTitle", {-800, 410, 440, 90}},
@@ -59,12 +75,43 @@ const Place kGame[] = {
     {"EvoPageNext", {-40, 410, 110, 110}},
     {"EvoDescription", {520, -45, 960, 800}},
     {"EvoDescriptionText", {0, 0, 920, 760}},
-    // A note's page is as tall as a column.
-    {"NotesPanel", kPanel},
+    // The illustration and the way back on the left, the note across the rest.
+    {"NotesPanel", kWide},
+    {"NotesClose", kClose},
+    {"NotesImage", {-830, 130, 280, 280}},
+    {"NotesText", {130, 20, 1600, 640}},
+    {"NotesPrev", {-830, -390, 240, 110}},
+    {"NotesNext", {830, -390, 240, 110}},
     {"SettingsPanel", kSettings, 170},
     {"HelpPanel", kWide, -100},
-    {"CardGamePanel", kPanel},
-    {"DevPanel", kPanel},
+    // The guardian's side on the left: its picture, the rules button, its cards and this
+    // round's two. The log, the hero's hand and Confirm on the right, where the rules open,
+    // so that the guardian's side stays in sight beside them.
+    {"CardGamePanel", kWide, 0},
+    {"CardLogText", {520, 315, 1000, 270}},
+    {"CardButton0", {190, -10, 280, 300}},
+    {"CardButton1", {520, -10, 280, 300}},
+    {"CardButton2", {850, -10, 280, 300}},
+    {"CardConfirm", {520, -340, 400, 100}},
+    {"CardRules1", kRules},
+    {"CardRule1", kRulesTitle},
+    {"CardRules1Turn", kRulesTurn},
+    {"CardRules1Page0", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRules1Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRules2", kRules},
+    {"CardRule8", kRulesTitle},
+    {"CardRules2Turn", kRulesTurn},
+    {"CardRules2Page0", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRules2Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRules3", kRules},
+    {"CardRule15", kRulesTitle},
+    {"CardRules3Turn", kRulesTurn},
+    {"CardRules3Page0", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRules3Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRules4", kRules, {}, 1, kRulesLift},
+    {"CardRules5", kRules, {}, 1, kRulesLift},
+    // Four shortcuts on the left, three on the right.
+    {"DevPanel", kWide, -90},
 };
 
 // Left: the title, the name and the counters. Right: the floors' overview, Play, the

@@ -20,6 +20,9 @@ struct Place {
     // A tree drawn upright closer together: its children's centres by this factor, and its
     // lines (children no wider than kLine) shortened with them; the rest keep their size.
     float squeeze = 1;
+    // A page's children moved up by this much (down when less than 0), those with places of
+    // their own aside: a page shorter than in portrait keeps its rows in one block.
+    float lift = 0;
 };
 
 // How thin the lines between a tree's nodes are.

@@ -1,10 +1,12 @@
 // The card game panel's layout: it covers the screen's buttons while shown, other panels
 // open over it, and every label holds its longest text in both languages.
 #include <string>
+#include <vector>
 
 #include "cardgame/CardGame.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
+#include "shell/KeyBindings.h"
 #include "support/Layout.h"
 
 using testing_support::ExpectFits;
@@ -101,8 +103,73 @@ TEST_F(CardGamePanel, LabelsHoldTheirLongestTextInBothLanguages) {
                 ExpectFits(*CG->CardLogText, t.EvoText[0] + t.CardLog[line] + t.CardLog[10] + t.CardLog[10]);
         const int rules[] = {6, 5,  7,  8,  9,  10, 11, 6,  15, 16, 17, 18, 19, 20,
                              6, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 42, 43};
-        for (int i = 0; i < 27; ++i) ExpectFits(h.Object("CardRule" + std::to_string(i)), cg[rules[i]]);
+        // The rules are laid out anew on a window's side.
+        testing_support::ForEachWindow(h.Scene(), [&] {
+            for (int i = 0; i < 27; ++i) ExpectFits(h.Object("CardRule" + std::to_string(i)), cg[rules[i]]);
+        });
     }
+}
+
+// Tabs the key focus round what can be reached until it stands on `name`; false when it never does.
+bool TabTo(platform::UiObject& root, KeyBindings& keys, const std::string& name) {
+    platform::PointerInput input;
+    for (int i = 0; i < 40; ++i) {
+        keys.Press(root, Key::Tab, input);
+        if (keys.Focused(root) && keys.Focused(root)->name == name) return true;
+    }
+    return false;
+}
+
+TEST_F(CardGamePanel, TheRulesTurnTheirPageByTheKeysInEveryWindow) {
+    platform::UiObject& root = h.Scene().root;
+    ASSERT_TRUE(h.Press("CardRulesButton"));
+    testing_support::ForEachWindow(h.Scene(), [&] {
+        KeyBindings keys;
+        ASSERT_TRUE(TabTo(root, keys, "CardRules1Turn"));
+        platform::PointerInput input;
+        ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+        EXPECT_TRUE(h.Object("CardRules1Page1").activeSelf);
+        ASSERT_TRUE(keys.Press(root, Key::Enter, input));
+        EXPECT_TRUE(h.Object("CardRules1Page0").activeSelf);
+    });
+}
+
+// Whether any two of the shown objects below `o` that draw something overlap; the first pair found.
+std::string Overlapping(const platform::UiObject& o) {
+    std::vector<const platform::UiObject*> drawn;
+    auto collect = [&drawn](const platform::UiObject& node, auto& self) -> void {
+        for (const auto& child : node.children()) {
+            if (!child->activeSelf) continue;
+            if (!child->text.empty() || child->IsButton()) drawn.push_back(child.get());
+            else self(*child, self);
+        }
+    };
+    collect(o, collect);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j)
+            if (testing_support::Overlap(WorldBox(*drawn[i]), WorldBox(*drawn[j])))
+                return drawn[i]->name + " and " + drawn[j]->name;
+    return {};
+}
+
+TEST_F(CardGamePanel, EachPageOfRulesKeepsItsLinesApartFromItsTitleAndTurn) {
+    testing_support::ForEachWindow(h.Scene(), [&] {
+        for (int boss = 1; boss <= guardian::kCount; ++boss) {
+            SCOPED_TRACE(boss);
+            platform::UiObject& rules = h.Object("CardRules" + std::to_string(boss));
+            rules.activeSelf = true;
+            EXPECT_EQ(Overlapping(rules), "");
+            // A duel's second page.
+            if (platform::UiObject* page = rules.Find(rules.name + "Page0")) {
+                page->activeSelf = false;
+                h.Object(rules.name + "Page1").activeSelf = true;
+                EXPECT_EQ(Overlapping(rules), "");
+                page->activeSelf = true;
+                h.Object(rules.name + "Page1").activeSelf = false;
+            }
+            rules.activeSelf = false;
+        }
+    });
 }
 
 }  // namespace

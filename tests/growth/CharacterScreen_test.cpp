@@ -4,6 +4,8 @@
 
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
+#include "shell/LManager.h"
+#include "support/Layout.h"
 
 namespace {
 
@@ -150,6 +152,32 @@ TEST_F(CharacterScreen, InformationPanelShowsTheNumbersOfTheMoment) {
     EXPECT_FALSE(PS->AText[0]->activeSelf);
     ASSERT_TRUE(h.Press("InfoClose"));
     EXPECT_FALSE(h.Object("InfoPanel").activeSelf);
+}
+
+TEST_F(CharacterScreen, EveryInformationPageHoldsItsTextInEveryWindow) {
+    ASSERT_TRUE(h.Press("CharacterClose"));
+    // Numbers as long as a run makes them.
+    PP->PlayerPower = 9999999;
+    PP->EquipPower = 9999999;
+    PP->StageMultiplier = 99;
+    for (const char* language : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(language);
+        LManager lm(G());
+        lm.CLanguage = language;
+        lm.LLText();
+        ASSERT_TRUE(h.Press("InfoButton"));
+        testing_support::ForEachWindow(h.Scene(), [&] {
+            for (int k = 0; k < 5; ++k) {
+                const platform::UiObject& page = *PS->AText[k];
+                testing_support::ExpectFits(page, page.text);
+                EXPECT_TRUE(testing_support::Inside(testing_support::WorldBox(page),
+                                                    testing_support::WorldBox(h.Object("InfoPanel"))));
+                EXPECT_FALSE(testing_support::Overlap(testing_support::WorldBox(page),
+                                                      testing_support::WorldBox(h.Object("InfoSection0"))));
+            }
+        });
+        ASSERT_TRUE(h.Press("InfoClose"));
+    }
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ testing_support::Box Used(const platform::UiObject& root) {
 
 }  // namespace
 
-TEST_F(Arrangement, AWindowOnItsSideIsFilledAndATallPanelGetsTheHeightItNeeds) {
+TEST_F(Arrangement, AWindowOnItsSideIsFilledAndKeepsItsCanvasWhileAPanelIsOpen) {
     StartRun({way::kGoAhead, way::kSanctuary, way::kSpring});
     h.Object("TutorialPanel").activeSelf = false;
     scenes::WindowLayout layout(h.Engine());
@@ -194,11 +194,9 @@ TEST_F(Arrangement, AWindowOnItsSideIsFilledAndATallPanelGetsTheHeightItNeeds) {
         EXPECT_GE((used.top - used.bottom) / strip.h, 0.9f);
         EXPECT_TRUE(testing_support::Inside(used, testing_support::CanvasBox(root)));
 
-        // The information's pages are as tall as the portrait box: the canvas grows while
-        // they are open, and shrinks back.
+        // The information's pages, once as tall as the portrait box, lie across the strip.
         h.Object("InfoPanel").activeSelf = true;
-        const Canvas tall = arrange();
-        EXPECT_GT(tall.h, strip.h);
+        EXPECT_EQ(arrange(), strip);
         EXPECT_TRUE(testing_support::Inside(Used(root), testing_support::CanvasBox(root)));
         h.Object("InfoPanel").activeSelf = false;
         EXPECT_EQ(arrange(), strip);
@@ -284,12 +282,28 @@ TEST_F(Arrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {
                                     {"CharacterPanel", "AbilityPanel"},
                                     {"SettingsPanel"},
                                     {"HelpPanel"},
+                                    {"InfoPanel"},
+                                    {"NotesPanel"},
+                                    {"CardGamePanel"},
+                                    {"CardGamePanel", "CardRules1"},
+                                    {"CardGamePanel", "CardRules2"},
+                                    {"CardGamePanel", "CardRules3"},
+                                    {"CardGamePanel", "CardRules4"},
+                                    {"CardGamePanel", "CardRules5"},
                                     {"EvolutionPanel"},
                                     {"EvolutionPanel", "EvoDescription"},
                                     {"TutorialPanel", "TutorialBox"},
                                     {"PausePanel", "PauseBox"},
                                     {"DPanel", "DeathBox"}});
     }
+}
+
+TEST_F(Arrangement, TheDevPanelOnItsSideKeepsToTheGameFrame) {
+    G().dev = true;
+    StartRun({way::kGoAhead});
+    h.Object("TutorialPanel").activeSelf = false;
+    scenes::WindowLayout layout(h.Engine());
+    ExpectPanelsKeepToTheFrame(h, layout, {{"DevPanel"}});
 }
 
 TEST(MenuArrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {

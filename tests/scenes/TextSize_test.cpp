@@ -1,6 +1,6 @@
 // Every text of both scenes drawn large enough to read on a small phone without zooming:
-// 12 CSS pixels tall on a 360 x 640 screen held upright, in both languages; on its side, the
-// screen's strip as large as its 2160 units' width allows there.
+// 12 CSS pixels tall on a 360 x 640 screen held upright and on a 915 x 412 one on its side, in
+// both languages; on a 640 x 360 one, as large as the strip's 2160 units' width allows there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,12 +17,13 @@ namespace {
 using platform::UiObject;
 
 constexpr float kLeastCssPx = 12;
-// A 640 px wide phone on its side shows the 2160 units' strip at 0.3 px a unit.
-constexpr float kLeastCssPxOnItsSide = 10;
+// A 640 px wide phone on its side shows the 2160 units' strip at 0.3 px a unit; a larger one
+// such as 915 x 412 shows it as large as upright.
+constexpr float kLeastCssPxOnASmallPhonesSide = 10;
 
 // Pixels per canvas unit of a label's size at the usual interface scale, on a phone of w x h
 // points, the landscape canvas as tall as `landscapeH`.
-float PxPerUnit(float w, float h, float landscapeH = scenes::kLandscapeH) {
+float PxPerUnit(float w, float h, float landscapeH) {
     const scenes::Canvas c = scenes::CanvasFor(w, h, 100, landscapeH);
     return std::min(w / c.w, h / c.h) * c.textScale;
 }
@@ -42,18 +43,17 @@ void ExpectReadable(platform::Scene& scene) {
     const UiObject& root = scene.root;
     std::map<std::string, Smallest> smallest;
     for (const auto& child : root.children()) Collect(*child, child->name, smallest);
-    // On its side the canvas is the strip unless a panel that needs the full height is open.
+    // On its side the canvas is as tall as the tallest landscape place of the block or panel.
     std::map<std::string, float> landscapeH;
     for (const scenes::Place& p : scenes::LandscapeLayout(scene.Name()))
         landscapeH[p.name] = std::max(scenes::kLandscapeShortH, 2 * std::abs(p.rect.y) + p.rect.h);
     for (const auto& [screen, s] : smallest) {
         SCOPED_TRACE(screen + ": " + s.name);
-        EXPECT_GE(s.size * PxPerUnit(360, 640), kLeastCssPx);
+        EXPECT_GE(s.size * PxPerUnit(360, 640, scenes::kLandscapeH), kLeastCssPx);
         const auto place = landscapeH.find(screen);
         const float h = place == landscapeH.end() ? scenes::kLandscapeShortH : place->second;
-        if (h == scenes::kLandscapeShortH) {
-            EXPECT_GE(s.size * PxPerUnit(640, 360, h), kLeastCssPxOnItsSide);
-        }
+        EXPECT_GE(s.size * PxPerUnit(915, 412, h), kLeastCssPx);
+        EXPECT_GE(s.size * PxPerUnit(640, 360, h), kLeastCssPxOnASmallPhonesSide);
     }
 }
 
@@ -61,6 +61,8 @@ class TextSize : public RunFixture, public testing::WithParamInterface<const cha
 
 TEST_P(TextSize, EveryTextOfTheGameScreenAndItsPanels) {
     G().profile.MyDrevanNotes[0] = 3;
+    // The developer's panel too.
+    G().dev = true;
     StartRun({way::kGoAhead, way::kSanctuary, way::kSpring}, GetParam());
     for (int i = 0; i < 15; ++i) PA->UpdatePlayerLog(G().texts.PAText[0]);
     // Every panel opened once, so that its texts are written.
