@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cardgame/GuardianRows.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
@@ -12,7 +13,6 @@
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Tutorial.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "items/Inventory.h"
 #include "items/ItemRows.h"
@@ -9,7 +10,6 @@
 #include "platform/NumberFormat.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -11,7 +12,6 @@
 #include "platform/Sound.h"
 #include "platform/Synth.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
 

@@ -1,6 +1,7 @@
 // Encounters and rewards of the run controller.
 #include <string>
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -12,7 +13,6 @@
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cardgame/CardGame.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -13,7 +14,6 @@
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Tutorial.h"

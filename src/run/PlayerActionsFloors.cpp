@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cardgame/GuardianRows.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -14,7 +15,6 @@
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Tutorial.h"

@@ -4,8 +4,15 @@
 // them; the death panel covers it all.
 #include <string>
 
+#include "app/CoverNotice.h"
+#include "app/EmptyPages.h"
+#include "app/LivesView.h"
+#include "app/LogView.h"
+#include "app/RunLabels.h"
+#include "app/TimerView.h"
 #include "cardgame/CardGame.h"
 #include "cardgame/GuardianRows.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -17,7 +24,6 @@
 #include "persistence/SaveSerial.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/IfDied.h"
 #include "run/NewGame.h"
 #include "run/PlayerActions.h"
@@ -31,7 +37,7 @@
 #include "scenes/HelpPanel.h"
 #include "scenes/InventoryPanel.h"
 #include "scenes/Layout.h"
-#include "scenes/Motions.h"
+#include "scenes/MotionWiring.h"
 #include "scenes/NotesPanel.h"
 #include "scenes/PausePanel.h"
 #include "scenes/SaveNoticePanel.h"
@@ -39,14 +45,8 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/TutorialPanel.h"
-#include "shell/CoverNotice.h"
-#include "shell/EmptyPages.h"
 #include "shell/ISDemo.h"
-#include "shell/LivesView.h"
-#include "shell/LogView.h"
 #include "shell/NotesScript.h"
-#include "shell/RunLabels.h"
-#include "shell/TimerView.h"
 #include "shell/Tutorial.h"
 
 namespace {

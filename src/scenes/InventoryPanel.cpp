@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/Motions.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -20,8 +22,6 @@
 #include "platform/Scene.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
-#include "shell/Motions.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Motions.h"
 #include "game/TextIds.h"
 #include "items/DropFixture.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
-#include "shell/Motions.h"
 
 namespace {
 

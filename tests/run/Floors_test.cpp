@@ -5,10 +5,10 @@
 #include <string>
 
 #include "cardgame/CardGame.h"
+#include "game/Codes.h"
 #include "game/TextIds.h"
 #include "platform/PointerInput.h"
 #include "platform/Sound.h"
-#include "run/Codes.h"
 #include "run/DungeonFixture.h"
 
 class Floors : public DungeonFixture {

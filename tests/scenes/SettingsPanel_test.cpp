@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyBindings.h"
 #include "game/TextIds.h"
 #include "platform/PointerInput.h"
 #include "platform/Sound.h"
 #include "run/RunFixture.h"
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
-#include "shell/KeyBindings.h"
 #include "shell/LManager.h"
 #include "shell/Tutorial.h"
 #include "support/Harness.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyBindings.h"
+#include "app/Replay.h"
 #include "frontend/web/CanvasRenderer.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
@@ -21,9 +23,7 @@
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
 #include "scenes/WindowLayout.h"
-#include "shell/KeyBindings.h"
 #include "shell/LManager.h"
-#include "shell/Replay.h"
 
 namespace {
 
