@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Motions.h"
+#include "app/FlyOff.h"
 #include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"

@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "app/Motions.h"
+#include "app/FightMotion.h"
+#include "app/HeroWalk.h"
+#include "app/TopBarMotion.h"
+#include "app/ViewMotion.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "scenes/Layout.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Motions.h"
+#include "app/FlyOff.h"
 #include "game/Game.h"
 #include "items/ZloiScript.h"
 #include "platform/NumberFormat.h"

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Motions.h"
+#include "app/FightMotion.h"
+#include "app/HeroWalk.h"
+#include "app/TopBarMotion.h"
+#include "app/ViewMotion.h"
 #include "game/Codes.h"
 #include "platform/Sprite.h"
 #include "run/DungeonFixture.h"

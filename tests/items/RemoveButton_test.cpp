@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Motions.h"
+#include "app/FlyOff.h"
 #include "game/TextIds.h"
 #include "items/DropFixture.h"
 #include "platform/NumberFormat.h"

@@ -2,7 +2,7 @@
 // Escape, a board of nine places with the keeper in the middle, dear offers marked.
 #include <string>
 
-#include "app/Motions.h"
+#include "app/FlyOff.h"
 #include "items/UIItem.h"
 #include "items/ZloiScript.h"
 #include "platform/PointerInput.h"
