@@ -5,6 +5,7 @@
 #include "app/LogView.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
@@ -20,7 +21,7 @@ void CoverNotice::Update() {
         const bool guardian = fight::IsGuardian(PA->BFight);
         Text->text = game_.texts.UiText[guardian ? text::kGuardianBehindPanel : text::kFightBehindPanel];
         left_ = kShowTime;
-        game_.engine.sound->Play(platform::Effect::Hit);
+        game_.engine.sound->Play(sfx::kHit);
     }
     fighting_ = fighting;
     if (!covered || !fighting) left_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "platform/UiObject.h"
 #include "run/PlayerPoints.h"
 
@@ -16,7 +17,7 @@ void LivesView::Update() {
     // The death panel says the last one itself.
     if (lives < lives_ && lives > 0) {
         flash_ = kFlashTime;
-        game_.engine.sound->Play(platform::Effect::Loss);
+        game_.engine.sound->Play(sfx::kLoss);
     }
     lives_ = lives;
     Count->activeSelf = lives > 3;

@@ -4,6 +4,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "items/Inventory.h"
 #include "items/ItemRows.h"
 #include "persistence/APlayer.h"
@@ -150,5 +151,5 @@ void ZloiScript::Sold(int Butt, const std::string& received) {
     PA->UpdatePlayerLog(zs[7] + platform::FormatWhole(EvilItemPrices[Butt]) + zs[8]);
     PA->UpdatePlayerLog(received);
     EvilItems[Butt]->activeSelf = false;
-    game_.engine.sound->Play(platform::Effect::Coin);
+    game_.engine.sound->Play(sfx::kCoin);
 }

@@ -8,6 +8,7 @@
 #include "app/FlyOff.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/AppraisalButton.h"
@@ -239,7 +240,7 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
         bin.WorldCenter(bx, by);
         removeButton.OnDrop(dragged);
         ghost.Launch(x, y, bx - x, by - y, 0.8f);
-        game.engine.sound->Play(skull ? platform::Effect::Descent : platform::Effect::Card);
+        game.engine.sound->Play(skull ? sfx::kDescent : sfx::kCard);
     };
     AppraisalButton& appraisalButton = scene.Add<AppraisalButton>(game);
     object("AppraisalButton").onDrop = [&appraisalButton](UiObject& dragged) { appraisalButton.OnDrop(dragged); };

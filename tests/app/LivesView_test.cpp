@@ -4,6 +4,7 @@
 
 #include "app/LivesView.h"
 #include "game/Codes.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "platform/Sound.h"
 #include "run/RunFixture.h"
@@ -53,7 +54,7 @@ TEST_F(LivesViewTest, ALostLifeFlashesAndIsHeardWhateverTheSocketsShow) {
         h.Frame(0.016f);
         EXPECT_EQ(flash.activeSelf, c.flash);
         if (c.flash) {
-            EXPECT_EQ(Heard(h.Engine()).last, platform::Effect::Loss);
+            EXPECT_EQ(Heard(h.Engine()).last, sfx::kLoss);
         } else {
             EXPECT_EQ(Heard(h.Engine()).played, played);
         }
@@ -94,7 +95,7 @@ TEST_F(LivesViewTest, AFightThatStartsBehindAPanelIsAnnounced) {
             continue;
         }
         EXPECT_EQ(h.Object("CoverNoticeText").text, c.says);
-        EXPECT_EQ(Heard(h.Engine()).last, platform::Effect::Hit);
+        EXPECT_EQ(Heard(h.Engine()).last, sfx::kHit);
         // Gone once the log is in sight again.
         for (const char* close : {"InventoryClose", "ShopClose"}) h.Press(close);
         h.Frame(0.016f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/KeyBindings.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "platform/PointerInput.h"
 #include "platform/Sound.h"
@@ -60,7 +61,7 @@ TEST(SettingsPanel, ChangesAreHeardAtOnceAndReadBackAtTheNextStart) {
         EXPECT_FLOAT_EQ(Heard(first.engine).volume, 0.5f);
         EXPECT_EQ(first.Text("MuteText"), "Off");
         EXPECT_EQ(first.Text("VolumeLevel"), "5");
-        EXPECT_EQ(Heard(first.engine).last, platform::Effect::Button);
+        EXPECT_EQ(Heard(first.engine).last, sfx::kButton);
     }
     Process second(dir);
     EXPECT_TRUE(Heard(second.engine).muted);

@@ -1,11 +1,13 @@
-#include "platform/Synth.h"
+#include "app/Synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-namespace platform {
+#include "game/Sounds.h"
+
+namespace synth {
 
 namespace {
 
@@ -82,47 +84,47 @@ void Normalise(std::vector<float>& out, float peak) {
 constexpr float kC4 = 261.63f, kE4b = 311.13f, kG4 = 392.0f, kA4 = 440.0f, kC5s = 554.37f, kC5 = 523.25f, kE5 = 659.26f,
                 kG5 = 783.99f, kB5 = 987.77f, kC6 = 1046.5f, kE6 = 1318.5f, kG6 = 1568.0f, kB6 = 1975.5f, kE7 = 2637.0f;
 
-Recipe RecipeOf(Effect effect) {
+Recipe RecipeOf(int effect) {
     using enum Wave;
     switch (effect) {
-        case Effect::Step: return {{{Noise, 0.12f, 0.05f, 0, 0.06f}, {Triangle, 95, 60, 0, 0.05f, 0.6f}}, 0.22f};
-        case Effect::Hit: return {{{Noise, 0.6f, 0.2f, 0, 0.14f}, {Square, 220, 70, 0, 0.12f, 0.7f}}, 0.6f};
-        case Effect::Win:
+        case sfx::kStep: return {{{Noise, 0.12f, 0.05f, 0, 0.06f}, {Triangle, 95, 60, 0, 0.05f, 0.6f}}, 0.22f};
+        case sfx::kHit: return {{{Noise, 0.6f, 0.2f, 0, 0.14f}, {Square, 220, 70, 0, 0.12f, 0.7f}}, 0.6f};
+        case sfx::kWin:
             return {{{Square, kC5, kC5, 0, 0.09f, 1, 0.25f},
                      {Square, kE5, kE5, 0.08f, 0.09f, 1, 0.25f},
                      {Square, kG5, kG5, 0.16f, 0.09f, 1, 0.25f},
                      {Square, kC6, kC6, 0.24f, 0.25f, 1, 0.25f},
                      {Triangle, kC4, kC4, 0, 0.5f, 0.8f}},
                     0.5f};
-        case Effect::Loss:
+        case sfx::kLoss:
             return {{{Triangle, kG4, kG4, 0, 0.2f},
                      {Triangle, kE4b, kE4b, 0.18f, 0.2f},
                      {Triangle, kC4, 220, 0.36f, 0.45f},
                      {Square, kC4 / 2, 110 / 2.0f, 0.36f, 0.45f, 0.3f}},
                     0.55f};
-        case Effect::Coin:
+        case sfx::kCoin:
             return {{{Square, kB5, kB5, 0, 0.07f, 1, 0.25f}, {Square, kE6, kE6, 0.07f, 0.3f, 1, 0.25f}}, 0.4f};
-        case Effect::SkillStar:
+        case sfx::kSkillStar:
             return {{{Triangle, kE6, kE6, 0, 0.12f},
                      {Triangle, kG6, kG6, 0.06f, 0.12f},
                      {Triangle, kB6, kB6, 0.12f, 0.12f},
                      {Triangle, kE7, kE7, 0.18f, 0.3f},
                      {Square, kE5, kE5, 0, 0.35f, 0.2f, 0.125f}},
                     0.45f};
-        case Effect::Evolution:
+        case sfx::kEvolution:
             return {{{Triangle, 220, 880, 0, 0.5f},
                      {Square, kA4, kA4, 0.1f, 0.12f, 0.6f, 0.125f},
                      {Square, kC5s, kC5s, 0.2f, 0.12f, 0.6f, 0.125f},
                      {Square, kE5, kE5, 0.3f, 0.12f, 0.6f, 0.125f},
                      {Square, 880, 880, 0.4f, 0.4f, 0.6f, 0.125f}},
                     0.55f};
-        case Effect::Descent:
+        case sfx::kDescent:
             return {{{Square, 660, 110, 0, 0.5f, 0.5f},
                      {Triangle, 330, 55, 0, 0.65f},
                      {Noise, 0.05f, 0.02f, 0, 0.65f, 0.6f}},
                     0.5f};
-        case Effect::Card: return {{{Noise, 0.9f, 0.4f, 0, 0.07f}, {Square, 1200, 900, 0, 0.02f, 0.5f}}, 0.35f};
-        case Effect::Button: return {{{Square, 880, 880, 0, 0.03f}, {Square, 1320, 1320, 0.03f, 0.04f}}, 0.25f};
+        case sfx::kCard: return {{{Noise, 0.9f, 0.4f, 0, 0.07f}, {Square, 1200, 900, 0, 0.02f, 0.5f}}, 0.35f};
+        case sfx::kButton: return {{{Square, 880, 880, 0, 0.03f}, {Square, 1320, 1320, 0.03f, 0.04f}}, 0.25f};
     }
     return {{}, 0};
 }
@@ -156,7 +158,7 @@ constexpr float kDronePeak = 0.12f;
 
 }  // namespace
 
-std::vector<float> SynthEffect(Effect effect, int sampleRate) {
+std::vector<float> SynthEffect(int effect, int sampleRate) {
     const Recipe r = RecipeOf(effect);
     float end = 0;
     for (const Note& n : r.notes) end = std::max(end, n.start + n.length);
@@ -201,4 +203,11 @@ std::vector<float> SynthAmbient(int stageType, int sampleRate) {
     return out;
 }
 
-}  // namespace platform
+platform::SoundBank MakeSounds(int sampleRate) {
+    platform::SoundBank bank;
+    for (int e = 0; e < sfx::kEffects; ++e) bank.effects.push_back(SynthEffect(e, sampleRate));
+    for (int t = 0; t < kAmbientTypes; ++t) bank.drones.push_back(SynthAmbient(t, sampleRate));
+    return bank;
+}
+
+}  // namespace synth

@@ -1,6 +1,6 @@
 // The sounds made in code: every effect short, inside full scale and ending in silence, no
 // two alike; every drone quiet and looping without a click.
-#include "platform/Synth.h"
+#include "app/Synth.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+#include "game/Sounds.h"
 
-using platform::Effect;
+namespace {
 
 float Peak(const std::vector<float>& s) {
     float most = 0;
@@ -25,10 +25,10 @@ float LargestStep(const std::vector<float>& s) {
 }
 
 TEST(Synth, EveryEffectIsShortInFullScaleAndEndsInSilence) {
-    for (int rate : {platform::kSampleRate, 22050}) {
-        for (int e = 0; e < platform::kEffects; ++e) {
+    for (int rate : {synth::kSampleRate, 22050}) {
+        for (int e = 0; e < sfx::kEffects; ++e) {
             SCOPED_TRACE(testing::Message() << "effect " << e << " at " << rate);
-            const std::vector<float> s = platform::SynthEffect(static_cast<Effect>(e), rate);
+            const std::vector<float> s = synth::SynthEffect(e, rate);
             const float seconds = static_cast<float>(s.size()) / rate;
             EXPECT_GE(seconds, 0.05f);
             EXPECT_LE(seconds, 1.0f);
@@ -42,19 +42,18 @@ TEST(Synth, EveryEffectIsShortInFullScaleAndEndsInSilence) {
 
 TEST(Synth, NoTwoEffectsAreAlike) {
     std::vector<std::vector<float>> all;
-    for (int e = 0; e < platform::kEffects; ++e)
-        all.push_back(platform::SynthEffect(static_cast<Effect>(e), platform::kSampleRate));
+    for (int e = 0; e < sfx::kEffects; ++e) all.push_back(synth::SynthEffect(e, synth::kSampleRate));
     for (size_t a = 0; a < all.size(); ++a)
         for (size_t b = a + 1; b < all.size(); ++b) EXPECT_NE(all[a], all[b]) << a << " and " << b;
 }
 
 TEST(Synth, DronesAreQuietDifferentAndLoopWithoutAClick) {
-    const int rate = platform::kSampleRate;
+    const int rate = synth::kSampleRate;
     std::vector<std::vector<float>> all;
-    for (int t = 0; t < platform::kAmbientTypes; ++t) {
+    for (int t = 0; t < synth::kAmbientTypes; ++t) {
         SCOPED_TRACE(t);
-        const std::vector<float> s = platform::SynthAmbient(t, rate);
-        ASSERT_EQ(s.size(), static_cast<size_t>(platform::kAmbientSeconds * rate));
+        const std::vector<float> s = synth::SynthAmbient(t, rate);
+        ASSERT_EQ(s.size(), static_cast<size_t>(synth::kAmbientSeconds * rate));
         EXPECT_GT(Peak(s), 0.02f);
         EXPECT_LE(Peak(s), 0.2f) << "under every effect";
         // The wrap is no bigger a step than the drone takes inside its loop.
@@ -62,8 +61,8 @@ TEST(Synth, DronesAreQuietDifferentAndLoopWithoutAClick) {
         for (const auto& other : all) EXPECT_NE(s, other);
         all.push_back(s);
     }
-    EXPECT_TRUE(platform::SynthAmbient(-1, rate).empty());
-    EXPECT_TRUE(platform::SynthAmbient(platform::kAmbientTypes, rate).empty());
+    EXPECT_TRUE(synth::SynthAmbient(-1, rate).empty());
+    EXPECT_TRUE(synth::SynthAmbient(synth::kAmbientTypes, rate).empty());
 }
 
 }  // namespace
