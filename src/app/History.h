@@ -21,7 +21,7 @@ struct RunRecord {
     int64_t fightsWon = 0;
     int64_t fightsLost = 0;
     std::string cause;      // as the player read it then: the monster's name, a guardian's, ...
-    std::string causeCode;  // the same as a code (shell/DeathCause.h); empty in lines written before codes
+    std::string causeCode;  // the same as a code (app/DeathCause.h); empty in lines written before codes
     std::string evolution;
     std::array<int64_t, 10> skills{};  // grades, Appraisal .. Vanity
     int64_t evil = 0;                  // evil points earned in the run
