@@ -5,26 +5,26 @@
 
 #include <vector>
 
+#include "app/Synth.h"
 #include "platform/Mixer.h"
-#include "platform/Synth.h"
 
 namespace {
 
 void BM_SynthesiseAll(benchmark::State& state) {
     for (auto _ : state) {
-        platform::Mixer mixer(platform::kSampleRate);
+        platform::Mixer mixer(synth::kSampleRate, synth::MakeSounds);
         benchmark::DoNotOptimize(mixer);
     }
 }
 BENCHMARK(BM_SynthesiseAll)->Unit(benchmark::kMillisecond);
 
 void BM_MixBlock(benchmark::State& state) {
-    platform::Mixer mixer(platform::kSampleRate);
+    platform::Mixer mixer(synth::kSampleRate, synth::MakeSounds);
     std::vector<float> block(1024);
     int floor = 0;
     for (auto _ : state) {
-        for (int v = 0; v < platform::Mixer::kVoices; ++v) mixer.Play(static_cast<platform::Effect>(v));
-        mixer.SetAmbient(floor++ % platform::kAmbientTypes);
+        for (int v = 0; v < platform::Mixer::kVoices; ++v) mixer.Play(v);
+        mixer.SetAmbient(floor++ % synth::kAmbientTypes);
         mixer.Mix(block.data(), static_cast<int>(block.size()));
         benchmark::DoNotOptimize(block.data());
     }

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "cardgame/GuardianRows.h"
+#include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -12,7 +14,6 @@
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Tutorial.h"
@@ -135,7 +136,7 @@ void CardGame::MyCardChoice(int C) {
 
 void CardGame::ConfirmChoice() {
     if (ButtonAction == 1) {
-        game_.engine.sound->Play(platform::Effect::Card);
+        game_.engine.sound->Play(sfx::kCard);
         BossChoice();
         ShowResult();
         CheckResult();
@@ -337,13 +338,13 @@ void CardGame::CheckResult() {
 
 void CardGame::Won() {
     CardLogText->text += game_.texts.CardLog[kWon];
-    game_.engine.sound->Play(platform::Effect::Win);
+    game_.engine.sound->Play(sfx::kWin);
     CardGameResult = 1;
 }
 
 void CardGame::Lost() {
     CardLogText->text += game_.texts.CardLog[kLost];
-    game_.engine.sound->Play(platform::Effect::Loss);
+    game_.engine.sound->Play(sfx::kLoss);
     CardGameResult = -1;
 }
 

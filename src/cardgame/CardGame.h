@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Codes.h"
 #include "platform/Component.h"
-#include "run/Codes.h"
 
 struct Game;
 class EvoScript;

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "run/Codes.h"
+#include "game/Codes.h"
 
 // The game a guardian plays: the table of outcomes per pair of cards, the test that
 // decides it and, for the last two, the curse it leaves.

@@ -1,6 +1,7 @@
 #include "growth/EvoScript.h"
 
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "growth/PlayerSkills.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
@@ -86,7 +87,7 @@ void EvoScript::BuyEvo(int32_t n, bool testGens) {
     if (testGens && !(PP->Gens > static_cast<float>(node.cost))) return;
     NewEvoChanges(node.cost, game_.texts.EvoText[kNameBase + n], n, node.parent, node.sibling, node.child1,
                   node.child2);
-    game_.engine.sound->Play(platform::Effect::Evolution);
+    game_.engine.sound->Play(sfx::kEvolution);
 
     auto moreLives = [this](int32_t max) {
         platform::AddSaturating(PP->LPoints, 1);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Codes.h"
 #include "platform/Component.h"
-#include "run/Codes.h"
 
 struct Game;
 class PlayerPoints;

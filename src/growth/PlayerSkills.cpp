@@ -1,5 +1,6 @@
 #include "growth/PlayerSkills.h"
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/Techniques.h"
@@ -8,7 +9,6 @@
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/Resume.h"
 

@@ -1,12 +1,12 @@
 // The skill descriptions and the information panel: each Appraisal grade adds a section.
 #include <string>
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "growth/PlayerSkills.h"
 #include "platform/NumberFormat.h"
 #include "platform/Sound.h"
@@ -17,7 +18,7 @@ void PlusButton::Buy(int32_t& grade, int firstStar, const std::array<platform::U
         PP->Exp -= kStarCost[k];
         grade = k + 1;
         Stars[k]->activeSelf = true;
-        game_.engine.sound->Play(platform::Effect::SkillStar);
+        game_.engine.sound->Play(sfx::kSkillStar);
         if (reveal) (*reveal)[k]->activeSelf = true;
         return;
     }

@@ -1,5 +1,6 @@
 #include "items/AppraisalButton.h"
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -9,7 +10,6 @@
 #include "items/UIItem.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerPoints.h"
 
 AppraisalButton::AppraisalButton(Game& game) : game_(game) {}

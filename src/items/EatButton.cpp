@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -12,7 +13,6 @@
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/NotesScript.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "run/Codes.h"
+#include "game/Codes.h"
 
 namespace platform {
 class Random;

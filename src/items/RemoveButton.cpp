@@ -1,5 +1,6 @@
 #include "items/RemoveButton.h"
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -7,7 +8,6 @@
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 

@@ -1,10 +1,10 @@
 #include "items/UISlot.h"
 
+#include "game/Codes.h"
 #include "items/Inventory.h"
 #include "items/ItemRows.h"
 #include "items/UIItem.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerPoints.h"
 
 UISlot::UISlot(Game&, platform::UiObject& object, int32_t slotId) : SlotId(slotId), object_(&object) {}

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "items/Inventory.h"
 #include "items/ItemRows.h"
 #include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
@@ -150,5 +151,5 @@ void ZloiScript::Sold(int Butt, const std::string& received) {
     PA->UpdatePlayerLog(zs[7] + platform::FormatWhole(EvilItemPrices[Butt]) + zs[8]);
     PA->UpdatePlayerLog(received);
     EvilItems[Butt]->activeSelf = false;
-    game_.engine.sound->Play(platform::Effect::Coin);
+    game_.engine.sound->Play(sfx::kCoin);
 }

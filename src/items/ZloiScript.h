@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Codes.h"
 #include "platform/Component.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 
 struct Game;
 class PlayerPoints;

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "drevan_settings.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "persistence/Records.h"
 #include "persistence/nrbf/Builder.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
-#include "run/Codes.h"
 
 namespace {
 

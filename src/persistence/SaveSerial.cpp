@@ -13,6 +13,7 @@
 
 #include "cardgame/CardGame.h"
 #include "drevan_settings.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/EvoScript.h"
@@ -35,7 +36,6 @@
 #include "platform/NumberFormat.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/NewGame.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"

@@ -17,7 +17,7 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
       files(data, log, options.backgroundWrites),
       prefs(Resolved(options).prefsPath, &log),
       cosmetic(options.seed ^ 0xC05E71Cull),
-      links(std::make_unique<XdgLinkOpener>()),
+      links(SystemLinkOpener()),
       sound(std::make_unique<SilentSound>()),
       random_(random ? std::move(random) : std::make_unique<SeededRandom>(options.seed)) {
     log.echo = options.verbose;

@@ -1,7 +1,8 @@
 #pragma once
-// Opening a link in the system's browser. Only http:// and https:// links are opened,
-// by starting xdg-open directly (no shell), so a link can never run a command; in the
-// browser, by opening a tab.
+// Opening a link in the system's browser. Only http:// and https:// links are opened. Each
+// front end's build brings its own opener: the desktop's starts xdg-open directly (no shell),
+// so a link can never run a command; the browser's opens a tab.
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -15,9 +16,7 @@ public:
     virtual bool Open(const std::string& url) = 0;
 };
 
-class XdgLinkOpener : public LinkOpener {
-public:
-    bool Open(const std::string& url) override;
-};
+// The front end's opener; defined once per build (DesktopLinks.cpp, or the browser front end's).
+std::unique_ptr<LinkOpener> SystemLinkOpener();
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Mixer::Mixer(int sampleRate, Making making) : sampleRate_(sampleRate) {
+Mixer::Mixer(int sampleRate, MakeSounds make, Making making) : sampleRate_(sampleRate), make_(make) {
     if (making == Making::Now) Make();
     else maker_ = std::thread([this] { Make(); });
 }
@@ -14,12 +14,11 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Make() {
-    for (int e = 0; e < kEffects; ++e) effects_[e] = SynthEffect(static_cast<Effect>(e), sampleRate_);
-    for (int t = 0; t < kAmbientTypes; ++t) ambients_[t] = SynthAmbient(t, sampleRate_);
+    bank_ = make_(sampleRate_);
     made_.store(true, std::memory_order_release);
 }
 
-void Mixer::Play(Effect effect) {
+void Mixer::Play(int effect) {
     const size_t at = requested_.load(std::memory_order_relaxed);
     if (at - taken_.load(std::memory_order_acquire) >= kRequests) return;  // the audio has stalled
     requests_[at % kRequests] = effect;
@@ -36,12 +35,13 @@ void Mixer::TakeRequests() {
     if (wanted != ambient_.type) {
         // Mid-crossfade the louder of the two fades out.
         if (fade_ >= 0.5f || fading_.type < 0) fading_ = ambient_;
-        ambient_ = {wanted >= 0 && wanted < kAmbientTypes ? wanted : -1, 0};
+        ambient_ = {wanted >= 0 && wanted < static_cast<int>(bank_.drones.size()) ? wanted : -1, 0};
         fade_ = 0;
     }
 }
 
-void Mixer::Start(Effect effect) {
+void Mixer::Start(int effect) {
+    if (effect < 0 || effect >= static_cast<int>(bank_.effects.size())) return;
     // A free voice, or else the one furthest through its effect.
     Voice* chosen = &voices_[0];
     for (Voice& v : voices_) {
@@ -51,12 +51,12 @@ void Mixer::Start(Effect effect) {
         }
         if (v.at > chosen->at) chosen = &v;
     }
-    *chosen = {&effects_[static_cast<int>(effect)], 0};
+    *chosen = {&bank_.effects[effect], 0};
 }
 
 float Mixer::Loop::Next(const Mixer& m) {
     if (type < 0) return 0;
-    const std::vector<float>& s = m.ambients_[type];
+    const std::vector<float>& s = m.bank_.drones[type];
     const float v = s[at];
     at = at + 1 == s.size() ? 0 : at + 1;
     return v;

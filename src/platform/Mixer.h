@@ -9,9 +9,16 @@
 #include <vector>
 
 #include "platform/Sound.h"
-#include "platform/Synth.h"
 
 namespace platform {
+
+// The samples a mixer plays, mono in -1..1: the effects and the drones' seamless loops,
+// each by its number.
+struct SoundBank {
+    std::vector<std::vector<float>> effects;
+    std::vector<std::vector<float>> drones;
+};
+using MakeSounds = SoundBank (*)(int sampleRate);
 
 class Mixer : public Sound {
 public:
@@ -23,13 +30,13 @@ public:
     // Where the sounds are made: at once, or on a thread of their own, so that the game
     // thread goes on; until they are made, Mix plays silence and keeps what was asked.
     enum class Making { Now, OnAThread };
-    explicit Mixer(int sampleRate, Making making = Making::Now);
+    Mixer(int sampleRate, MakeSounds make, Making making = Making::Now);
     ~Mixer() override;
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    void Play(Effect effect) override;
-    void SetAmbient(int stageType) override { ambientWanted_.store(stageType, std::memory_order_relaxed); }
+    void Play(int effect) override;
+    void SetAmbient(int drone) override { ambientWanted_.store(drone, std::memory_order_relaxed); }
     void SetVolume(float volume) override { volume_.store(volume, std::memory_order_relaxed); }
     void SetMuted(bool muted) override { muted_.store(muted, std::memory_order_relaxed); }
 
@@ -37,8 +44,8 @@ public:
     void Mix(float* out, int frames);
 
     // Valid once made: at once with Making::Now.
-    const std::vector<float>& EffectSamples(Effect effect) const { return effects_[static_cast<int>(effect)]; }
-    const std::vector<float>& AmbientSamples(int stageType) const { return ambients_[stageType]; }
+    const std::vector<float>& EffectSamples(int effect) const { return bank_.effects[effect]; }
+    const std::vector<float>& AmbientSamples(int drone) const { return bank_.drones[drone]; }
     bool Made() const { return made_.load(std::memory_order_acquire); }
 
 private:
@@ -54,16 +61,16 @@ private:
 
     void Make();
     void TakeRequests();
-    void Start(Effect effect);
+    void Start(int effect);
 
     int sampleRate_;
-    std::array<std::vector<float>, kEffects> effects_;
-    std::array<std::vector<float>, kAmbientTypes> ambients_;
+    MakeSounds make_;
+    SoundBank bank_;
     std::atomic<bool> made_ = false;
     std::thread maker_;
 
     // Game thread to audio thread.
-    std::array<Effect, kRequests> requests_{};
+    std::array<int, kRequests> requests_{};
     std::atomic<size_t> requested_ = 0;
     std::atomic<size_t> taken_ = 0;
     std::atomic<int> ambientWanted_ = -1;

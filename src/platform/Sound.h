@@ -1,19 +1,16 @@
 #pragma once
-// The game's sound: short effects where things happen, and a quiet drone under each floor
-// that follows its stage type. Sounds are cosmetic and never touch the game's random source.
+// Sound: short effects, and a quiet drone looping under them. The game numbers both; this
+// layer knows no list of them. Sounds are cosmetic and never touch the game's random source.
 namespace platform {
 
 class Preferences;
 
-enum class Effect { Step, Hit, Win, Loss, Coin, SkillStar, Evolution, Descent, Card, Button };
-inline constexpr int kEffects = 10;
-
 class Sound {
 public:
     virtual ~Sound() = default;
-    virtual void Play(Effect effect) = 0;
-    // The drone of a stage type (stage::), crossfaded from the one before; -1 for none.
-    virtual void SetAmbient(int stageType) = 0;
+    virtual void Play(int effect) = 0;
+    // The drone numbered `drone`, crossfaded from the one before; -1 for none.
+    virtual void SetAmbient(int drone) = 0;
     virtual void SetVolume(float volume) = 0;  // 0..1
     virtual void SetMuted(bool muted) = 0;
     // False while nothing can be heard yet: a browser lets a page play only after a touch.
@@ -23,16 +20,16 @@ public:
 // Tests, headless runs and the simulator: nothing is heard, what was asked is kept.
 class SilentSound : public Sound {
 public:
-    void Play(Effect effect) override {
+    void Play(int effect) override {
         last = effect;
         ++played;
     }
-    void SetAmbient(int stageType) override { ambient = stageType; }
+    void SetAmbient(int drone) override { ambient = drone; }
     void SetVolume(float v) override { volume = v; }
     void SetMuted(bool m) override { muted = m; }
 
     int played = 0;
-    Effect last = Effect::Button;
+    int last = -1;
     int ambient = -1;
     float volume = 1;
     bool muted = false;

@@ -1,5 +1,6 @@
 #include "run/NewGame.h"
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
@@ -10,7 +11,6 @@
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
-#include "platform/Synth.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
 
@@ -26,9 +26,6 @@ struct WayRound {
 // Round length, walking blocks and monster chance of the ways of a round, from Go ahead on.
 constexpr WayRound kWayRounds[way::kLastRound] = {{30, 5, 10}, {30, 5, 10}, {30, 5, 10}, {30, 5, 10},
                                                   {30, 5, 30}, {30, 5, 10}, {60, 11, 10}};
-
-// Each stage type has its drone.
-static_assert(platform::kAmbientTypes == stage::kTypes);
 
 // Tint of each stage type, at the alpha of the tint panel.
 constexpr platform::Color kStageTints[stage::kTypes] = {
@@ -131,7 +128,7 @@ void PlayerActions::GoForward(int aWay) {
 }
 
 void PlayerActions::Walking() {
-    game_.engine.sound->Play(platform::Effect::Step);
+    game_.engine.sound->Play(sfx::kStep);
     if (Tech->Abilities[technique::kDragonSteps] >= 1) PP->DSteps += 0.03f * Tech->Abilities[technique::kDragonSteps];
 
     platform::Random& random = game_.engine.random();

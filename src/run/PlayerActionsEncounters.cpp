@@ -1,7 +1,9 @@
 // Encounters and rewards of the run controller.
 #include <string>
 
+#include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -12,7 +14,6 @@
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"
@@ -36,7 +37,7 @@ float PlayerActions::EvilPayment(float x) {
     float amount = x;
     if (StageTypeNow() == stage::kEvil) amount *= game_.engine.random().Range(1.0f, 5.0f);
     game_.profile.Zlo += amount;
-    game_.engine.sound->Play(platform::Effect::Coin);
+    game_.engine.sound->Play(sfx::kCoin);
     return amount;
 }
 
@@ -82,7 +83,7 @@ void PlayerActions::BattleRewards(int Rew) {
     } else if (Rew == reward::kVictory || Rew == reward::kTitledVictory) {
         const float gain = KnowledgeGain(random.Range(0.0f, Rew == reward::kVictory ? 36.0f : 80.0f));
         UpdatePlayerLog(pa[text::kVictory]);
-        game_.engine.sound->Play(platform::Effect::Win);
+        game_.engine.sound->Play(sfx::kWin);
         knowledgeLine(gain);
         if (!empty) {
             if (Rew == reward::kTitledVictory || random.Range(0, 10) == 0) GetReward(loot::kBookOrTablets);

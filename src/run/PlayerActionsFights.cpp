@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "cardgame/CardGame.h"
+#include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -13,7 +15,6 @@
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Tutorial.h"
@@ -171,7 +172,7 @@ void PlayerActions::AFight() {
         if (PP->LPoints > 1) {
             platform::AddSaturating(PP->LPoints, -1);
             platform::AddSaturating(FightsLost, 1);
-            game_.engine.sound->Play(platform::Effect::Hit);
+            game_.engine.sound->Play(sfx::kHit);
             if (g == guardian::kFirst) FrazaBossa(guardian::kFirst);
             SSS = EvilPayment(random.Range(0.0f, 1000.0f));
             UpdatePlayerLog("<color=#FFBA00>" + platform::FormatWhole(SSS) + pa[text::kEvilReceived]);
@@ -235,7 +236,7 @@ void PlayerActions::BattleLoss() {
     platform::Random& random = game_.engine.random();
     const auto& pa = game_.texts.PAText;
     UpdatePlayerLog(pa[text::kBeaten]);
-    game_.engine.sound->Play(platform::Effect::Hit);
+    game_.engine.sound->Play(sfx::kHit);
     platform::AddSaturating(FightsLost, 1);
 
     const int32_t a = random.Range(0, 100);

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "cardgame/GuardianRows.h"
+#include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/Inventory.h"
@@ -14,7 +16,6 @@
 #include "platform/Saturating.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "shell/Tutorial.h"
@@ -22,7 +23,7 @@
 void PlayerActions::YouDied() {
     game_.profile.CStage = 0;
     platform::AddSaturating(game_.profile.DCount, 1);
-    game_.engine.sound->Play(platform::Effect::Loss);
+    game_.engine.sound->Play(sfx::kLoss);
     if (onDeath) onDeath();
     APlayer::SaveYourData(game_);
     TimerBar->activeSelf = false;
@@ -69,7 +70,7 @@ void PlayerActions::AGoDown() {
     if (PS->Vanity >= 1 && random.Range(0, 100) < 5 * PS->Vanity) UpdatePlayerLog(pa[41]);
     if (random.Range(0, 2) == 0) EvilRew->activeSelf = true;
     PP->StageLevel += 1;
-    game_.engine.sound->Play(platform::Effect::Descent);
+    game_.engine.sound->Play(sfx::kDescent);
     profile.CStage = d + 1;
     profile.StageObs[d + 1] = true;
     if (profile.MaxStage < d + 1) profile.MaxStage = d + 1;

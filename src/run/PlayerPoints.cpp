@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/Techniques.h"
@@ -10,7 +11,6 @@
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "shell/Tutorial.h"
 

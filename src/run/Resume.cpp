@@ -1,11 +1,11 @@
 #include "run/Resume.h"
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cardgame/CardGame.h"
+#include "game/Codes.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 
 namespace {
 

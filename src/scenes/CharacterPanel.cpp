@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/PlayerSkills.h"
 #include "growth/PlusButton.h"
@@ -9,7 +10,6 @@
 #include "growth/Techniques.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 
 namespace {
 

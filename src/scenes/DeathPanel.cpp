@@ -1,9 +1,9 @@
 #include "scenes/DeathPanel.h"
 
+#include "app/DeathSummary.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
-#include "shell/DeathSummary.h"
 
 namespace {
 

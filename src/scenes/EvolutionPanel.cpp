@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/EvoHints.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "growth/EvoScript.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerPoints.h"
-#include "shell/EvoHints.h"
 
 namespace {
 

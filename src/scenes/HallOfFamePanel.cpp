@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/DeathCause.h"
+#include "app/DeathSummary.h"
+#include "app/History.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "platform/UiObject.h"
-#include "shell/DeathCause.h"
-#include "shell/DeathSummary.h"
-#include "shell/History.h"
 
 namespace {
 

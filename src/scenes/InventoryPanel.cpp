@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/FlyOff.h"
+#include "game/Codes.h"
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "items/AppraisalButton.h"
@@ -20,8 +23,6 @@
 #include "platform/Scene.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
-#include "shell/Motions.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
         bin.WorldCenter(bx, by);
         removeButton.OnDrop(dragged);
         ghost.Launch(x, y, bx - x, by - y, 0.8f);
-        game.engine.sound->Play(skull ? platform::Effect::Descent : platform::Effect::Card);
+        game.engine.sound->Play(skull ? sfx::kDescent : sfx::kCard);
     };
     AppraisalButton& appraisalButton = scene.Add<AppraisalButton>(game);
     object("AppraisalButton").onDrop = [&appraisalButton](UiObject& dragged) { appraisalButton.OnDrop(dragged); };

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "drevan_settings.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "persistence/APlayer.h"
 #include "platform/Scene.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "scenes/HallOfFamePanel.h"
 #include "scenes/HelpPanel.h"
 #include "scenes/Layout.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/PauseMenu.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "shell/PauseMenu.h"
 
 namespace {
 

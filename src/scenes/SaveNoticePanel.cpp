@@ -1,8 +1,8 @@
 #include "scenes/SaveNoticePanel.h"
 
+#include "app/SaveNotice.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "shell/SaveNotice.h"
 
 namespace {
 

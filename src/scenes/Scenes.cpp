@@ -1,12 +1,13 @@
 #include "scenes/Scenes.h"
 
 #include "game/Game.h"
+#include "game/Sounds.h"
 #include "platform/Scene.h"
 #include "platform/Sound.h"
 
 namespace {
 void ButtonSound(platform::Scene& s, Game& game) {
-    s.root.onButtonPressed = [&game] { game.engine.sound->Play(platform::Effect::Button); };
+    s.root.onButtonPressed = [&game] { game.engine.sound->Play(sfx::kButton); };
 }
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "app/FlyOff.h"
 #include "game/Game.h"
 #include "items/ZloiScript.h"
 #include "platform/NumberFormat.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "shell/Motions.h"
 
 namespace {
 

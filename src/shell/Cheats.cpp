@@ -1,13 +1,13 @@
 #include "shell/Cheats.h"
 
 #include "cardgame/GuardianRows.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "persistence/APlayer.h"
 #include "persistence/SaveSerial.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 

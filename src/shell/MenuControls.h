@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "game/Codes.h"
 #include "platform/Component.h"
-#include "run/Codes.h"
 
 struct Game;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "platform/Preferences.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyBindings.h"
 #include "cardgame/CardGame.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
-#include "shell/KeyBindings.h"
 #include "support/Layout.h"
 
 using testing_support::ExpectFits;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/Codes.h"
 #include "items/ItemList.h"
 #include "items/ItemRows.h"
 #include "items/ItemsFixture.h"
 #include "items/UIItem.h"
-#include "run/Codes.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/Codes.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -14,7 +15,6 @@
 #include "items/UISlot.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "scenes/InventoryPanel.h"

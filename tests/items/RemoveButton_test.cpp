@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/FlyOff.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "items/DropFixture.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
-#include "shell/Motions.h"
 
 namespace {
 
@@ -144,8 +145,8 @@ TEST_F(RemoveButtonTest, OrdinaryItemIsJustThrownAway) {
 TEST_F(RemoveButtonTest, AThrownItemFallsIntoTheBinAndIsHeard) {
     const struct {
         int id;
-        platform::Effect heard;
-    } cases[] = {{item::kLarva, platform::Effect::Card}, {item::kScarySkull, platform::Effect::Descent}};
+        int heard;
+    } cases[] = {{item::kLarva, sfx::kCard}, {item::kScarySkull, sfx::kDescent}};
     const platform::UiObject& ghost = h.Object("RemoveGhost");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

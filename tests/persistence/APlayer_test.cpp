@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "drevan_settings.h"
+#include "game/Codes.h"
 #include "persistence/APlayer.h"
 #include "persistence/nrbf/Builder.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 #include "platform/DataFolder.h"
-#include "run/Codes.h"
 #include "support/Harness.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "cardgame/CardGame.h"
+#include "game/Codes.h"
 #include "game/TextIds.h"
 #include "growth/EvoScript.h"
 #include "items/ZloiScript.h"
@@ -18,7 +19,6 @@
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 #include "platform/Sound.h"
-#include "run/Codes.h"
 #include "run/RunFixture.h"
 #include "shell/LManager.h"
 

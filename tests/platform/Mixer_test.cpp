@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/Synth.h"
+#include "game/Sounds.h"
+
 namespace {
 
-using platform::Effect;
 using platform::Mixer;
 
 constexpr int kRate = 8000;  // small buffers, the same sounds
@@ -32,7 +34,7 @@ protected:
         return most;
     }
 
-    Mixer m{kRate};
+    Mixer m{kRate, synth::MakeSounds};
 };
 
 TEST_F(MixerTest, AnEffectPlaysAsMadeAtTheVolumeAndThenStops) {
@@ -40,8 +42,8 @@ TEST_F(MixerTest, AnEffectPlaysAsMadeAtTheVolumeAndThenStops) {
         SCOPED_TRACE(volume);
         m.SetVolume(volume);
         Settle();
-        m.Play(Effect::Coin);
-        const std::vector<float>& coin = m.EffectSamples(Effect::Coin);
+        m.Play(sfx::kCoin);
+        const std::vector<float>& coin = m.EffectSamples(sfx::kCoin);
         const std::vector<float> out = Mix(static_cast<int>(coin.size()) + 100);
         for (size_t i = 0; i < coin.size(); ++i) ASSERT_FLOAT_EQ(out[i], coin[i] * volume) << i;
         EXPECT_EQ(Peak({out.begin() + static_cast<long>(coin.size()), out.end()}), 0.0f);
@@ -51,17 +53,17 @@ TEST_F(MixerTest, AnEffectPlaysAsMadeAtTheVolumeAndThenStops) {
 // Made on a thread of their own, the sounds keep what was asked until they are ready; then
 // the effect plays from its start, and the same as sounds made at once.
 TEST(Mixer, SoundsMadeOnAThreadPlayWhatWasAskedOnceMade) {
-    Mixer made{kRate};
-    Mixer later{kRate, Mixer::Making::OnAThread};
-    later.Play(Effect::Coin);
+    Mixer made{kRate, synth::MakeSounds};
+    Mixer later{kRate, synth::MakeSounds, Mixer::Making::OnAThread};
+    later.Play(sfx::kCoin);
     std::vector<float> out(static_cast<size_t>(kRate));
     for (int i = 0; i < 1000 && !later.Made(); ++i) {
         later.Mix(out.data(), 16);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_TRUE(later.Made());
-    EXPECT_EQ(later.EffectSamples(Effect::Coin), made.EffectSamples(Effect::Coin));
-    made.Play(Effect::Coin);
+    EXPECT_EQ(later.EffectSamples(sfx::kCoin), made.EffectSamples(sfx::kCoin));
+    made.Play(sfx::kCoin);
     std::vector<float> expected(out.size());
     made.Mix(expected.data(), kRate);
     later.Mix(out.data(), kRate);
@@ -71,11 +73,11 @@ TEST(Mixer, SoundsMadeOnAThreadPlayWhatWasAskedOnceMade) {
 TEST_F(MixerTest, MuteSilencesEffectsAndDroneAndUnmuteBringsThemBack) {
     m.SetAmbient(0);
     Settle();
-    m.Play(Effect::Evolution);
+    m.Play(sfx::kEvolution);
     Mix(100);
     m.SetMuted(true);
     Settle();
-    m.Play(Effect::Win);
+    m.Play(sfx::kWin);
     EXPECT_EQ(Peak(Mix(kRate / 2)), 0.0f);
     m.SetMuted(false);
     Settle();
@@ -118,16 +120,23 @@ TEST_F(MixerTest, TheDroneCrossfadesToTheNewFloorsAndLoops) {
 
 TEST_F(MixerTest, AFloodOfEffectsStaysInsideFullScale) {
     Settle();
-    for (int i = 0; i < 100; ++i) m.Play(i % 2 ? Effect::Hit : Effect::Win);
+    for (int i = 0; i < 100; ++i) m.Play(i % 2 ? sfx::kHit : sfx::kWin);
     const std::vector<float> out = Mix(kRate);
     EXPECT_GT(Peak(out), 0.5f);
     EXPECT_LE(Peak(out), 1.0f);
     // The voices free again: a later effect alone is heard as made.
     Mix(kRate);
-    m.Play(Effect::Button);
-    const std::vector<float>& button = m.EffectSamples(Effect::Button);
+    m.Play(sfx::kButton);
+    const std::vector<float>& button = m.EffectSamples(sfx::kButton);
     const std::vector<float> later = Mix(static_cast<int>(button.size()));
     for (size_t i = 0; i < button.size(); ++i) ASSERT_FLOAT_EQ(later[i], button[i]) << i;
+}
+
+TEST_F(MixerTest, NumbersTheBankDoesNotHoldAreSilence) {
+    Settle();
+    for (int effect : {-1, sfx::kEffects, 1000}) m.Play(effect);
+    m.SetAmbient(1000);
+    EXPECT_EQ(Peak(Mix(kRate / 10)), 0.0f);
 }
 
 }  // namespace

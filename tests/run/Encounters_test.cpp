@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/Codes.h"
 #include "game/TextIds.h"
 #include "items/Inventory.h"
 #include "items/ItemRows.h"
-#include "run/Codes.h"
 #include "run/DungeonFixture.h"
 
 class Encounters : public DungeonFixture {

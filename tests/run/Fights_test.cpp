@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cardgame/CardGame.h"
+#include "game/Codes.h"
 #include "game/TextIds.h"
-#include "run/Codes.h"
 #include "run/DungeonFixture.h"
 
 class Fights : public DungeonFixture {};

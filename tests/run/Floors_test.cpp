@@ -5,10 +5,11 @@
 #include <string>
 
 #include "cardgame/CardGame.h"
+#include "game/Codes.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "platform/PointerInput.h"
 #include "platform/Sound.h"
-#include "run/Codes.h"
 #include "run/DungeonFixture.h"
 
 class Floors : public DungeonFixture {
@@ -34,7 +35,7 @@ TEST_F(Floors, DescentRaisesTheFloorAndItsMultipliers) {
     EXPECT_FLOAT_EQ(PP->StageGenMultiplier, 1.4f);
     EXPECT_EQ(PA->CFloor->text, "Floor: 2");
     const auto& heard = dynamic_cast<platform::SilentSound&>(*h.Engine().sound);
-    EXPECT_EQ(heard.last, platform::Effect::Descent);
+    EXPECT_EQ(heard.last, sfx::kDescent);
     EXPECT_EQ(heard.ambient, stage::kEvolution) << "the new floor's drone";
     EXPECT_TRUE(PA->EvilRew->activeSelf);
     EXPECT_TRUE(PA->Resume->activeSelf);
@@ -109,7 +110,7 @@ TEST_F(Floors, LostCardGameEndsTheRun) {
     cards.CardGameResult = -1;
     cards.UpdateCardGame();
     EXPECT_TRUE(PA->DPanel->activeSelf);
-    EXPECT_EQ(dynamic_cast<platform::SilentSound&>(*h.Engine().sound).last, platform::Effect::Loss);
+    EXPECT_EQ(dynamic_cast<platform::SilentSound&>(*h.Engine().sound).last, sfx::kLoss);
     EXPECT_EQ(G().profile.DCount, 1);
     EXPECT_FALSE(G().profile.BossDied[g - 1]);
 }

@@ -2,7 +2,7 @@
 // as the profile has them.
 #include <gtest/gtest.h>
 
-#include "run/Codes.h"
+#include "game/Codes.h"
 #include "run/RunFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // death, the evil prices and the monster tables.
 #include <string>
 
+#include "game/Codes.h"
 #include "items/UIItem.h"
-#include "run/Codes.h"
 #include "run/RunFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "run/Codes.h"
+#include "game/Codes.h"
 #include "run/RunFixture.h"
 
 namespace {

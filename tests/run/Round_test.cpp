@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Codes.h"
 #include "platform/Sound.h"
-#include "run/Codes.h"
 #include "run/RunFixture.h"
 
 namespace {

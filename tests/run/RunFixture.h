@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Codes.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -14,7 +15,6 @@
 #include "persistence/SaveSerial.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "run/Resume.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/EvoHints.h"
+#include "app/KeyBindings.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
 #include "platform/PointerInput.h"
 #include "run/PlayerPoints.h"
 #include "run/RunFixture.h"
-#include "shell/EvoHints.h"
-#include "shell/KeyBindings.h"
 #include "support/Layout.h"
 
 using testing_support::ExpectFits;

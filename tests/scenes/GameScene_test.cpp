@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/Codes.h"
 #include "game/TextIds.h"
 #include "platform/RichText.h"
-#include "run/Codes.h"
 #include "run/RunFixture.h"
 #include "support/Layout.h"
 

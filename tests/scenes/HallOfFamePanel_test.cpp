@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "app/History.h"
 #include "game/TextIds.h"
 #include "platform/PointerInput.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 #include "scenes/HallOfFamePanel.h"
-#include "shell/History.h"
 #include "support/Harness.h"
 #include "support/Layout.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SaveNotice.h"
 #include "drevan_settings.h"
 #include "game/TextIds.h"
 #include "persistence/APlayer.h"
@@ -11,7 +12,6 @@
 #include "platform/UiObject.h"
 #include "shell/LManager.h"
 #include "shell/MenuControls.h"
-#include "shell/SaveNotice.h"
 #include "support/Harness.h"
 #include "support/Layout.h"
 

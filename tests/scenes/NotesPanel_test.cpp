@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/KeyBindings.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
-#include "shell/KeyBindings.h"
 #include "shell/NotesScript.h"
 #include "support/Layout.h"
 

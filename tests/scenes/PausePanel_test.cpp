@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "app/KeyBindings.h"
 #include "game/TextIds.h"
 #include "persistence/APlayer.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
-#include "shell/KeyBindings.h"
 #include "support/Layout.h"
 
 namespace {

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyBindings.h"
+#include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "platform/PointerInput.h"
 #include "platform/Sound.h"
 #include "run/RunFixture.h"
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
-#include "shell/KeyBindings.h"
 #include "shell/LManager.h"
 #include "shell/Tutorial.h"
 #include "support/Harness.h"
@@ -60,7 +61,7 @@ TEST(SettingsPanel, ChangesAreHeardAtOnceAndReadBackAtTheNextStart) {
         EXPECT_FLOAT_EQ(Heard(first.engine).volume, 0.5f);
         EXPECT_EQ(first.Text("MuteText"), "Off");
         EXPECT_EQ(first.Text("VolumeLevel"), "5");
-        EXPECT_EQ(Heard(first.engine).last, platform::Effect::Button);
+        EXPECT_EQ(Heard(first.engine).last, sfx::kButton);
     }
     Process second(dir);
     EXPECT_TRUE(Heard(second.engine).muted);

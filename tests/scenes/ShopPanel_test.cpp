@@ -2,11 +2,11 @@
 // Escape, a board of nine places with the keeper in the middle, dear offers marked.
 #include <string>
 
+#include "app/FlyOff.h"
 #include "items/UIItem.h"
 #include "items/ZloiScript.h"
 #include "platform/PointerInput.h"
 #include "run/RunFixture.h"
-#include "shell/Motions.h"
 #include "support/Layout.h"
 
 namespace {

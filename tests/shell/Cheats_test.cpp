@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "game/Codes.h"
 #include "persistence/APlayer.h"
 #include "platform/PointerInput.h"
-#include "run/Codes.h"
 #include "run/DungeonFixture.h"
 #include "support/Layout.h"
 

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "game/Codes.h"
 #include "game/TextIds.h"
 #include "persistence/APlayer.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "shell/MenuControls.h"
 #include "support/Harness.h"
 

@@ -2,8 +2,8 @@
 // chapters started once a run at their moments, and none for experienced players.
 #include <string>
 
+#include "game/Codes.h"
 #include "persistence/APlayer.h"
-#include "run/Codes.h"
 #include "run/RunFixture.h"
 #include "shell/Tutorial.h"
 

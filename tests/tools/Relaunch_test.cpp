@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/Codes.h"
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
-#include "run/Codes.h"
 #include "support/Harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/Gamepad.h"
+#include "app/Gamepad.h"
 
 namespace sdlfront {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/Synth.h"
 #include "platform/DebugLog.h"
 #include "platform/Mixer.h"
-#include "platform/Synth.h"
 
 namespace sdlfront {
 
@@ -14,7 +14,7 @@ namespace {
 
 class SdlSound : public platform::Mixer {
 public:
-    SdlSound() : platform::Mixer(platform::kSampleRate, Making::OnAThread) {}
+    SdlSound() : platform::Mixer(synth::kSampleRate, synth::MakeSounds, Making::OnAThread) {}
     // The device stops calling back before the mixer goes.
     ~SdlSound() override {
         if (device_) SDL_CloseAudioDevice(device_);
@@ -27,7 +27,7 @@ public:
             return false;
         }
         SDL_AudioSpec want{};
-        want.freq = platform::kSampleRate;
+        want.freq = synth::kSampleRate;
         want.format = AUDIO_F32SYS;
         want.channels = 1;
         want.samples = 1024;

@@ -14,6 +14,10 @@
 #include <optional>
 #include <random>
 
+#include "app/CommandLine.h"
+#include "app/Gamepad.h"
+#include "app/KeyBindings.h"
+#include "app/Replay.h"
 #include "frontend/sdl/Controllers.h"
 #include "frontend/sdl/Png.h"
 #include "frontend/sdl/Renderer.h"
@@ -28,11 +32,7 @@
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
 #include "scenes/WindowLayout.h"
-#include "shell/CommandLine.h"
-#include "shell/Gamepad.h"
-#include "shell/KeyBindings.h"
 #include "shell/LManager.h"
-#include "shell/Replay.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyBindings.h"
+#include "app/Replay.h"
+#include "app/Synth.h"
 #include "frontend/web/CanvasRenderer.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
@@ -21,9 +24,7 @@
 #include "scenes/Arrangement.h"
 #include "scenes/Scenes.h"
 #include "scenes/WindowLayout.h"
-#include "shell/KeyBindings.h"
 #include "shell/LManager.h"
-#include "shell/Replay.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ EM_JS(int, dv_text_size, (void), {
 // player has touched the page; until then nothing is heard.
 class WebSound : public platform::Mixer {
 public:
-    using Mixer::Mixer;
+    explicit WebSound(int sampleRate) : Mixer(sampleRate, synth::MakeSounds) {}
     bool Heard() const override { return heard; }
     bool heard = false;
     std::vector<float> samples;

@@ -7,6 +7,7 @@
 
 #include "cardgame/CardGame.h"
 #include "cardgame/GuardianRows.h"
+#include "game/Codes.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -18,7 +19,6 @@
 #include "persistence/nrbf/Members.h"
 #include "persistence/nrbf/Reader.h"
 #include "platform/Engine.h"
-#include "run/Codes.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "shell/Replay.h"
+#include "app/Replay.h"
 #include "support/Harness.h"
 
 namespace {

@@ -1,0 +1,93 @@
+#include "app/LogView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/PointerInput.h"
+#include "run/PlayerActions.h"
+
+namespace {
+
+bool HasBlack(const std::string& line) {
+    static const std::string tag = "<color=black>";
+    auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+    return std::search(line.begin(), line.end(), tag.begin(), tag.end(), same) != line.end();
+}
+
+}  // namespace
+
+LogView::LogView(PlayerActions& PA, platform::UiObject& root, std::string awfulChest)
+    : PA_(PA), root_(root), awfulChest_(std::move(awfulChest)) {}
+
+void LogView::Start() {
+    top_ = PA_.PlayerLog[0]->rect.y;
+    step_ = PA_.PlayerLog[1]->rect.y - top_;
+    lastLogged_ = PA_.LinesLogged;
+    platform::UiObject& panel = *PA_.PlayerLog[0]->parent();
+    panel.raycastTarget = true;
+    panel.onScroll = [this](float dy) { Scroll(dy); };
+}
+
+bool LogView::IsWarning(const std::string& line) const { return HasBlack(line) || line == awfulChest_; }
+
+void LogView::Scroll(float dy) {
+    if (step_ == 0) return;
+    pending_ += dy;
+    // Rows go down the panel, so a line's step is negative: moving up shows a newer one.
+    const float line = std::abs(step_);
+    const int lines = static_cast<int>(pending_ / line);
+    pending_ -= static_cast<float>(lines) * line;
+    const int rows = std::clamp(PA_.LogLength, 0, static_cast<int>(PA_.PlayerLog.size()));
+    const int oldest = std::max(0, rows - kShown);
+    const int wanted = back_ - lines;
+    // Past either end the rest of the movement is spent, so turning back answers at once.
+    if (wanted < 0 || wanted > oldest) pending_ = 0;
+    back_ = std::clamp(wanted, 0, oldest);
+}
+
+bool LogView::Covered() const {
+    const platform::UiObject& panel = *PA_.PlayerLog[0]->parent();
+    float x, y;
+    panel.WorldCenter(x, y);
+    for (const platform::UiObject* hit = platform::HitTest(root_, x, y); hit; hit = hit->parent())
+        if (hit == &panel) return false;
+    return true;
+}
+
+void LogView::Update() {
+    const int rows = static_cast<int>(PA_.PlayerLog.size());
+    if (PA_.LinesLogged != lastLogged_) {
+        // What is new is shown, unless a panel hides the log; then it is marked for later.
+        if (covered_) unseenTo_ = PA_.LinesLogged;
+        lastLogged_ = PA_.LinesLogged;
+        back_ = 0;
+        pending_ = 0;
+    }
+    const bool covered = Covered();
+    if (covered && !covered_) unseenFrom_ = unseenTo_ = PA_.LinesLogged;
+    covered_ = covered;
+
+    // Until the log is full its newest line is the last one written, not the last row.
+    const int newest = std::clamp(PA_.LogLength, 1, rows) - 1;
+    const int last = std::max(0, newest - back_);
+    const int first = std::max(0, last - kShown + 1);
+    classified_.resize(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        platform::UiObject& row = *PA_.PlayerLog[i];
+        row.activeSelf = i >= first && i <= last;
+        row.rect.y = top_ + step_ * static_cast<float>(i - first);
+        // A row's text changes only when a line is logged: it is classified once per text.
+        Classified& seen = classified_[static_cast<size_t>(i)];
+        if (!seen.known || seen.text != row.text) seen = {row.text, IsWarning(row.text), true};
+        const bool warning = seen.warning;
+        row.textContrast = warning ? kWarningContrast : 0;
+        const uint64_t number = PA_.LinesLogged - static_cast<uint64_t>(newest - i);
+        const bool unseen = PA_.LogLength > 0 && number > unseenFrom_ && number <= unseenTo_;
+        // What says more wins: unseen, then a warning, then the newest line.
+        if (unseen) row.background = UnseenBackground;
+        else if (warning) row.background = WarningBackground;
+        else if (i == newest && PA_.LogLength > 0) row.background = NewestBackground;
+        else row.background = {0, 0, 0, 0};
+    }
+}
