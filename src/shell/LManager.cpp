@@ -27,6 +27,12 @@ bool Unescape(std::string_view raw, std::string& text) {
     return true;
 }
 
+// The files handed in by Provide, by language code.
+std::map<std::string, std::string>& Provided() {
+    static std::map<std::string, std::string> files;
+    return files;
+}
+
 std::string Escape(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -75,14 +81,18 @@ void LManager::ChangeLang(int Lang) {
 
 void LManager::LLText() {
     if (!KnownLanguage(CLanguage)) return;
-    const std::string_view file = TextFile(CLanguage);
-    if (file.empty()) {
-        game_.engine.log.Log("Texts " + CLanguage + " missing from this build");
-        return;
+    std::string lang = CLanguage;
+    if (TextFile(lang).empty()) {
+        // A page that could not fetch the file still shows words: the other language's.
+        const std::string other = lang == "ru_RU" ? "en_US" : "ru_RU";
+        game_.engine.log.Log("Texts " + lang + " missing from this build" +
+                             (TextFile(other).empty() ? "" : ", shown in " + other));
+        if (TextFile(other).empty()) return;
+        lang = other;
     }
-    const Parsed& parsed = ParsedFile(CLanguage);
+    const Parsed& parsed = ParsedFile(lang);
     for (const Entry& e : parsed.entries) game_.texts.Array(e.array)[e.index] = e.text;
-    for (const std::string& e : parsed.errors) game_.engine.log.Log("Texts " + CLanguage + ", " + e);
+    for (const std::string& e : parsed.errors) game_.engine.log.Log("Texts " + lang + ", " + e);
 }
 
 std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::vector<std::string>& errors) {
@@ -139,13 +149,24 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
 
 std::string_view LManager::TextFile(const std::string& lang) {
     if (!KnownLanguage(lang)) return {};
+    if (auto it = Provided().find(lang); it != Provided().end()) return it->second;
     return platform::EmbeddedFile("text/" + lang + ".txt");
 }
 
-const LManager::Parsed& LManager::ParsedFile(const std::string& lang) {
-    // The files are built into the program: each is read once, at its first use.
+void LManager::Provide(const std::string& lang, std::string file) {
+    if (!KnownLanguage(lang)) return;
+    Provided()[lang] = std::move(file);
+    Parsings().erase(lang);
+}
+
+std::map<std::string, LManager::Parsed>& LManager::Parsings() {
     static std::map<std::string, Parsed> files;
-    auto [it, added] = files.try_emplace(lang);
+    return files;
+}
+
+const LManager::Parsed& LManager::ParsedFile(const std::string& lang) {
+    // Each file is read once, at its first use.
+    auto [it, added] = Parsings().try_emplace(lang);
     if (added) it->second.entries = ParseTexts(TextFile(lang), it->second.errors);
     return it->second;
 }
