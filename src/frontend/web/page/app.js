@@ -15,7 +15,8 @@ var Module = {
 (function () {
   const canvas = Module.canvas;
   const typing = document.getElementById("typing");
-  Module.onRuntimeInitialized = () => { start(); };
+  // The steps of a start are marked for the page's performance timeline (bench/web).
+  Module.onRuntimeInitialized = () => { performance.mark("drevan-runtime"); start(); };
 
   // Copies the data folder into the browser's store (store.js); the game learns whether it took it.
   Module.dvSyncStore = () => DrevanStore.save().then(() => document.dispatchEvent(new Event("drevan-synced")));
@@ -30,6 +31,7 @@ var Module = {
     // The panel of a game open in another tab speaks in these already.
     await handTexts(drevanLoad.guess).catch(() => {});
     await DrevanStore.own();
+    performance.mark("drevan-store");
     try { document.fonts.add(await drevanLoad.font); } catch (err) { console.warn("font:", err); }
     const lang = language();
     if (!(await handTexts(lang).then(() => true, () => false))) {
@@ -40,7 +42,9 @@ var Module = {
       }
       notMet(lang);
     }
+    performance.mark("drevan-texts");
     Module._drevan_start(newSeed());
+    performance.mark("drevan-started");
     keepLanguage();
     listen();
     frames();
