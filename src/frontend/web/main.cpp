@@ -44,11 +44,11 @@ platform::EngineOptions Options(double seed) {
 
 // Copies the folder into the browser's store; the page reports back through drevan_store_synced.
 EM_JS(void, dv_sync_store, (void), {
-    if (Module.dvSyncStore) Module.dvSyncStore();
+    if (Module["dvSyncStore"]) Module["dvSyncStore"]();
 });
 
 // A finger is the page's pointer: the help then tells the touches.
-EM_JS(int, dv_touch_screen, (void), { return matchMedia('(pointer: coarse)').matches ? 1 : 0; });
+EM_JS(int, dv_touch_screen, (void), { return window.matchMedia('(pointer: coarse)').matches ? 1 : 0; });
 
 // The reader's text size as the browser gives it, in percent of the usual 16 CSS pixels: the
 // phone's own setting reaches the root's font where the browser passes it on.

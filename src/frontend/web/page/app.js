@@ -16,7 +16,12 @@ var Module = {
   const canvas = Module.canvas;
   const typing = document.getElementById("typing");
   // The steps of a start are marked for the page's performance timeline (bench/web).
-  Module.onRuntimeInitialized = () => { performance.mark("drevan-runtime"); start(); };
+  Module.onRuntimeInitialized = () => {
+    performance.mark("drevan-runtime");
+    // Under its own name for the page's scripts: the shortened glue keeps it only on Module.
+    window.FS = Module.FS;
+    start();
+  };
 
   // Copies the data folder into the browser's store (store.js); the game learns whether it took it.
   Module.dvSyncStore = () => DrevanStore.save().then(() => document.dispatchEvent(new Event("drevan-synced")));
