@@ -150,6 +150,13 @@ async function main() {
     check(/[а-я]/i.test(russian) && !/[а-я]/i.test(english), `the first start speaks the browser's language (${english}, ${russian})`);
     check(fallback === english && /Russian texts did not load/.test(cutNotice),
           `without its texts a Russian start speaks English and says so (${fallback})`);
+    // Once they can come, the next touch fetches them and the menu is built again in Russian.
+    await cut.send("Network.setBlockedURLs", { urls: [] });
+    for (const type of ["touchStart", "touchEnd"])
+      await cut.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x: 206, y: 160 }] });
+    await cut.waitFor(`/[а-я]/i.test(JSON.parse(Module.ccall("drevan_probe", "string", ["string"], ["PlayText"])).text)`,
+                      "the Russian menu");
+    check(true, "the Russian texts, when they come later, rebuild the menu in Russian");
     // Only the player's language comes before the menu; the other follows it.
     const before = await page.evaluate(`performance.getEntriesByType("resource").filter((e) =>
       /\\.txt$/.test(e.name) && e.startTime < window.drevanFirstFrame).map((e) => e.name.split("/").pop())`);
