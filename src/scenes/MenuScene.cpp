@@ -150,7 +150,13 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
         menu.SetLanguageUI();
         menu.SetStageTypes();
     });
-    object("MessageButton").onClick.push_back([&menu] { menu.ImportantMessage(); });
+    // Both languages' words, put together when the message opens: a page that fetches the
+    // other language's file after the menu is up has it by then.
+    UiObject& message = object("MsgText");
+    object("MessageButton").onClick.push_back([&menu, &message] {
+        message.text = LManager::Text("en_US", "DText", kMessage) + "\n\n" + LManager::Text("ru_RU", "DText", kMessage);
+        menu.ImportantMessage();
+    });
     UiObject& exit = object("ExitButton");
     exit.activeSelf = game.engine.canQuit;
     exit.onClick.push_back([&menu] { menu.ExitPressed(); });
@@ -164,7 +170,4 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     WireHallOfFame(game, root, object("HallOfFameButton"));
     // No floor is under the menu.
     game.engine.sound->SetAmbient(-1);
-
-    object("MsgText").text =
-        LManager::Text("en_US", "DText", kMessage) + "\n\n" + LManager::Text("ru_RU", "DText", kMessage);
 }

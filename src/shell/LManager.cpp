@@ -1,5 +1,6 @@
 #include "shell/LManager.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 
@@ -14,17 +15,25 @@ bool KnownLanguage(const std::string& lang) { return lang == "en_US" || lang == 
 // The file's escapes: \n a line break, \\ a backslash. False for any other escape.
 bool Unescape(std::string_view raw, std::string& text) {
     text.clear();
+    text.reserve(raw.size());
+    // Whole runs between escapes at once: a slow phone reads the file at every start.
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\\') {
-            text += raw[i];
-            continue;
-        }
-        if (++i == raw.size()) return false;
+        const std::size_t escape = std::min(raw.find('\\', i), raw.size());
+        text.append(raw, i, escape - i);
+        if (escape == raw.size()) break;
+        i = escape + 1;
+        if (i == raw.size()) return false;
         if (raw[i] == 'n') text += '\n';
         else if (raw[i] == '\\') text += '\\';
         else return false;
     }
     return true;
+}
+
+// The files handed in by Provide, by language code.
+std::map<std::string, std::string>& Provided() {
+    static std::map<std::string, std::string> files;
+    return files;
 }
 
 std::string Escape(const std::string& text) {
@@ -75,14 +84,18 @@ void LManager::ChangeLang(int Lang) {
 
 void LManager::LLText() {
     if (!KnownLanguage(CLanguage)) return;
-    const std::string_view file = TextFile(CLanguage);
-    if (file.empty()) {
-        game_.engine.log.Log("Texts " + CLanguage + " missing from this build");
-        return;
+    std::string lang = CLanguage;
+    if (TextFile(lang).empty()) {
+        // A page that could not fetch the file still shows words: the other language's.
+        const std::string other = lang == "ru_RU" ? "en_US" : "ru_RU";
+        game_.engine.log.Log("Texts " + lang + " missing from this build" +
+                             (TextFile(other).empty() ? "" : ", shown in " + other));
+        if (TextFile(other).empty()) return;
+        lang = other;
     }
-    const Parsed& parsed = ParsedFile(CLanguage);
+    const Parsed& parsed = ParsedFile(lang);
     for (const Entry& e : parsed.entries) game_.texts.Array(e.array)[e.index] = e.text;
-    for (const std::string& e : parsed.errors) game_.engine.log.Log("Texts " + CLanguage + ", " + e);
+    for (const std::string& e : parsed.errors) game_.engine.log.Log("Texts " + lang + ", " + e);
 }
 
 std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::vector<std::string>& errors) {
@@ -98,11 +111,11 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t") == std::string_view::npos) continue;
 
-        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const auto where = [lineNumber] { return "line " + std::to_string(lineNumber) + ": "; };
         const std::size_t tab1 = line.find('\t');
         const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
         if (tab2 == std::string_view::npos) {
-            errors.push_back(where + "not Array<TAB>index<TAB>text");
+            errors.push_back(where() + "not Array<TAB>index<TAB>text");
             continue;
         }
         const std::string_view name = line.substr(0, tab1);
@@ -113,7 +126,7 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
         for (const TextTables::ArrayShape& a : TextTables::kArrays)
             if (a.name == name) shape = &a;
         if (!shape) {
-            errors.push_back(where + "unknown array \"" + std::string(name) + "\"");
+            errors.push_back(where() + "unknown array \"" + std::string(name) + "\"");
             continue;
         }
         std::size_t index = 0;
@@ -123,13 +136,13 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
             else index = index * 10 + static_cast<std::size_t>(c - '0');
         }
         if (!digits || index >= shape->size) {
-            errors.push_back(where + "index \"" + std::string(number) + "\" outside " + std::string(name) + "[" +
+            errors.push_back(where() + "index \"" + std::string(number) + "\" outside " + std::string(name) + "[" +
                              std::to_string(shape->size) + "]");
             continue;
         }
         Entry entry{std::string(name), static_cast<int>(index), {}};
         if (raw.find('\t') != std::string_view::npos || !Unescape(raw, entry.text)) {
-            errors.push_back(where + "a tab or an escape other than \\n and \\\\ in the text");
+            errors.push_back(where() + "a tab or an escape other than \\n and \\\\ in the text");
             continue;
         }
         entries.push_back(std::move(entry));
@@ -139,13 +152,24 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
 
 std::string_view LManager::TextFile(const std::string& lang) {
     if (!KnownLanguage(lang)) return {};
+    if (auto it = Provided().find(lang); it != Provided().end()) return it->second;
     return platform::EmbeddedFile("text/" + lang + ".txt");
 }
 
-const LManager::Parsed& LManager::ParsedFile(const std::string& lang) {
-    // The files are built into the program: each is read once, at its first use.
+void LManager::Provide(const std::string& lang, std::string file) {
+    if (!KnownLanguage(lang)) return;
+    Provided()[lang] = std::move(file);
+    Parsings().erase(lang);
+}
+
+std::map<std::string, LManager::Parsed>& LManager::Parsings() {
     static std::map<std::string, Parsed> files;
-    auto [it, added] = files.try_emplace(lang);
+    return files;
+}
+
+const LManager::Parsed& LManager::ParsedFile(const std::string& lang) {
+    // Each file is read once, at its first use.
+    auto [it, added] = Parsings().try_emplace(lang);
     if (added) it->second.entries = ParseTexts(TextFile(lang), it->second.errors);
     return it->second;
 }

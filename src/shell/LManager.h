@@ -2,6 +2,7 @@
 // The text component: picks the language and fills the text tables (game/TextTables.h) in
 // it each time the menu starts; reads and prints the text files.
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,12 @@ public:
     // that cannot be read, names no array or an index outside it is skipped and described
     // in `errors` with its line number.
     static std::vector<Entry> ParseTexts(std::string_view file, std::vector<std::string>& errors);
-    // The embedded text file of a language code ("en_US", "ru_RU"); empty when there is none.
+    // The text file of a language code ("en_US", "ru_RU"): the one handed in by Provide, else
+    // the embedded one; empty when there is neither.
     static std::string_view TextFile(const std::string& lang);
+    // Hands in a language's file where the build embeds none (the browser fetches only the
+    // player's language). It is kept for the rest of the process.
+    static void Provide(const std::string& lang, std::string file);
     // One entry of a language's file whatever the current language; empty when it has none.
     static std::string Text(const std::string& lang, std::string_view array, int index);
     // Prints every entry of a language as "Array<TAB>index<TAB>text" with line breaks
@@ -55,8 +60,10 @@ private:
         std::vector<Entry> entries;
         std::vector<std::string> errors;
     };
-    // ParseTexts of a language's embedded file.
+    // ParseTexts of a language's file.
     static const Parsed& ParsedFile(const std::string& lang);
+    // The files as read, by language code; a file handed in anew is read again.
+    static std::map<std::string, Parsed>& Parsings();
 
     Game& game_;
 };

@@ -104,7 +104,12 @@ TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
                 EXPECT_FALSE(Overlap(WorldBox(label), WorldBox(h.Object("StageCell" + std::to_string(j))))) << i << j;
         }
         // The message, both languages at once, clear of its close button.
-        testing_support::ExpectFits(h.Object("MsgText"), h.Object("MsgText").text);
+        ASSERT_TRUE(h.Press("MessageButton"));
+        const std::string& message = h.Object("MsgText").text;
+        EXPECT_NE(message.find("\n\n"), std::string::npos);
+        EXPECT_NE(message.find("\xD0"), std::string::npos) << "no Russian in " << message;
+        EXPECT_GT(message.find("\xD0"), message.find("\n\n")) << "the Russian follows the English";
+        testing_support::ExpectFits(h.Object("MsgText"), message);
         EXPECT_FALSE(Overlap(WorldBox(h.Object("MsgText")), WorldBox(h.Object("MsgClose"))));
     }
 }

@@ -169,4 +169,42 @@ TEST(LManagerLLText, TablesStayEmptyUntilTheMenuStarts) {
     EXPECT_FALSE(h.GameContext().texts.instance);
 }
 
+// A language's file handed in at run time, as the browser's page does, put back afterwards.
+class HandedIn {
+public:
+    HandedIn(const std::string& lang, std::string file) : lang_(lang), original_(LManager::TextFile(lang)) {
+        LManager::Provide(lang, std::move(file));
+    }
+    ~HandedIn() { LManager::Provide(lang_, original_); }
+
+private:
+    std::string lang_;
+    std::string original_;
+};
+
+TEST(LManagerProvide, AHandedInFileIsReadInPlaceOfTheEmbeddedOne) {
+    const std::string original = FileText("ru_RU", "ButtonText", 0);
+    {
+        HandedIn file("ru_RU", "ButtonText\t0\tПервый\n");
+        EXPECT_EQ(LManager::Text("ru_RU", "ButtonText", 0), "Первый");
+        // Handed in again, it is read again, not taken from the first reading.
+        LManager::Provide("ru_RU", "ButtonText\t0\tВторой\n");
+        EXPECT_EQ(LManager::Text("ru_RU", "ButtonText", 0), "Второй");
+        Harness h;
+        StartMenu(h, "ru");
+        EXPECT_EQ(h.GameContext().texts.ButtonText[0], "Второй");
+        EXPECT_EQ(LManager::Text("en_US", "ButtonText", 0), FileText("en_US", "ButtonText", 0));
+    }
+    EXPECT_EQ(LManager::Text("ru_RU", "ButtonText", 0), original);
+}
+
+TEST(LManagerProvide, AMissingLanguageIsShownInTheOtherNeverBlank) {
+    HandedIn missing("ru_RU", "");
+    Harness h;
+    StartMenu(h, "ru");
+    EXPECT_EQ(LManager::Registered(h.GameContext())->CLanguage, "ru_RU");
+    EXPECT_EQ(h.GameContext().texts.ButtonText[0], FileText("en_US", "ButtonText", 0));
+    EXPECT_FALSE(h.GameContext().texts.ButtonText[0].empty());
+}
+
 }  // namespace

@@ -40,7 +40,7 @@ function serve() {
 // "not modified" for a file asked again. It counts the files it sent whole.
 function plainHost(folder) {
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".woff2": "font/woff2",
-                  ".png": "image/png", ".webmanifest": "application/manifest+json" };
+                  ".png": "image/png", ".webmanifest": "application/manifest+json", ".txt": "text/plain" };
   const host = { folder, sent: {} };
   host.server = http.createServer((req, res) => {
     let name = new URL(req.url, "http://x").pathname;
@@ -100,6 +100,11 @@ async function main() {
     };
     // The first start speaks the browser's language.
     const russian = await playText(await phone("ru-RU"));
+    // A language whose texts do not come: the game speaks the other one, and says so.
+    const cut = await phone("ru-RU");
+    await cut.send("Network.setBlockedURLs", { urls: ["*ru_RU-*"] });
+    const fallback = await playText(cut);
+    const cutNotice = await cut.evaluate(`(document.getElementById("notice") || {}).textContent || ""`);
     let page = await phone("en-US");
 
     let probe = probeOf(page);
@@ -143,6 +148,21 @@ async function main() {
     check(await page.evaluate(`!document.getElementById("loading")`), "the loading screen has gone");
     const english = (await probe("PlayText")).text;
     check(/[а-я]/i.test(russian) && !/[а-я]/i.test(english), `the first start speaks the browser's language (${english}, ${russian})`);
+    check(fallback === english && /Russian texts did not load/.test(cutNotice),
+          `without its texts a Russian start speaks English and says so (${fallback})`);
+    // Once they can come, the next touch fetches them and the menu is built again in Russian.
+    await cut.send("Network.setBlockedURLs", { urls: [] });
+    for (const type of ["touchStart", "touchEnd"])
+      await cut.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x: 206, y: 160 }] });
+    await cut.waitFor(`/[а-я]/i.test(JSON.parse(Module.ccall("drevan_probe", "string", ["string"], ["PlayText"])).text)`,
+                      "the Russian menu");
+    check(true, "the Russian texts, when they come later, rebuild the menu in Russian");
+    // Only the player's language comes before the menu; the other follows it.
+    const before = await page.evaluate(`performance.getEntriesByType("resource").filter((e) =>
+      /\\.txt$/.test(e.name) && e.startTime < window.drevanFirstFrame).map((e) => e.name.split("/").pop())`);
+    check(before.length === 1 && before[0].startsWith("en_US-"), `the menu waits for its own language's texts only (${before})`);
+    await page.waitFor(`performance.getEntriesByType("resource").some((e) => /ru_RU-\\w+\\.txt$/.test(e.name))`, "the other texts");
+    check(true, "the other language's texts come after the menu");
     check(await page.evaluate("navigator.maxTouchPoints > 0"), "the page is touched, not clicked");
     // The manifest, as the browser reads it for an install.
     const { errors, data } = await page.send("Page.getAppManifest");
@@ -232,6 +252,8 @@ async function main() {
           setTimeout(() => done(drevanFrames - from), 1000);
         })`);
       } else if (await shown("Resume")) await tap("Resume");
+      // A hero dead within the first rounds (the seed is the page's own) starts again.
+      else if (await shown("PlayButton")) await tap("PlayButton");
       else await advance(1);
     }
     if (rounds < 4) {
@@ -339,6 +361,13 @@ async function main() {
     await page.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     await reload();
     check(await shown("PlayButton"), "with the network off the page starts from the service worker");
+    // The other language, kept by the service worker, is a tap away offline too.
+    await tap("RussianButton");
+    await page.waitFor(`/[а-я]/i.test(JSON.parse(Module.ccall("drevan_probe", "string", ["string"], ["PlayText"])).text)`,
+                       "the Russian menu");
+    check(true, `offline the menu switches to Russian (${(await probe("PlayText")).text})`);
+    await tap("EnglishButton");
+    check((await probe("PlayText")).text === english, "and back to English");
 
     // Turned to landscape the game fills the screen (the README's second screenshot).
     if (screenshot) {

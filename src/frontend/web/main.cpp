@@ -45,11 +45,11 @@ platform::EngineOptions Options(double seed) {
 
 // Copies the folder into the browser's store; the page reports back through drevan_store_synced.
 EM_JS(void, dv_sync_store, (void), {
-    if (Module.dvSyncStore) Module.dvSyncStore();
+    if (Module["dvSyncStore"]) Module["dvSyncStore"]();
 });
 
 // A finger is the page's pointer: the help then tells the touches.
-EM_JS(int, dv_touch_screen, (void), { return matchMedia('(pointer: coarse)').matches ? 1 : 0; });
+EM_JS(int, dv_touch_screen, (void), { return window.matchMedia('(pointer: coarse)').matches ? 1 : 0; });
 
 // The reader's text size as the browser gives it, in percent of the usual 16 CSS pixels: the
 // phone's own setting reaches the root's font where the browser passes it on.
@@ -102,6 +102,7 @@ struct WebGame {
 };
 
 std::unique_ptr<WebGame> web;
+std::string incomingTexts;
 
 platform::UiObject* Root() {
     return web && web->engine.scenes.Current() ? &web->engine.scenes.Current()->root : nullptr;
@@ -143,14 +144,46 @@ EMSCRIPTEN_KEEPALIVE void drevan_start(double seed) {
 // The tab hands the store over to another: its game goes, leaving what it wrote in the folder.
 EMSCRIPTEN_KEEPALIVE void drevan_stop() { web.reset(); }
 
+// The language the game starts in with the folder's preferences ("en_US", "ru_RU"), whose
+// texts the page fetches before the start.
+EMSCRIPTEN_KEEPALIVE const char* drevan_language() {
+    static std::string lang;
+    const platform::Preferences prefs(std::string(kDataDir) + "/preferences", nullptr);
+    lang = LManager::LanguageFor(prefs.GetString("Language"), platform::SystemLanguage());
+    return lang.c_str();
+}
+
 // The page shown while the game is open in another tab: its message (0) and its button (1),
-// in the language the game would start in with the folder's preferences.
+// in the language the game would start in, or the one the page has when that did not come.
 EMSCRIPTEN_KEEPALIVE const char* drevan_elsewhere_text(int which) {
     static std::string out;
-    const platform::Preferences prefs(std::string(kDataDir) + "/preferences", nullptr);
-    const std::string lang = LManager::LanguageFor(prefs.GetString("Language"), platform::SystemLanguage());
+    std::string lang = drevan_language();
+    if (LManager::TextFile(lang).empty()) lang = lang == "ru_RU" ? "en_US" : "ru_RU";
     out = LManager::Text(lang, "UiText", which == 0 ? text::kOpenElsewhere : text::kPlayHere);
     return out.c_str();
+}
+
+// A language's text file as the page fetched it: drevan_texts_room(size) gives the place
+// its bytes are copied to, then drevan_texts(lang) hands them in.
+EMSCRIPTEN_KEEPALIVE char* drevan_texts_room(int size) {
+    incomingTexts.assign(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    return incomingTexts.data();
+}
+
+// The language the player chose whose file the page has not handed in; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* drevan_texts_wanted() {
+    const LManager* texts = web ? LManager::Registered(web->game) : nullptr;
+    return texts && LManager::TextFile(texts->CLanguage).empty() ? texts->CLanguage.c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE void drevan_texts(const char* lang) {
+    LManager::Provide(lang, std::move(incomingTexts));
+    incomingTexts.clear();
+    // The player chose this language before its file came: the menu is built again in it.
+    if (!web) return;
+    const LManager* texts = LManager::Registered(web->game);
+    platform::Scene* scene = web->engine.scenes.Current();
+    if (texts && texts->CLanguage == lang && scene && scene->Name() == "Menu") web->engine.scenes.LoadScene("Menu");
 }
 
 // One frame of `seconds` on a page of cssW x cssH CSS pixels at `ratio` output pixels each.

@@ -51,6 +51,10 @@ put("DejaVuSans.woff2", fs.readFileSync(path.join(scratch, "font.woff2")));
 fs.rmSync(scratch, { recursive: true, force: true });
 
 for (const f of ["drevan.js", "drevan.wasm"]) put(f, fs.readFileSync(path.join(build, f)));
+// The texts, a file for each language: the page fetches the player's with the game, and the
+// other once the menu is up.
+for (const f of fs.readdirSync(path.join(source, "data/text")).filter((f) => f.endsWith(".txt")).sort())
+  put(f, fs.readFileSync(path.join(source, "data/text", f)));
 const wasmBytes = fs.statSync(path.join(build, "drevan.wasm")).size;
 
 // A sprite grid: palette lines "L #RRGGBB[AA]" or ". transparent", then "=", then rows.
@@ -171,7 +175,7 @@ const worker = fs.readFileSync(path.join(page, "sw.js"), "utf8")
 fs.writeFileSync(path.join(site, "sw.js"), worker);
 
 // Compressed once here at their best, so the server only picks one.
-for (const f of fs.readdirSync(site).filter((f) => /\.(html|js|wasm|webmanifest)$/.test(f))) {
+for (const f of fs.readdirSync(site).filter((f) => /\.(html|js|wasm|webmanifest|txt)$/.test(f))) {
   const bytes = fs.readFileSync(path.join(site, f));
   fs.writeFileSync(path.join(site, `${f}.gz`), zlib.gzipSync(bytes, { level: 9 }));
   fs.writeFileSync(path.join(site, `${f}.br`), zlib.brotliCompressSync(bytes, {

@@ -9,7 +9,8 @@ const crypto = require("crypto");
 
 const [folder, port] = [path.resolve(process.argv[2]), Number(process.argv[3] || 8080)];
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".woff2": "font/woff2", ".png": "image/png", ".webmanifest": "application/manifest+json" };
+                ".woff2": "font/woff2", ".png": "image/png", ".webmanifest": "application/manifest+json",
+                ".txt": "text/plain; charset=utf-8" };
 
 // The best encoding of `file` the browser takes: its .br, its .gz, or the file itself.
 function variant(file, accepts) {

@@ -15,7 +15,13 @@ var Module = {
 (function () {
   const canvas = Module.canvas;
   const typing = document.getElementById("typing");
-  Module.onRuntimeInitialized = () => { start(); };
+  // The steps of a start are marked for the page's performance timeline (bench/web).
+  Module.onRuntimeInitialized = () => {
+    performance.mark("drevan-runtime");
+    // Under its own name for the page's scripts: the shortened glue keeps it only on Module.
+    window.FS = Module.FS;
+    start();
+  };
 
   // Copies the data folder into the browser's store (store.js); the game learns whether it took it.
   Module.dvSyncStore = () => DrevanStore.save().then(() => document.dispatchEvent(new Event("drevan-synced")));
@@ -27,17 +33,76 @@ var Module = {
 
   async function start() {
     FS.mkdir("/data");
+    // The panel of a game open in another tab speaks in these already.
+    await handTexts(drevanLoad.guess).catch(() => {});
     await DrevanStore.own();
+    performance.mark("drevan-store");
     try { document.fonts.add(await drevanLoad.font); } catch (err) { console.warn("font:", err); }
+    const lang = language();
+    if (!(await handTexts(lang).then(() => true, () => false))) {
+      if (!(await handTexts(otherThan(lang)).then(() => true, () => false))) {
+        drevanLoad.failed("The game's texts did not load. Check the connection and reload the page.\n" +
+                          "Тексты игры не загрузились. Проверьте связь и обновите страницу.");
+        return;
+      }
+      notMet(lang);
+    }
+    performance.mark("drevan-texts");
     Module._drevan_start(newSeed());
+    performance.mark("drevan-started");
+    keepLanguage();
     listen();
     frames();
     document.addEventListener("visibilitychange", () => {
       Module._drevan_away(document.hidden ? 1 : 0);
       nudge();
-      if (document.hidden) Module.dvSyncStore();
+      if (document.hidden) { Module.dvSyncStore(); keepLanguage(); }
     });
-    window.addEventListener("pagehide", () => Module.dvSyncStore());
+    window.addEventListener("pagehide", () => { Module.dvSyncStore(); keepLanguage(); });
+  }
+
+  // The texts come one language at a time (index.html starts the first); a language's file
+  // is copied into the game once.
+  const handed = new Set();
+  const otherThan = (lang) => (lang === "ru_RU" ? "en_US" : "ru_RU");
+  const language = () => Module.ccall("drevan_language", "string", [], []);
+  async function handTexts(lang) {
+    if (handed.has(lang)) return;
+    const bytes = new Uint8Array(await drevanLoad.texts(lang));
+    if (handed.has(lang)) return;
+    Module.HEAPU8.set(bytes, Module._drevan_texts_room(bytes.length));
+    Module.ccall("drevan_texts", null, ["string"], [lang]);
+    handed.add(lang);
+    nudge();
+  }
+  // The next visit fetches this language's texts with the game.
+  function keepLanguage() {
+    try { localStorage.setItem("drevan-language", language()); } catch (err) { /* no storage */ }
+  }
+  // The player chose a language whose texts have not come: they are asked for again, and
+  // when they still do not come the game says it goes on in the other language.
+  let asking = false;
+  function wantedTexts() {
+    const lang = Module.ccall("drevan_texts_wanted", "string", [], []);
+    if (!lang || asking) return;
+    asking = true;
+    handTexts(lang).catch(() => notMet(lang)).finally(() => { asking = false; keepLanguage(); });
+  }
+  function notMet(lang) {
+    const russian = lang === "ru_RU";
+    let notice = document.getElementById("notice");
+    if (!notice) {
+      notice = document.createElement("p");
+      notice.id = "notice";
+      notice.setAttribute("role", "status");
+      notice.addEventListener("click", () => notice.remove());
+      document.body.append(notice);
+    }
+    notice.textContent = (russian ? "The Russian texts did not load: shown in English for now." :
+                                    "The English texts did not load: shown in Russian for now.") + "\n" +
+                         (russian ? "Русские тексты не загрузились: пока игра на английском." :
+                                    "Английские тексты не загрузились: пока игра на русском.");
+    setTimeout(() => notice.remove(), 8000);
   }
 
   // Frames at 30 a second, as on the desktop; an event is answered at the next frame the
@@ -70,8 +135,12 @@ var Module = {
     if (loading) loading.remove();
     if (window.requestIdleCallback) requestIdleCallback(sound, { timeout: 2000 }); else setTimeout(sound, 200);
     guardBack();
-    if ("serviceWorker" in navigator)
-      navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch((err) => console.warn("offline:", err));
+    // The other language, for a switch in the menu; the service worker, which keeps every
+    // file, comes once the page has it and so takes the copy just loaded.
+    handTexts(otherThan(language())).catch((err) => console.warn("texts:", err)).then(() => {
+      if ("serviceWorker" in navigator)
+        navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch((err) => console.warn("offline:", err));
+    });
   }
 
   function listen() {
@@ -98,6 +167,7 @@ var Module = {
       nudge();
       // A field that now takes text brings up the phone's keyboard.
       if (Module._drevan_editing()) editField(); else typing.blur();
+      wantedTexts();
       e.preventDefault();
     });
     // A call, the notification shade or a system gesture took the finger: nothing is dropped.
@@ -126,6 +196,7 @@ var Module = {
       if (Module.ccall("drevan_key", "number", ["string", "number"], [e.key, e.shiftKey ? 1 : 0])) e.preventDefault();
       if (Module._drevan_editing()) editField();
       else if (document.activeElement === typing) typing.blur();
+      wantedTexts();
     });
     typing.addEventListener("input", typed);
   }

@@ -92,6 +92,9 @@ const DrevanStore = (function () {
     return true;
   }
 
+  // A regular file's mode, as Emscripten's FS reads it; this runs before the game's code has come.
+  const isFile = (mode) => (mode & 0o170000) === 0o100000;
+
   // The files the page kept before it had a store of its own (Emscripten's IDBFS at /data).
   function earlier() {
     return new Promise((done) => {
@@ -111,7 +114,7 @@ const DrevanStore = (function () {
             if (!cursor) return;
             const name = String(cursor.key).slice(DIR.length + 1);
             const value = cursor.value;
-            if (String(cursor.key).startsWith(DIR + "/") && !name.includes("/") && value.contents && FS.isFile(value.mode))
+            if (String(cursor.key).startsWith(DIR + "/") && !name.includes("/") && value.contents && isFile(value.mode))
               files.set(name, new Uint8Array(value.contents));
             cursor.continue();
           };
@@ -151,9 +154,9 @@ const DrevanStore = (function () {
   }
 
   // False when a store taken over from another tab could not be read: the button tries again.
-  async function takeInto(taken) {
+  async function takeInto(taken, claimed = claim()) {
     try {
-      const [mine, files] = await claim();
+      const [mine, files] = await claimed;
       fill(files);
       stored.clear();
       for (const [name, bytes] of files) stored.set(name, bytes);
@@ -289,10 +292,19 @@ const DrevanStore = (function () {
     };
   }
 
+  // The lock and the store's files are asked for while the game's code still comes; own()
+  // puts them into the folder once it is there.
+  const early = lock({ ifAvailable: true }).then((ours) => {
+    const claimed = ours ? claim() : null;
+    if (claimed) claimed.catch(() => {});  // takeInto hears of it
+    return { ours, claimed };
+  });
+
   // Resolves once this tab owns the store and the folder holds its files.
   store.own = async () => {
     mendRename();
-    if (await lock({ ifAvailable: true })) return takeInto(false);
+    const { ours, claimed } = await early;
+    if (ours) return takeInto(false, claimed);
     await peek();
     return new Promise((r) => { firstOwned = r; showPanel(); });
   };
