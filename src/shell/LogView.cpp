@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "platform/PointerInput.h"
 #include "run/PlayerActions.h"
@@ -10,9 +11,14 @@
 namespace {
 
 bool HasBlack(const std::string& line) {
-    static const std::string tag = "<color=black>";
-    auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
-    return std::search(line.begin(), line.end(), tag.begin(), tag.end(), same) != line.end();
+    static constexpr std::string_view tag = "<color=black>";
+    auto same = [](char t, char l) { return std::tolower(static_cast<unsigned char>(l)) == t; };
+    // Only a '<' can start the tag, and most lines have none.
+    for (size_t at = line.find('<'); at != std::string::npos; at = line.find('<', at + 1))
+        if (line.size() - at >= tag.size() &&
+            std::equal(tag.begin(), tag.end(), line.begin() + static_cast<std::ptrdiff_t>(at), same))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -47,12 +53,20 @@ void LogView::Scroll(float dy) {
 }
 
 bool LogView::Covered() const {
-    const platform::UiObject& panel = *PA_.PlayerLog[0]->parent();
+    platform::UiObject& panel = *PA_.PlayerLog[0]->parent();
     float x, y;
     panel.WorldCenter(x, y);
-    for (const platform::UiObject* hit = platform::HitTest(root_, x, y); hit; hit = hit->parent())
-        if (hit == &panel) return false;
-    return true;
+    // Only what is drawn after the log can be hit before it: the later siblings of the log
+    // and of everything that holds it. Whatever comes before it is never reached.
+    const platform::UiObject* o = &panel;
+    for (; o != &root_ && o->parent(); o = o->parent()) {
+        if (!o->activeSelf) return true;
+        const auto& kids = o->parent()->children();
+        auto it = std::find_if(kids.begin(), kids.end(), [o](const auto& kid) { return kid.get() == o; });
+        for (++it; it != kids.end(); ++it)
+            if (platform::HitTest(**it, x, y)) return true;
+    }
+    return o != &root_ || !root_.activeSelf || !platform::HitTest(panel, x, y);
 }
 
 void LogView::Update() {
