@@ -53,20 +53,12 @@ void LogView::Scroll(float dy) {
 }
 
 bool LogView::Covered() const {
-    platform::UiObject& panel = *PA_.PlayerLog[0]->parent();
+    const platform::UiObject& panel = *PA_.PlayerLog[0]->parent();
     float x, y;
     panel.WorldCenter(x, y);
-    // Only what is drawn after the log can be hit before it: the later siblings of the log
-    // and of everything that holds it. Whatever comes before it is never reached.
-    const platform::UiObject* o = &panel;
-    for (; o != &root_ && o->parent(); o = o->parent()) {
-        if (!o->activeSelf) return true;
-        const auto& kids = o->parent()->children();
-        auto it = std::find_if(kids.begin(), kids.end(), [o](const auto& kid) { return kid.get() == o; });
-        for (++it; it != kids.end(); ++it)
-            if (platform::HitTest(**it, x, y)) return true;
-    }
-    return o != &root_ || !root_.activeSelf || !platform::HitTest(panel, x, y);
+    for (const platform::UiObject* hit = platform::HitTest(root_, x, y); hit; hit = hit->parent())
+        if (hit == &panel) return false;
+    return true;
 }
 
 void LogView::Update() {
