@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace sdlfront {
@@ -108,11 +107,26 @@ Distance DistanceCode(size_t distance) {
             kDistanceExtra[k]};
 }
 
+// One row as the file holds it: unfiltered (its filter byte 0), as R, G, B.
+void Row(SDL_Surface* surface, size_t y, unsigned char* to) {
+    const auto* from = static_cast<const unsigned char*>(surface->pixels) + y * static_cast<size_t>(surface->pitch);
+    *to++ = 0;
+    for (int x = 0; x < surface->w; ++x, from += 4, to += 3) {
+        to[0] = from[2];
+        to[1] = from[1];
+        to[2] = from[0];
+    }
+}
+
 // Rows of flat pixel art repeat the pixel before and the row above; the matches are looked
 // for only there, and written with deflate's fixed code: no searching, no tables to send.
-std::vector<unsigned char> Deflate(const unsigned char* raw, size_t size, size_t stride) {
+// The rows are made a few at a time, after the one before them, so a whole screen never
+// needs a copy of its own.
+std::vector<unsigned char> Deflate(SDL_Surface* surface) {
+    const size_t h = static_cast<size_t>(surface->h);
+    const size_t stride = 1 + 3 * static_cast<size_t>(surface->w);
     std::vector<unsigned char> out = {0x78, 0x01};  // zlib's header: 32K window, fastest
-    out.reserve(size / 16);
+    out.reserve(stride * h / 16);
     Bits bits(out);
     bits.Put(1 | (1 << 1), 3);  // the last block, fixed code
     const std::array<Code, 288>& codes = FixedCodes();
@@ -121,10 +135,16 @@ std::vector<unsigned char> Deflate(const unsigned char* raw, size_t size, size_t
         while (k < 28 && kLengthBase[k + 1] <= len) ++k;
         lengthSymbol[static_cast<size_t>(len)] = static_cast<uint8_t>(k);
     }
-    Distance near = DistanceCode(3), above = DistanceCode(stride <= kWindow ? stride : 3);
+    const Distance near = DistanceCode(3), above = DistanceCode(stride <= kWindow ? stride : 3);
+
+    constexpr size_t kRows = 16;
+    std::vector<unsigned char> window((kRows + 1) * stride);  // the row before, then the rows made
+    const unsigned char* raw = window.data();
+    size_t first = stride;  // where the rows written so far begin in the window
+    size_t end = 0;
     auto matching = [&](size_t at, size_t distance) {
-        if (distance > at) return size_t{0};
-        const size_t most = std::min(kLongest, size - at);
+        if (distance > at - first) return size_t{0};
+        const size_t most = std::min(kLongest, end - at);
         size_t n = 0;
         // Eight bytes at a time: the first that differs is the lowest set byte of the difference.
         for (; n + 8 <= most; n += 8) {
@@ -136,34 +156,43 @@ std::vector<unsigned char> Deflate(const unsigned char* raw, size_t size, size_t
         while (n < most && raw[at + n] == raw[at + n - distance]) ++n;
         return n;
     };
-    for (size_t at = 0; at < size;) {
-        size_t length = matching(at, above.distance);
-        const Distance* d = &above;
-        if (length < kLongest) {
-            const size_t other = matching(at, near.distance);
-            if (other > length) {
-                length = other;
-                d = &near;
+    uLong adler = adler32(0, nullptr, 0);
+    for (size_t y0 = 0; y0 < h; y0 += kRows) {
+        const size_t rows = std::min(kRows, h - y0);
+        for (size_t r = 0; r < rows; ++r) Row(surface, y0 + r, window.data() + (r + 1) * stride);
+        end = (rows + 1) * stride;
+        adler = adler32(adler, raw + stride, static_cast<uInt>(end - stride));
+        for (size_t at = stride; at < end;) {
+            size_t length = matching(at, above.distance);
+            const Distance* d = &above;
+            if (length < kLongest) {
+                const size_t other = matching(at, near.distance);
+                if (other > length) {
+                    length = other;
+                    d = &near;
+                }
             }
-        }
-        if (length < 3) {
-            const Code& c = codes[raw[at]];
+            if (length < 3) {
+                const Code& c = codes[raw[at]];
+                bits.Put(c.bits, c.count);
+                ++at;
+                continue;
+            }
+            const int k = lengthSymbol[length];
+            const Code& c = codes[257 + static_cast<size_t>(k)];
             bits.Put(c.bits, c.count);
-            ++at;
-            continue;
+            if (kLengthExtra[k]) bits.Put(static_cast<uint32_t>(length - kLengthBase[k]), kLengthExtra[k]);
+            bits.Put(d->code.bits, d->code.count);
+            if (d->extraBits) bits.Put(d->extra, d->extraBits);
+            at += length;
         }
-        const int k = lengthSymbol[length];
-        const Code& c = codes[257 + static_cast<size_t>(k)];
-        bits.Put(c.bits, c.count);
-        if (kLengthExtra[k]) bits.Put(static_cast<uint32_t>(length - kLengthBase[k]), kLengthExtra[k]);
-        bits.Put(d->code.bits, d->code.count);
-        if (d->extraBits) bits.Put(d->extra, d->extraBits);
-        at += length;
+        std::memcpy(window.data(), window.data() + rows * stride, stride);
+        first = 0;
     }
-    const Code& end = codes[256];
-    bits.Put(end.bits, end.count);
+    const Code& stop = codes[256];
+    bits.Put(stop.bits, stop.count);
     bits.Finish();
-    PutBig32(out, static_cast<uint32_t>(adler32(adler32(0, nullptr, 0), raw, static_cast<uInt>(size))));
+    PutBig32(out, static_cast<uint32_t>(adler));
     return out;
 }
 
@@ -173,27 +202,14 @@ std::string SavePng(SDL_Surface* surface, const std::string& path) {
     // The matches' words are compared from their lowest byte up.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "ARGB8888 lies in memory as B, G, R, A");
     if (SDL_LockSurface(surface) != 0) return SDL_GetError();
-    const size_t w = static_cast<size_t>(surface->w), h = static_cast<size_t>(surface->h);
-    // Each row unfiltered (its filter byte 0), as R, G, B.
-    const size_t stride = 1 + 3 * w;
-    std::unique_ptr<unsigned char[]> raw(new unsigned char[stride * h]);
-    for (size_t y = 0; y < h; ++y) {
-        const auto* from = static_cast<const unsigned char*>(surface->pixels) + y * static_cast<size_t>(surface->pitch);
-        unsigned char* to = raw.get() + y * stride;
-        *to++ = 0;
-        for (size_t x = 0; x < w; ++x, from += 4, to += 3) {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
-        }
-    }
+    const std::vector<unsigned char> packed = Deflate(surface);
+    const auto w = static_cast<uint32_t>(surface->w), h = static_cast<uint32_t>(surface->h);
     SDL_UnlockSurface(surface);
-    const std::vector<unsigned char> packed = Deflate(raw.get(), stride * h, stride);
 
     std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<unsigned char> header;
-    PutBig32(header, static_cast<uint32_t>(w));
-    PutBig32(header, static_cast<uint32_t>(h));
+    PutBig32(header, w);
+    PutBig32(header, h);
     // 8 bits a channel, RGB, deflate, the adaptive filters, not interlaced.
     header.insert(header.end(), {8, 2, 0, 0, 0});
     Chunk(file, "IHDR", header.data(), header.size());
