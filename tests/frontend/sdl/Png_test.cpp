@@ -11,7 +11,7 @@ namespace {
 TEST(Screenshot, ReadsBackWithTheColoursDrawn) {
     // A few plain colours, and a canvas large enough for several blocks of compressed rows,
     // with runs, repeated rows and noise.
-    const struct { int w, h; } sizes[] = {{3, 2}, {1080, 640}};
+    const struct { int w, h; } sizes[] = {{3, 2}, {1080, 641}};
     const Uint32 colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF102030, 0xFFFFFFFF, 0xFF000000};
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.w);
