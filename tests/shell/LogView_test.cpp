@@ -191,8 +191,8 @@ TEST_F(LogViewTest, LinesThatArriveUnderAPanelStayMarked) {
     EXPECT_EQ(PA->PlayerLog[6]->background, view.NewestBackground);
 }
 
-// Covered asks only what is drawn after the log; it must agree with a hit test of the whole
-// tree at the log's middle, whichever panel is open and wherever its parts lie.
+// The log is covered exactly when a press on its middle would not reach it, whichever panel
+// is open and wherever its parts lie.
 TEST_F(LogViewTest, TheLogIsCoveredExactlyWhenAPressOnItsMiddleMissesIt) {
     enum Change { kNone, kShow, kHide, kMoveOverTheLog };
     const struct {
