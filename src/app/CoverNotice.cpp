@@ -16,7 +16,8 @@ void CoverNotice::Start() { fighting_ = PA->FightButton->activeSelf; }
 
 void CoverNotice::Update() {
     const bool fighting = PA->FightButton->activeSelf;
-    const bool covered = Log->Covered();
+    // The log's own step runs just before this one and has looked already.
+    const bool covered = Log->WasCovered();
     if (fighting && !fighting_ && covered) {
         const bool guardian = fight::IsGuardian(PA->BFight);
         Text->text = game_.texts.UiText[guardian ? text::kGuardianBehindPanel : text::kFightBehindPanel];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "platform/PointerInput.h"
 #include "run/PlayerActions.h"
@@ -10,9 +11,14 @@
 namespace {
 
 bool HasBlack(const std::string& line) {
-    static const std::string tag = "<color=black>";
-    auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
-    return std::search(line.begin(), line.end(), tag.begin(), tag.end(), same) != line.end();
+    static constexpr std::string_view tag = "<color=black>";
+    auto same = [](char t, char l) { return std::tolower(static_cast<unsigned char>(l)) == t; };
+    // Only a '<' can start the tag, and most lines have none.
+    for (size_t at = line.find('<'); at != std::string::npos; at = line.find('<', at + 1))
+        if (line.size() - at >= tag.size() &&
+            std::equal(tag.begin(), tag.end(), line.begin() + static_cast<std::ptrdiff_t>(at), same))
+            return true;
+    return false;
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
     bool IsWarning(const std::string& line) const;
     // Whether something drawn over the log hides its middle.
     bool Covered() const;
+    // What this frame's Update found of it, for the steps that run right after.
+    bool WasCovered() const { return covered_; }
 
     static constexpr int kShown = 6;
     static constexpr float kWarningContrast = 7;

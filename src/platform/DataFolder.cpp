@@ -45,7 +45,7 @@ int SyncFolder(const std::string& dir, const FileFault& fault) {
 // Writes bytes into a new temporary beside `path` and syncs it; gives its name. Nothing is
 // left behind on failure.
 Result<std::string> WriteTemporary(const std::string& path, const std::string& bytes, mode_t mode,
-                                   const FileFault& fault) {
+                                   const FileFault& fault, bool sync = true) {
     std::string tmp = path + ".tmp-XXXXXX";
     const int injected = Injected(fault, FileStep::kOpen, path);
     const int fd = injected ? -1 : ::mkostemp(tmp.data(), O_CLOEXEC);
@@ -68,8 +68,10 @@ Result<std::string> WriteTemporary(const std::string& path, const std::string& b
         done += static_cast<size_t>(n);
     }
     if (shortWrite) return fail("cannot write", shortWrite);
-    if (const int e = Injected(fault, FileStep::kSync, path)) return fail("cannot sync", e);
-    if (::fsync(fd) != 0) return fail("cannot sync", errno);
+    if (sync) {
+        if (const int e = Injected(fault, FileStep::kSync, path)) return fail("cannot sync", e);
+        if (::fsync(fd) != 0) return fail("cannot sync", errno);
+    }
     if (::close(fd) != 0) {
         const int e = errno;
         ::unlink(tmp.c_str());
@@ -109,13 +111,14 @@ Status Backup(const std::string& from, mode_t mode, const std::string& bak, cons
     return Ok();
 }
 
-Status Install(const std::string& tmp, const std::string& path, const FileFault& fault) {
+Status Install(const std::string& tmp, const std::string& path, const FileFault& fault, bool sync = true) {
     const int injected = Injected(fault, FileStep::kRename, path);
     if (injected || ::rename(tmp.c_str(), path.c_str()) != 0) {
         const int e = injected ? injected : errno;
         ::unlink(tmp.c_str());
         return Fail("cannot replace", path, e);
     }
+    if (!sync) return Ok();
     if (const int e = SyncFolder(FolderOf(path), fault)) return Fail("cannot sync the folder of", path, e);
     return Ok();
 }
@@ -217,13 +220,13 @@ Status DataFolder::Replace(const std::string& name, const std::string& bytes) co
     const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
     std::error_code ec;
     fs::create_directories(path_, ec);
-    auto tmp = WriteTemporary(target, bytes, mode, fault);
+    auto tmp = WriteTemporary(target, bytes, mode, fault, sync);
     if (!tmp) return Error{tmp.error(), tmp.code()};
     // The save matters more than the copy of the one before: a copy that cannot be made
     // leaves the older .bak.
     if (exists) Backup(target, mode, full + ".bak", tmp->substr(target.size()), fault);
-    Status done = Install(*tmp, target, fault);
-    if (done && FolderOf(target) != path_)
+    Status done = Install(*tmp, target, fault, sync);
+    if (done && sync && FolderOf(target) != path_)
         if (const int e = SyncFolder(path_, fault)) return Fail("cannot sync", path_, e);
     return done;
 }

@@ -46,6 +46,9 @@ public:
     static std::string DefaultPath();
 
     FileFault fault;  // null but in tests
+    // Off: a replace is still atomic but waits for no disk, for a folder whose files need
+    // not outlive a power cut (the simulator's).
+    bool sync = true;
 
 private:
     std::string FullPath(const std::string& name) const;

@@ -21,6 +21,7 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<Random> random)
       sound(std::make_unique<SilentSound>()),
       random_(random ? std::move(random) : std::make_unique<SeededRandom>(options.seed)) {
     log.echo = options.verbose;
+    data.sync = options.syncWrites;
     SoundSettings::Read(prefs).ApplyTo(*sound);
     video = std::make_unique<LocalRewardedVideo>(*this, options.skipVideoCountdown);
     scenes.onSceneLeft = [this, flush = options.flushOnSceneLeft] {

@@ -31,6 +31,8 @@ struct EngineOptions {
     bool flushOnSceneLeft = true;
     // The files are written by a thread of their own; off, at once on the game thread (the browser).
     bool backgroundWrites = true;
+    // The game's files are synced to the disk as they are replaced (see DataFolder::sync).
+    bool syncWrites = true;
 };
 
 class Engine {

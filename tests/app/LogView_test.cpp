@@ -190,3 +190,46 @@ TEST_F(LogViewTest, LinesThatArriveUnderAPanelStayMarked) {
     }
     EXPECT_EQ(PA->PlayerLog[6]->background, view.NewestBackground);
 }
+
+// The log is covered exactly when a press on its middle would not reach it, whichever panel
+// is open and wherever its parts lie.
+TEST_F(LogViewTest, TheLogIsCoveredExactlyWhenAPressOnItsMiddleMissesIt) {
+    enum Change { kNone, kShow, kHide, kMoveOverTheLog };
+    const struct {
+        Change change;
+        const char* object;
+        bool covered;
+    } cases[] = {
+        {kNone, "", false},
+        {kShow, "InventoryPanel", true},
+        {kShow, "TutorialPanel", true},
+        // Drawn after the log, and out of its own row's box.
+        {kMoveOverTheLog, "InfoButton", true},
+        // Drawn before the log: the log is hit first.
+        {kMoveOverTheLog, "Button1", false},
+        {kHide, "PlayerLog", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        StartRun();
+        h.Object("TutorialPanel").activeSelf = false;
+        h.Frame(0.016f);
+        platform::UiObject& log = *PA->PlayerLog[0]->parent();
+        float x, y;
+        log.WorldCenter(x, y);
+        if (c.change == kShow) h.Object(c.object).activeSelf = true;
+        if (c.change == kHide) h.Object(c.object).activeSelf = false;
+        if (c.change == kMoveOverTheLog) {
+            platform::UiObject& o = h.Object(c.object);
+            float ox, oy;
+            o.WorldCenter(ox, oy);
+            o.rect.x += x - ox;
+            o.rect.y += y - oy;
+        }
+        bool hitsTheLog = false;
+        for (const platform::UiObject* hit = platform::HitTest(h.Scene().root, x, y); hit; hit = hit->parent())
+            hitsTheLog = hitsTheLog || hit == &log;
+        EXPECT_EQ(Get<LogView>().Covered(), c.covered);
+        EXPECT_EQ(Get<LogView>().Covered(), !hitsTheLog);
+    }
+}

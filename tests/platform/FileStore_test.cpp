@@ -77,6 +77,31 @@ TEST(DataFolder, EachReplaceKeepsThePreviousFileAsItsBackup) {
     EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
 }
 
+// Unsynced, a replace asks nothing of the disk's syncs and is still a whole replace with its backup.
+TEST(DataFolder, AnUnsyncedFolderReplacesWithoutSyncing) {
+    for (const bool sync : {true, false}) {
+        SCOPED_TRACE(sync);
+        TempDir dir;
+        DataFolder data(dir.Path());
+        data.sync = sync;
+        ASSERT_TRUE(data.Replace("p.dat", "one").ok());
+        int syncs = 0;
+        data.fault = [&syncs](FileStep step, const std::string&) {
+            const bool syncing = step == FileStep::kSync || step == FileStep::kSyncFolder;
+            syncs += syncing;
+            return syncing ? EIO : 0;
+        };
+        const bool written = data.Replace("p.dat", "two").ok();
+        EXPECT_EQ(written, !sync);
+        EXPECT_EQ(syncs > 0, sync);
+        if (!sync) {
+            EXPECT_EQ(*data.Read("p.dat"), "two");
+            EXPECT_EQ(*data.Read("p.dat.bak"), "one");
+        }
+        EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
+    }
+}
+
 TEST(DataFolder, ReadRefusesAFileOverTheCapWithoutReadingIt) {
     TempDir dir;
     DataFolder data(dir.Path());

@@ -1,6 +1,6 @@
 #pragma once
-// Writes a canvas to a PNG at a fast compression level: a screenshot is taken to be looked
-// at now, not archived.
+// Writes a canvas to a PNG quickly rather than small: a screenshot is taken to be looked at
+// now, not archived.
 #include <SDL.h>
 
 #include <string>

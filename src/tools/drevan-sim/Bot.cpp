@@ -119,6 +119,8 @@ std::vector<std::string> SavedMembers(const std::string& bytes) {
     return out;
 }
 
+int64_t WearKey(const UIItem& item, int slot) { return static_cast<int64_t>(item.ItemNumber) * 256 + slot; }
+
 int32_t TrailingNumber(const std::string& s) {
     size_t i = s.size();
     while (i > 0 && std::isdigit(static_cast<unsigned char>(s[i - 1]))) --i;
@@ -272,10 +274,10 @@ bool Bot::TendInventory() {
         if (!slot || !slot->activeSelf) continue;
         for (UIItem* item : carried_)
             if (item->IId == Inventory::OwnKind(k) && item->EquipPower > worn[k] &&
-                (!chosen || item->EquipPower > chosen->EquipPower) && !triedWear_.count({item->ItemNumber, k}))
+                (!chosen || item->EquipPower > chosen->EquipPower) && !triedWear_.count(WearKey(*item, k)))
                 chosen = item;
         if (chosen) {
-            triedWear_.emplace(chosen->ItemNumber, k);
+            triedWear_.insert(WearKey(*chosen, k));
             target = slot;
         }
     }

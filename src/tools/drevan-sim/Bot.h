@@ -26,10 +26,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Random.h"
@@ -144,8 +144,8 @@ private:
         std::vector<std::string> members;
     };
     SeenFile files_[2];
-    std::set<std::pair<int, int>> triedWear_;
-    std::set<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
+    std::unordered_set<int64_t> triedWear_;  // item number * 256 + the slot
+    std::unordered_set<int32_t> triedDrop_;  // (container number * 100 + item id) * 3 + the drop target
     bool cardGameSettled_ = false;
     std::optional<uint64_t> before_;          // the screen before this step's first press
     uint64_t runFileChangedAt_ = UINT64_MAX;  // the run file's changes at the last look
@@ -155,7 +155,7 @@ private:
     std::vector<UIItem*> items_;
     std::vector<UIItem*> carried_;  // TendInventory's look into the bag
     uint64_t foundAt_ = UINT64_MAX;
-    std::set<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
-    std::string cause_;            // what the step just taken, or the walk before it, would have died of
-    int32_t jumpedTo_ = 0;         // the guardian the last jump of the run went to
+    std::unordered_set<int32_t> triedGrow_;  // skill * 10 + grade, or 100 + node
+    std::string cause_;                      // what the step just taken, or the walk before it, would have died of
+    int32_t jumpedTo_ = 0;                   // the guardian the last jump of the run went to
 };

@@ -177,6 +177,8 @@ void Play(const Options& o, Job& job) {
     eo.seed = startSeed;
     eo.skipVideoCountdown = true;
     eo.flushOnSceneLeft = false;
+    // A simulated profile is thrown away or read by the simulator: no run waits for the disk.
+    eo.syncWrites = false;
     platform::Engine engine(eo, std::move(random));
     engine.files.UseLock(job.lock);
     Game game(engine);
