@@ -98,9 +98,6 @@ const scenes::Row kLayout[] = {
 };
 // clang-format on
 
-// The important message's entry, taken from each language's own file.
-constexpr int kMessage = 44;
-
 }  // namespace
 
 void BuildMenuScene(platform::Scene& scene, Game& game) {
@@ -165,6 +162,6 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     // No floor is under the menu.
     game.engine.sound->SetAmbient(-1);
 
-    object("MsgText").text =
-        LManager::Text("en_US", "DText", kMessage) + "\n\n" + LManager::Text("ru_RU", "DText", kMessage);
+    object("MsgText").text = LManager::Text("en_US", "DText", text::kImportantMessage) + "\n\n" +
+                             LManager::Text("ru_RU", "DText", text::kImportantMessage);
 }
