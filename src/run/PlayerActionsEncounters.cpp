@@ -225,7 +225,7 @@ void PlayerActions::Thinkings() {
     if (random.Range(0, 4) != 0) return;
     // A thought is drawn as its PAText index; the last six speak for a skill, and only while
     // it is not lost.
-    static_assert(text::kThought.back() - text::kThought.front() + 1 == text::kThought.size());
+    static_assert(text::kThought.back() - text::kThought.front() + 1 == static_cast<int>(text::kThought.size()));
     const int32_t k = random.Range(text::kThought.front(), text::kThought.back() + 1);
     const int32_t speaker[6] = {PS->Intuition, PS->Greed, PS->Insanity, PS->Obsession, PS->Vanity, PS->Cowardice};
     const int32_t first = text::kThought.back() - 5;
