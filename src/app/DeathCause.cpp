@@ -11,8 +11,10 @@ namespace cause {
 
 namespace {
 
-constexpr int kFirstTitle = 36;  // PAText: " King", " Commander", " Boss", " Leader"
-constexpr int kLastTitle = 39;
+// A title is stored as its PAText index (" King", " Commander", " Boss", " Leader").
+constexpr int kFirstTitle = text::kMonsterTitle.front();
+constexpr int kLastTitle = text::kMonsterTitle.back();
+static_assert(kLastTitle - kFirstTitle + 1 == static_cast<int>(text::kMonsterTitle.size()));
 
 // The whole number after `prefix` in `code`, and what follows it.
 bool Number(const std::string& code, const std::string& prefix, int& n, std::string& rest) {
@@ -54,7 +56,7 @@ std::string Text(const TextTables& texts, const std::string& code) {
     int n = 0;
     std::string rest;
     if (Number(code, "guardian:", n, rest) && rest.empty() && n >= 1 && n <= guardian::kCount)
-        return texts.BossInfo[2 * (n - 1)];
+        return texts.BossInfo[text::kGuardianName[n - 1]];
     if (!Number(code, "monster:", n, rest) || n < 0 || n >= static_cast<int>(text::kMonsterNames.size())) return {};
     const std::string name = texts.OtherText[text::kMonsterNames[n]];
     if (rest.empty()) return name;
@@ -71,7 +73,7 @@ std::string FromWords(const std::string& words) {
         if (words == ui(text::kSlainByCardGame)) return kCardGame;
         if (words == ui(text::kSlainByDungeon)) return kDungeon;
         for (int g = 1; g <= guardian::kCount; ++g)
-            if (words == LManager::Text(lang, "BossInfo", 2 * (g - 1))) return Guardian(g);
+            if (words == LManager::Text(lang, "BossInfo", text::kGuardianName[g - 1])) return Guardian(g);
         for (int kind = 0; kind < static_cast<int>(text::kMonsterNames.size()); ++kind) {
             const std::string name = LManager::Text(lang, "OtherText", text::kMonsterNames[kind]);
             if (words == name) return Monster(kind, -1);

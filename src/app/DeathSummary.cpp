@@ -77,7 +77,7 @@ std::string DeathSummary::Cause() const {
     const int kind = PP->MonsterKind(name);
     if (kind < 0) return cause::kDungeon;
     const std::string& kindName = game_.texts.OtherText[text::kMonsterNames[kind]];
-    for (int title = 36; title <= 39; ++title)
+    for (int title = text::kMonsterTitle.front(); title <= text::kMonsterTitle.back(); ++title)
         if (name == kindName + game_.texts.PAText[title]) return cause::Monster(kind, title);
     return cause::Monster(kind, -1);
 }
@@ -91,7 +91,7 @@ std::string DescribeRun(const TextTables& texts, const RunRecord& run) {
     for (std::size_t i = 0; i < run.skills.size(); ++i) {
         if (run.skills[i] <= 0) continue;
         if (!skills.empty()) skills += ", ";
-        skills += texts.DText[10 + i] + " " + std::to_string(run.skills[i]);
+        skills += texts.DText[text::kSkillName[i]] + " " + std::to_string(run.skills[i]);
     }
     return ui[text::kFloorReached] + std::to_string(run.floor) + "\n" + ui[text::kSlainBy] +
            (known.empty() ? run.cause : known) + "\n" + ui[text::kRunRounds] + std::to_string(run.rounds) + "\n" +

@@ -52,7 +52,7 @@ void EvoHints::Preview(int n) {
     EndPreview();
     previewing_ = true;
     const auto& t = game_.texts;
-    const std::string& name = n <= evo::kEquipped ? t.DText[20 + n] : t.EvoText[16 + n];
+    const std::string& name = n <= evo::kEquipped ? t.DText[text::kFormName[n]] : t.EvoText[text::kEvoName[n - 1]];
     // The Appraisal hides a node's effect as it hides the description's.
     ES->EDText->text = name + "\n\n" + (PS->Appraisal <= 2 ? std::string("???") : ES->Description(n));
     // A strip across the half of the tree away from the node, which stays in sight; it lets

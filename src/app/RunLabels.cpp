@@ -34,16 +34,17 @@ void RunLabels::Start() {
     for (int i = 0; i < 3; ++i) {
         if (!buttons[i]->activeSelf) continue;
         const int32_t code = codes[i];
-        if (code >= way::kGoAhead && code <= way::kLastRound)
-            Rename(*labels[i], "ButtonText", code - way::kGoAhead, "", t.ButtonText[code - way::kGoAhead]);
-        else if (code >= way::kFirstChest && code <= way::kLastChest)
+        if (code >= way::kGoAhead && code <= way::kLastRound) {
+            const int caption = text::kWayCaption[code - way::kGoAhead];
+            Rename(*labels[i], "ButtonText", caption, "", t.ButtonText[caption]);
+        } else if (code >= way::kFirstChest && code <= way::kLastChest)
             Rename(*labels[i], "PAText", text::kChest, " № " + std::to_string(i + 1), t.PAText[text::kChest]);
     }
     for (int i = 0; i < ZloiScript::kPlaces; ++i) {
         const int32_t kind = ZS->EvilItemType[i];
         if (i == ZloiScript::kShopkeeper || kind < 0 || kind >= offer::kKinds) continue;
         platform::UiObject& name = *ZS->EvilItems[i]->children()[0];
-        Rename(name, "ZSText", kind, "", t.ZSText[kind]);
+        Rename(name, "ZSText", text::kShopGood[kind], "", t.ZSText[text::kShopGood[kind]]);
         ZS->EvilItemNames[i] = name.text;
     }
 }

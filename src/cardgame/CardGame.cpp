@@ -26,10 +26,6 @@ constexpr int32_t kCardGamePage = 80;
 // A doll never has more parts to sew than this.
 constexpr int32_t kDollParts = 5;
 
-// Round lines of the player's card against the guardian's, in CardLog.
-constexpr int kLost = 9;
-constexpr int kWon = 10;
-
 std::string Count(int32_t n) {
     std::string text = "x";
     return text += std::to_string(n);
@@ -40,7 +36,7 @@ std::string Count(int32_t n) {
 CardGame::CardGame(Game& game) : game_(game) {}
 
 void CardGame::Awake() {
-    ButtonText->text = game_.texts.CardGameText[0];
+    ButtonText->text = game_.texts.CardGameText[text::kConfirm];
     game_.engine.log.Log(std::string("boss 1 died - ") + (game_.profile.BossDied[0] ? "True" : "False"));
 }
 
@@ -63,7 +59,7 @@ void CardGame::StartCardGame() {
 
 void CardGame::ClearCardGame() {
     Panel->activeSelf = true;
-    ButtonText->text = game_.texts.CardGameText[0];
+    ButtonText->text = game_.texts.CardGameText[text::kConfirm];
     MyChoiceImg->sprite = NoneSprite;
     BossChoiceImg->sprite = NoneSprite;
     for (platform::UiObject* button : MyCardsButtons) button->activeSelf = true;
@@ -143,7 +139,7 @@ void CardGame::ConfirmChoice() {
         SS->SaveGame();
     } else if (ButtonAction == 2) {
         UpdateCardGame();
-        ButtonText->text = game_.texts.CardGameText[0];
+        ButtonText->text = game_.texts.CardGameText[text::kConfirm];
         ButtonAction = 0;
     }
 }
@@ -160,7 +156,7 @@ void CardGame::BossChoice() {
 }
 
 void CardGame::ShowResult() {
-    std::string line = game_.texts.EvoText[0];
+    std::string line = game_.texts.EvoText[text::kEvoAppraisal];
     switch (guardians::Row(CurrentBoss).rules) {
         case CardRules::kSlaveKingDeath: SlaveKingDeath(line); break;
         case CardRules::kCoinGoblinTreasure: CoinGoblinTreasure(line); break;
@@ -188,7 +184,7 @@ void CardGame::SlaveKingDeath(std::string& line) {
         case 3 * kDeath + kKing: M[kDeath] -= 1, B[kKing] -= 1; break;
         default: M[kDeath] -= 1, B[kDeath] -= 1; break;
     }
-    line += game_.texts.CardLog[pair];
+    line += game_.texts.CardLog[text::kSlaveKingDeathLog[pair]];
 }
 
 void CardGame::CoinGoblinTreasure(std::string& line) {
@@ -210,7 +206,7 @@ void CardGame::CoinGoblinTreasure(std::string& line) {
         case 3 * kTreasure + kGoblin: M[kCoin] -= M[kCoin] >= 1 ? random.Range(1, M[kCoin] + 1) : 1; break;
         default: std::swap(M[kCoin], B[kCoin]); break;
     }
-    line += game_.texts.CardLog[11 + pair];
+    line += game_.texts.CardLog[text::kCoinGoblinLog[pair]];
 }
 
 void CardGame::DollGirlNeedle(std::string& line) {
@@ -230,7 +226,7 @@ void CardGame::DollGirlNeedle(std::string& line) {
     }
     M[kDoll] = std::min(M[kDoll], kDollParts);
     B[kDoll] = std::min(B[kDoll], kDollParts);
-    line += game_.texts.CardLog[20 + pair];
+    line += game_.texts.CardLog[text::kDollGirlLog[pair]];
 }
 
 void CardGame::FourthCurse(std::string& line) {
@@ -238,12 +234,12 @@ void CardGame::FourthCurse(std::string& line) {
     platform::Random& random = game_.engine.random();
     const auto& log = game_.texts.CardLog;
     if (MyChoice == kDisease) {
-        line += log[29];
+        line += log[text::kGotDisease];
     } else if (MyChoice == kDegradation) {
         PP->PlayerPower *= random.Range(0.0f, 0.3f);
-        line += log[30];
+        line += log[text::kGotDegradation];
     } else {
-        line += log[31];
+        line += log[text::kGotPsychosis];
         for (int i = 0; i < skill::kCount; ++i) {
             // Appraisal stays, though its draw is made.
             if (random.Range(0, 2) == 0 && i != skill::kAppraisal) PS->Skill(i) = -1;
@@ -261,24 +257,24 @@ void CardGame::FifthCurse(std::string& line) {
     platform::Random& random = game_.engine.random();
     const auto& log = game_.texts.CardLog;
     if (MyChoice == kPlayDead && random.Range(0, 10) == 0) {
-        line += log[35];
+        line += log[text::kBrilliantIdea];
         BossChoiceImg->sprite = CardSprites[MyChoice];
         PA->Boss5Curse = 4;
         return;
     }
     if (BossCardChoice == kFlesh) {
-        line += log[32];
+        line += log[text::kFleshDestroyed];
         PA->Boss5Curse = curse::kFlesh;
         PP->CEvo = 0;
         PP->TreeEvo.fill(0);
         // The body is the starting one again, and so is its name.
-        PP->PlayerEvo = game_.texts.DText[20];
+        PP->PlayerEvo = game_.texts.DText[text::kFormName[0]];
         PP->Gens = 0;
         PP->StageGenMultiplier = 1;
         PP->LPoints = std::min(PP->LPoints, 3);
         EvoScript->ResetTree();
     } else if (BossCardChoice == kSoul) {
-        line += log[33];
+        line += log[text::kSoulDestroyed];
         PA->Boss5Curse = 2;
         for (int i = 0; i < skill::kCount; ++i) PS->Skill(i) = i == skill::kAppraisal ? 1 : -1;
         for (auto& parts : Tech->MyTec) parts.fill(false);
@@ -287,7 +283,7 @@ void CardGame::FifthCurse(std::string& line) {
         PP->StageExpMultiplier = 1;
         PP->Exp = 0;
     } else {
-        line += log[34];
+        line += log[text::kRealityDestroyed];
         PA->Boss5Curse = 3;
         for (float& mod : PP->Boss5MonstersMods) {
             const int a = random.Range(0, 10);
@@ -299,7 +295,7 @@ void CardGame::FifthCurse(std::string& line) {
 
 void CardGame::CheckResult() {
     ButtonAction = 2;
-    ButtonText->text = game_.texts.CardGameText[1];
+    ButtonText->text = game_.texts.CardGameText[text::kNext];
     const auto& M = MyCC;
     const auto& B = BCC;
     switch (guardians::Row(CurrentBoss).rules) {
@@ -337,19 +333,19 @@ void CardGame::CheckResult() {
 }
 
 void CardGame::Won() {
-    CardLogText->text += game_.texts.CardLog[kWon];
+    CardLogText->text += game_.texts.CardLog[text::kCardGameWon];
     game_.engine.sound->Play(sfx::kWin);
     CardGameResult = 1;
 }
 
 void CardGame::Lost() {
-    CardLogText->text += game_.texts.CardLog[kLost];
+    CardLogText->text += game_.texts.CardLog[text::kCardGameLost];
     game_.engine.sound->Play(sfx::kLoss);
     CardGameResult = -1;
 }
 
 void CardGame::YouWin() {
-    PA->UpdatePlayerLog(game_.texts.BossFraza[6]);
+    PA->UpdatePlayerLog(game_.texts.BossFraza[text::kWardenLetsPass]);
     Panel->activeSelf = false;
     if (CurrentBoss >= guardian::kFirst && CurrentBoss <= guardian::kCount && guardians::Row(CurrentBoss).marksBeaten)
         game_.profile.BossDied[CurrentBoss - 1] = true;

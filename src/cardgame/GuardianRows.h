@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/Codes.h"
+#include "game/TextIds.h"
 
 // The game a guardian plays: the table of outcomes per pair of cards, the test that
 // decides it and, for the last two, the curse it leaves.
@@ -33,12 +34,18 @@ struct GuardianRow {
 namespace guardians {
 // clang-format off
 inline constexpr GuardianRow kRows[guardian::kCount] = {
-    // floor sprite  cards faces names         counts     rules                           pick                  stays  short  bot
-    {8,  "boss-1", 0,  -1, {2, 3, 4},    {3, 1, 1}, CardRules::kSlaveKingDeath,     BossPick::kLastOfHand, true,  false, 0, 0},
-    {18, "boss-2", 3,  -1, {12, 13, 14}, {6, 2, 1}, CardRules::kCoinGoblinTreasure, BossPick::kLastOfHand, true,  false, 0, 1},
-    {28, "boss-3", 6,  -1, {21, 22, 23}, {5, 1, 1}, CardRules::kDollGirlNeedle,     BossPick::kDrawn,      true,  false, 1, 1},
-    {38, "boss-4", 9,  -1, {31, 32, 33}, {1, 1, 1}, CardRules::kFourthCurse,        BossPick::kMirror,     true,  true,  0, 0},
-    {48, "boss-5", 12, 15, {39, 40, 41}, {1, 1, 1}, CardRules::kFifthCurse,         BossPick::kDrawn,      false, true,  2, 2},
+    // floor sprite  cards faces names
+    //     counts     rules                           pick                  stays  short  bot
+    {8,  "boss-1", 0,  -1, {text::kSlave, text::kKing, text::kDeath},
+        {3, 1, 1}, CardRules::kSlaveKingDeath,     BossPick::kLastOfHand, true,  false, 0, 0},
+    {18, "boss-2", 3,  -1, {text::kCoin, text::kGoblin, text::kTreasure},
+        {6, 2, 1}, CardRules::kCoinGoblinTreasure, BossPick::kLastOfHand, true,  false, 0, 1},
+    {28, "boss-3", 6,  -1, {text::kDoll, text::kGirl, text::kThreadNeedle},
+        {5, 1, 1}, CardRules::kDollGirlNeedle,     BossPick::kDrawn,      true,  false, 1, 1},
+    {38, "boss-4", 9,  -1, {text::kDisease, text::kDegradation, text::kPsychosis},
+        {1, 1, 1}, CardRules::kFourthCurse,        BossPick::kMirror,     true,  true,  0, 0},
+    {48, "boss-5", 12, 15, {text::kFightToDeath, text::kTryToEscape, text::kPlayDead},
+        {1, 1, 1}, CardRules::kFifthCurse,         BossPick::kDrawn,      false, true,  2, 2},
 };
 // clang-format on
 

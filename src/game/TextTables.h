@@ -1,8 +1,9 @@
 #pragma once
 // The text tables every label and log line is taken from, addressed by array and index
-// (PAText[42]). UiText holds the interface's own texts; the others, the texts of play.
-// They live in the application context and outlive scenes; the menu's LManager fills
-// them in the stored language.
+// (PAText[42]) and named in the code by the texts' keys (PAText[text::kFloorLabel]); each
+// array is as long as the text files make it. UiText holds the interface's own texts; the
+// others, the texts of play. They live in the application context and outlive scenes; the
+// menu's LManager fills them in the stored language.
 #include <array>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/TextIds.h"
 #include "platform/Component.h"
 
 struct TextTables {
@@ -21,26 +23,26 @@ struct TextTables {
     // Asked on the first start, when no language is stored yet ("ru", "uk", "en"...).
     std::function<std::string()> systemLanguage;
 
-    std::array<std::string, 7> ButtonText;
-    std::array<std::string, 4> InsanityText;
-    std::array<std::string, 90> PAText;
-    std::array<std::string, 70> ILText;
-    std::array<std::string, 70> EvoText;
-    std::array<std::string, 67> SkillsText;
-    std::array<std::string, 40> EatText;
-    std::array<std::string, 40> OtherText;
-    std::array<std::string, 50> DText;
-    std::array<std::string, 25> ZSText;
-    std::array<std::string, 11> StageAppraisal;
-    std::array<std::string, 10> BossFraza;
-    std::array<std::string, 20> BossInfo;
-    std::array<std::string, 130> CardLog;
-    std::array<std::string, 130> CardGameText;
-    std::array<std::string, 40> TutorialText;
-    std::array<std::string, 40> NotesText;
-    std::array<std::string, 70> TechniquesText;
+    std::array<std::string, text::kButtonTextSize> ButtonText;
+    std::array<std::string, text::kInsanityTextSize> InsanityText;
+    std::array<std::string, text::kPATextSize> PAText;
+    std::array<std::string, text::kILTextSize> ILText;
+    std::array<std::string, text::kEvoTextSize> EvoText;
+    std::array<std::string, text::kSkillsTextSize> SkillsText;
+    std::array<std::string, text::kEatTextSize> EatText;
+    std::array<std::string, text::kOtherTextSize> OtherText;
+    std::array<std::string, text::kDTextSize> DText;
+    std::array<std::string, text::kZSTextSize> ZSText;
+    std::array<std::string, text::kStageAppraisalSize> StageAppraisal;
+    std::array<std::string, text::kBossFrazaSize> BossFraza;
+    std::array<std::string, text::kBossInfoSize> BossInfo;
+    std::array<std::string, text::kCardLogSize> CardLog;
+    std::array<std::string, text::kCardGameTextSize> CardGameText;
+    std::array<std::string, text::kTutorialTextSize> TutorialText;
+    std::array<std::string, text::kNotesTextSize> NotesText;
+    std::array<std::string, text::kTechniquesTextSize> TechniquesText;
     // The interface's own texts, which no other array has a place for (save warnings...).
-    std::array<std::string, 180> UiText;
+    std::array<std::string, text::kUiTextSize> UiText;
 
     // A text array: its name, its size and where the tables keep it.
     struct ArrayShape {

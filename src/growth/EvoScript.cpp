@@ -20,9 +20,6 @@ constexpr float kAvailable = 0.33f;
 // The gens label floats this far above the current node.
 constexpr float kGensLift = 120;
 
-// Node n's name is EvoText[16 + n].
-constexpr int kNameBase = 16;
-
 }  // namespace
 
 // clang-format off
@@ -85,7 +82,7 @@ void EvoScript::BuyEvo(int32_t n, bool testGens) {
     if (n < evo::kFragile || n >= evo::kNodes) return;
     const Node& node = kTree[n];
     if (testGens && !(PP->Gens > static_cast<float>(node.cost))) return;
-    NewEvoChanges(node.cost, game_.texts.EvoText[kNameBase + n], n, node.parent, node.sibling, node.child1,
+    NewEvoChanges(node.cost, game_.texts.EvoText[text::kEvoName[n - 1]], n, node.parent, node.sibling, node.child1,
                   node.child2);
     game_.engine.sound->Play(sfx::kEvolution);
 
@@ -152,7 +149,7 @@ void EvoScript::ResetTree() {
         button.spriteColor = kWhite;
         EBText[n]->activeSelf = true;
         EBText[n]->textColor = kWhite;
-        EBText[n]->text = n <= evo::kEquipped ? t.DText[20 + n] : t.EvoText[kNameBase + n];
+        EBText[n]->text = n <= evo::kEquipped ? t.DText[text::kFormName[n]] : t.EvoText[text::kEvoName[n - 1]];
     }
     EvoButtons[0]->activeSelf = true;
     EBText[0]->textColor = kBoughtLabel;
@@ -178,20 +175,20 @@ void EvoScript::infoButt() {
     const int32_t c = PP->CEvo;
     // Too little appraisal: the heading, in the player's language, over question marks.
     if (PS->Appraisal <= 2) {
-        EDText->text = t[0] + "???";
+        EDText->text = t[text::kEvoAppraisal] + "???";
         return;
     }
-    EDText->text = t[0] + "\n" + Description(c) + "\n\n";
+    EDText->text = t[text::kEvoAppraisal] + "\n" + Description(c) + "\n\n";
     if (PS->Appraisal >= 4 && c <= evo::kEquipped) {
         const Node& node = kTree[c];
-        EDText->text += t[16] + "\n" + Description(node.child1);
+        EDText->text += t[text::kNextEvolutions] + "\n" + Description(node.child1);
         if (node.child2 != node.child1) EDText->text += "\n" + Description(node.child2);
     }
 }
 
 const std::string& EvoScript::Description(int32_t n) const {
     const auto& t = game_.texts.EvoText;
-    return n <= evo::kEquipped ? t[n + 1] : t[n + 24];
+    return t[text::kFormAbout[n]];
 }
 
 void EvoScript::PlaceGenToEvo() {

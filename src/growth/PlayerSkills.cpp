@@ -54,13 +54,13 @@ void PlayerSkills::AGreed() {
     if (random.Range(0, 2) == 1) {
         RRR = items::Draw(random, pool::kEquipment);
         const bool taken = Inventory->NewItem(RRR);
-        PA->UpdatePlayerLog(t.SkillsText[66]);
+        PA->UpdatePlayerLog(t.SkillsText[text::kGreedSuits]);
         const char* colour = items::kTypes[items::kRows[RRR].type].colour;
         if (taken) PA->UpdatePlayerLog(colour + Inventory->LastNewItem->ItemTypeName + t.PAText[text::kItemReceived]);
     } else {
         RRR = items::Draw(random, pool::kFoods);
         const bool taken = Inventory->NewItem(RRR);
-        PA->UpdatePlayerLog(t.SkillsText[1]);
+        PA->UpdatePlayerLog(t.SkillsText[text::kGreedFound]);
         if (taken)
             PA->UpdatePlayerLog("<color=#88FF9C>" + Inventory->LastNewItem->ItemTypeName +
                                 t.PAText[text::kItemReceived]);
@@ -70,10 +70,11 @@ void PlayerSkills::AGreed() {
 void PlayerSkills::AGrudge() {
     const TextTables& t = game_.texts;
     GFactor += 0.25f;
-    PA->UpdatePlayerLog(t.SkillsText[12]);
+    PA->UpdatePlayerLog(t.SkillsText[text::kGrudgeRemark]);
     if (Appraisal >= 4)
-        PA->UpdatePlayerLog("<color=#5D8CFF>" + t.SkillsText[0] + ":</color> " + t.SkillsText[13] +
-                            platform::FormatWhole(GFactor * 100) + t.SkillsText[14]);
+        PA->UpdatePlayerLog("<color=#5D8CFF>" + t.SkillsText[text::kAppraisalHead] + ":</color> " +
+                            t.SkillsText[text::kCurrentGrudge] + platform::FormatWhole(GFactor * 100) +
+                            t.SkillsText[text::kGrudgePercent]);
 }
 
 void PlayerSkills::AVileness() {
@@ -82,16 +83,17 @@ void PlayerSkills::AVileness() {
     const float c = PA->PPower * 100 / (PA->PPower + PA->MPower);
     if (c <= 50) return;
     const TextTables& t = game_.texts;
-    PA->UpdatePlayerLog(t.SkillsText[9]);
+    PA->UpdatePlayerLog(t.SkillsText[text::kVilenessRemark]);
     if (Appraisal >= 4)
-        PA->UpdatePlayerLog("<color=#5D8CFF>" + t.SkillsText[0] + ":</color> " + t.SkillsText[10] +
-                            platform::FormatWhole(VileFactor * Vileness * 100) + t.SkillsText[11]);
+        PA->UpdatePlayerLog("<color=#5D8CFF>" + t.SkillsText[text::kAppraisalHead] + ":</color> " +
+                            t.SkillsText[text::kVilenessGrants] + platform::FormatWhole(VileFactor * Vileness * 100) +
+                            t.SkillsText[text::kPowerPercent]);
     PA->PPower += PA->PPower * VileFactor * Vileness;
 }
 
 void PlayerSkills::ACowardice() {
-    RRR = game_.engine.random().Range(0, 4);
-    str = game_.texts.SkillsText[5 + RRR];
+    RRR = game_.engine.random().Range(0, static_cast<int>(text::kCowardiceRemark.size()));
+    str = game_.texts.SkillsText[text::kCowardiceRemark[RRR]];
     PA->UpdatePlayerLog(str);
 }
 
@@ -101,7 +103,9 @@ void PlayerSkills::AIntuition() {
     RRR = random.Range(1, 4);
     const int32_t code = RRR == 1 ? ResumeS->BInt1 : RRR == 2 ? ResumeS->BInt2 : ResumeS->BInt3;
     const auto& s = game_.texts.SkillsText;
-    str = code == reward::kMagnificentChest ? s[2] : code == reward::kOrdinaryChest ? s[3] : s[4];
+    str = code == reward::kMagnificentChest ? s[text::kIntuitionGoodChest]
+          : code == reward::kOrdinaryChest  ? s[text::kIntuitionEmptyChest]
+                                            : s[text::kIntuitionTrapChest];
     // The first chest's hint is punctuated after its own fashion.
     if (RRR == 1) str += code == reward::kMagnificentChest ? " № 1." : code == reward::kOrdinaryChest ? "№ 1." : " № 1";
     else str += " № " + std::to_string(RRR) + ".";
@@ -127,8 +131,8 @@ void PlayerSkills::AObsession() {
             }
         }
     }
-    PA->UpdatePlayerLog(game_.texts.SkillsText[15]);
-    if (held) PA->UpdatePlayerLog(game_.texts.TechniquesText[43]);
+    PA->UpdatePlayerLog(game_.texts.SkillsText[text::kObsessionRemark]);
+    if (held) PA->UpdatePlayerLog(game_.texts.TechniquesText[text::kObsessionResisted]);
 }
 
 void PlayerSkills::ifObsession() {

@@ -39,7 +39,7 @@ void PlusButton::UpdateVanity() { Buy(PS->Vanity, 0, nullptr); }
 void PlusButton::UpdatePoints() {
     const std::string knowledge = platform::FormatWhole(PP->Exp);
     PP->ExpText->text = knowledge;
-    SkillPoints->text = game_.texts.OtherText[12] + knowledge;
+    SkillPoints->text = game_.texts.OtherText[text::kKnowledgeLabel] + knowledge;
     if (Stars[4]->activeSelf) {
         ThisButton->activeSelf = false;
         ThisButton->parent()->spriteColor = {255, 0, 0, 255};

@@ -29,4 +29,6 @@ void SActive::ChangeAtoS() {
     }
 }
 
-void SActive::UpdSkillP() { SkillPText->text = game_.texts.OtherText[12] + platform::FormatWhole(PP->Exp); }
+void SActive::UpdSkillP() {
+    SkillPText->text = game_.texts.OtherText[text::kKnowledgeLabel] + platform::FormatWhole(PP->Exp);
+}

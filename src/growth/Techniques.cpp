@@ -21,10 +21,10 @@ void Techniques::ReadAbilityBook() {
     const int a = random.Range(0, technique::kCount);
     const int b = random.Range(0, 5);
     const auto& t = game_.texts.TechniquesText;
-    PA->UpdatePlayerLog(t[60] + "<color=#FFFF92>" + t[4 * a] + "</color><color=#FF8686>" + t[61] +
-                        std::to_string(b + 1) + " </color>");
+    PA->UpdatePlayerLog(t[text::kAbilityLearned] + "<color=#FFFF92>" + t[text::kTechniqueName[a]] +
+                        "</color><color=#FF8686>" + t[text::kAbilityPart] + std::to_string(b + 1) + " </color>");
     if (MyTec[a][b]) {
-        PA->UpdatePlayerLog(t[62]);
+        PA->UpdatePlayerLog(t[text::kNothingNewLearned]);
         return;
     }
     MyTec[a][b] = true;
@@ -58,12 +58,12 @@ void Techniques::UpdatePlayerAbilities() {
 
 void Techniques::ShowTechnique(int i) {
     const auto& t = game_.texts.TechniquesText;
-    const std::string head = kTag + game_.texts.SkillsText[0];
+    const std::string head = kTag + game_.texts.SkillsText[text::kAppraisalHead];
     const int32_t a = PS->Appraisal;
     if (a == 1) DText->text = head + " I:</color>\n???";
-    if (a >= 2) DText->text = head + " II:</color>\n" + t[4 * i + 1] + "\n\n";
-    if (a >= 3) DText->text += head + " III:</color>\n" + t[4 * i + 2] + "\n\n";
-    if (a >= 4) DText->text += head + " IV:</color>\n" + t[4 * i + 3];
+    if (a >= 2) DText->text = head + " II:</color>\n" + t[text::kTechniqueAbout[i]] + "\n\n";
+    if (a >= 3) DText->text += head + " III:</color>\n" + t[text::kTechniqueEffect[i]] + "\n\n";
+    if (a >= 4) DText->text += head + " IV:</color>\n" + t[text::kTechniqueGain[i]];
 }
 
 void Techniques::ShowSMastery() { ShowTechnique(technique::kSwordMastery); }

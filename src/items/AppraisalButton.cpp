@@ -25,11 +25,11 @@ void AppraisalButton::OnDrop(platform::UiObject& dragged) {
 
 void AppraisalButton::OnClick() {
     DPanel->activeSelf = !DPanel->activeSelf;
-    ItemDescription->text = game_.texts.DText[40];
+    ItemDescription->text = game_.texts.DText[text::kDragToAppraise];
 }
 
 std::string AppraisalButton::Describe(const UIItem& item) const {
-    const std::string& a = game_.texts.SkillsText[0];
+    const std::string& a = game_.texts.SkillsText[text::kAppraisalHead];
     const Item& entry = IList->items[item.IId];
     const int grade = PS->Appraisal;
     const std::string c = items::kTypes[item.ItemType].colour;
@@ -51,7 +51,7 @@ std::string AppraisalButton::PowerLine(const UIItem& item) const {
     const bool shownTrash = items::IsTrash(id) && PP->TreeEvo[evo::kIngenious] == 1;
     if (!nice && !shownTrash) return "";
     const float e = item.EquipPower;
-    std::string power = "\n<color=#FF6767>" + game_.texts.OtherText[0] + platform::FormatWhole(e);
+    std::string power = "\n<color=#FF6767>" + game_.texts.OtherText[text::kItemPower] + platform::FormatWhole(e);
     // The sword counts once more for every level of Sword Mastery.
     const int mastery = Tech->Abilities[technique::kSwordMastery];
     if (id == item::kSword && mastery > 0) power += "( +" + platform::FormatWhole(e * mastery) + " )";

@@ -82,7 +82,7 @@ void EatButton::Learn(int skill) {
         if (grade == -1) {
             grade = 0;
             if (platform::UiObject* window = PS->SkillWindows[skill]) window->activeSelf = true;
-            PA->UpdatePlayerLog(game_.texts.EatText[skill]);
+            PA->UpdatePlayerLog(game_.texts.EatText[text::kSkillLearned[skill - 1]]);
         }
     }
     ReadKnowledge(120, true);
@@ -104,19 +104,19 @@ void EatButton::AddGain(Gain kind, float max) {
     switch (kind) {
         case Gain::Power:
             PP->PlayerPower += v;
-            PA->UpdatePlayerLog(eat[11] + shown + ".</color>");
+            PA->UpdatePlayerLog(eat[text::kPowerIncreased] + shown + ".</color>");
             break;
         case Gain::Genes:
             PP->Gens += v;
-            PA->UpdatePlayerLog(eat[12] + shown + ".");
+            PA->UpdatePlayerLog(eat[text::kGenesIncreased] + shown + ".");
             break;
         case Gain::Wickedness:
             game_.profile.Zlo += v;
-            PA->UpdatePlayerLog(eat[14] + shown + ".");
+            PA->UpdatePlayerLog(eat[text::kWickednessIncreased] + shown + ".");
             break;
         case Gain::Knowledge:
             PP->Exp += v;
-            PA->UpdatePlayerLog(eat[19] + shown + ".");
+            PA->UpdatePlayerLog(eat[text::kKnowledgeIncreased] + shown + ".");
             break;
     }
 }
@@ -126,7 +126,7 @@ void EatButton::ReadKnowledge(float max, bool floorBoost) {
     SSS = random.Range(0.0f, max) * PP->StageExpMultiplier;
     if (floorBoost && OnFloor(stage::kKnowledge)) SSS *= random.Range(1.0f, 5.0f);
     PP->Exp += SSS;
-    PA->UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(SSS) + game_.texts.PAText[0]);
+    PA->UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(SSS) + game_.texts.PAText[text::kKnowledgeReceived]);
 }
 
 void EatButton::Poison(int k) {
@@ -140,12 +140,13 @@ void EatButton::Poisoned() {
 
 void EatButton::LoseLives(int lives) {
     platform::AddSaturating(PP->LPoints, -lives);
-    PA->UpdatePlayerLog(game_.texts.EatText[text::kPoisonedLives] + std::to_string(lives) + game_.texts.EatText[16]);
+    PA->UpdatePlayerLog(game_.texts.EatText[text::kPoisonedLives] + std::to_string(lives) +
+                        game_.texts.EatText[text::kLivesLost]);
 }
 
 void EatButton::RestoreLives(int lives) {
     platform::AddSaturating(PP->LPoints, lives);
-    PA->UpdatePlayerLog("<color=#75FF4F>" + std::to_string(lives) + game_.texts.EatText[17]);
+    PA->UpdatePlayerLog("<color=#75FF4F>" + std::to_string(lives) + game_.texts.EatText[text::kLivesRestored]);
 }
 
 bool EatButton::OnFloor(int stageType) const {

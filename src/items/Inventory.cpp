@@ -27,7 +27,7 @@ bool Inventory::NewItem(int ItemId) {
         return false;
     }
     if (ItemCount >= kOrdinarySlots) {
-        PA->UpdatePlayerLog(game_.texts.OtherText[1]);
+        PA->UpdatePlayerLog(game_.texts.OtherText[text::kInventoryFull]);
         return false;
     }
     UISlot* slot = nullptr;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "game/Codes.h"
+#include "game/TextIds.h"
 
 namespace platform {
 class Random;
@@ -58,54 +59,85 @@ using enum Then;
 using namespace pool;
 using namespace itemtype;
 
-inline constexpr Eating kTrashMeal = {21, 15, 150, 50, 50, kNothing, 0};
-inline constexpr Eating kNiceMeal = {22, 30, 300, 100, 100, kNothing, 0};
+inline constexpr Eating kTrashMeal = {text::kAteTrash, 15, 150, 50, 50, kNothing, 0};
+inline constexpr Eating kNiceMeal = {text::kAteNiceStuff, 30, 300, 100, 100, kNothing, 0};
 
 // clang-format off
 inline constexpr ItemRow kRows[] = {
-    // id type           name desc desc2 sprite  slot finds                   eating: log, power, wickedness,
-    //                                                                          knowledge, genes, then, n
-    {0,  kBook,          0,  1,  2,  "item-0",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 1}},
-    {1,  kBook,          3,  1,  4,  "item-1",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 2}},
-    {2,  kBook,          5,  1,  6,  "item-2",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 3}},
-    {3,  kBook,          7,  1,  8,  "item-3",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 4}},
-    {4,  kBook,          9,  1,  10, "item-4",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 5}},
-    {5,  kBook,          11, 1,  12, "item-5",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 6}},
-    {6,  kBook,          13, 1,  14, "item-6",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 7}},
-    {7,  kBook,          15, 1,  16, "item-7",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 8}},
-    {8,  kBook,          17, 1,  18, "item-8",  -1, kBooks | kFirstBooks,   {0, 0, 0, 0, 0, kLearn, 9}},
-    {9,  kBook,          19, 20, 21, "item-9",  -1, kBooks,                 {0, 0, 0, 0, 0, kLearn, -1}},
-    {10, kFood,          22, 23, 24, "item-10", -1, kFoods | kMushrooms,    {10, 30, 0, 0, 30, kPoison, 4}},
-    {11, kFood,          25, 26, 27, "item-11", -1, kFoods | kMushrooms,    {10, 0, 1000, 0, 30, kPoison, 4}},
-    {12, kFood,          28, 29, 30, "item-12", -1, kFoods | kMushrooms,    {10, 0, 0, 0, 30, kRestoreDrawn, 4}},
-    {13, kFood,          31, 32, 33, "item-13", -1, kFoods,                 {10, 150, 7000, 300, 300, kLoseDrawn, 7}},
-    {14, kFood,          34, 35, 36, "item-14", -1, kFoods,                 {10, 0, 0, 0, 30, kPoison, 10}},
-    {15, kFood,          37, 38, 39, "item-15", -1, kFoods,                 {10, 0, 0, 0, 200, kBloodClot, 0}},
-    {16, kFood,          40, 41, 42, "item-16", -1, kFoods,                 {10, 0, 0, 0, 60, kRestore, 1}},
-    {17, kTrash,         43, 44, 45, "item-17", -1, kEquipment,             kTrashMeal},
-    {18, kTrash,         46, 44, 45, "item-18", -1, kEquipment,             kTrashMeal},
-    {19, kTrash,         47, 44, 45, "item-19", -1, kEquipment,             kTrashMeal},
-    {20, kTrash,         48, 44, 45, "item-20", -1, kEquipment,             kTrashMeal},
-    {21, kTrash,         49, 44, 45, "item-21", -1, kEquipment,             kTrashMeal},
-    {22, kTrash,         50, 44, 45, "item-22", -1, kEquipment,             kTrashMeal},
-    {23, kTrash,         51, 44, 45, "item-23", -1, kEquipment,             kTrashMeal},
-    {24, kNiceStuff,     52, 53, 54, "item-24", 10, kEquipment | kOutfits,  kNiceMeal},
-    {25, kNiceStuff,     55, 56, 54, "item-25", 11, kEquipment | kOutfits,  kNiceMeal},
-    {26, kNiceStuff,     57, 58, 54, "item-26", 12, kEquipment | kOutfits,  kNiceMeal},
-    {27, kNiceStuff,     59, 60, 54, "item-27", 13, kEquipment | kOutfits,  kNiceMeal},
-    {28, kNiceStuff,     61, 62, 54, "item-28", 14, kEquipment | kOutfits,  kNiceMeal},
-    {29, kNote,          63, 64, 65, "item-29", -1, 0,                      {-1, 0, 0, 0, 0, kOpenNote, 0}},
-    {30, kAbilityTablet, 66, 67, 68, "item-30", -1, 0,                      {-1, 0, 0, 0, 0, kReadTablet, 0}},
+    // id, type, ILText of the name, the description and the second description,
+    //     sprite, slot, finds, eating: log, power, wickedness, knowledge, genes, then, n
+    {0, kBook, text::kIntuitionBook, text::kSkillBookAbout, text::kIntuitionBookEffect,
+        "item-0", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 1}},
+    {1, kBook, text::kIntelligenceBook, text::kSkillBookAbout, text::kIntelligenceBookEffect,
+        "item-1", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 2}},
+    {2, kBook, text::kGreedBook, text::kSkillBookAbout, text::kGreedBookEffect,
+        "item-2", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 3}},
+    {3, kBook, text::kVilenessBook, text::kSkillBookAbout, text::kVilenessBookEffect,
+        "item-3", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 4}},
+    {4, kBook, text::kGrudgeBook, text::kSkillBookAbout, text::kGrudgeBookEffect,
+        "item-4", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 5}},
+    {5, kBook, text::kCowardiceBook, text::kSkillBookAbout, text::kCowardiceBookEffect,
+        "item-5", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 6}},
+    {6, kBook, text::kInsanityBook, text::kSkillBookAbout, text::kInsanityBookEffect,
+        "item-6", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 7}},
+    {7, kBook, text::kObsessionBook, text::kSkillBookAbout, text::kObsessionBookEffect,
+        "item-7", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 8}},
+    {8, kBook, text::kVanityBook, text::kSkillBookAbout, text::kVanityBookEffect,
+        "item-8", -1, kBooks | kFirstBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, 9}},
+    {9, kBook, text::kSurvivalBook, text::kSurvivalBookAbout, text::kSurvivalBookEffect,
+        "item-9", -1, kBooks, {text::kBookEaten, 0, 0, 0, 0, kLearn, -1}},
+    {10, kFood, text::kDeliciousMushroom, text::kDeliciousMushroomAbout, text::kDeliciousMushroomEffect,
+        "item-10", -1, kFoods | kMushrooms, {text::kFoodEaten, 30, 0, 0, 30, kPoison, 4}},
+    {11, kFood, text::kEvilMushroom, text::kEvilMushroomAbout, text::kEvilMushroomEffect,
+        "item-11", -1, kFoods | kMushrooms, {text::kFoodEaten, 0, 1000, 0, 30, kPoison, 4}},
+    {12, kFood, text::kLuminousMushroom, text::kLuminousMushroomAbout, text::kLuminousMushroomEffect,
+        "item-12", -1, kFoods | kMushrooms, {text::kFoodEaten, 0, 0, 0, 30, kRestoreDrawn, 4}},
+    {13, kFood, text::kScarySkull, text::kScarySkullAbout, text::kScarySkullEffect,
+        "item-13", -1, kFoods, {text::kFoodEaten, 150, 7000, 300, 300, kLoseDrawn, 7}},
+    {14, kFood, text::kLarva, text::kLarvaAbout, text::kLarvaEffect,
+        "item-14", -1, kFoods, {text::kFoodEaten, 0, 0, 0, 30, kPoison, 10}},
+    {15, kFood, text::kBloodClot, text::kBloodClotAbout, text::kBloodClotEffect,
+        "item-15", -1, kFoods, {text::kFoodEaten, 0, 0, 0, 200, kBloodClot, 0}},
+    {16, kFood, text::kFroggy, text::kFroggyAbout, text::kFroggyEffect,
+        "item-16", -1, kFoods, {text::kFoodEaten, 0, 0, 0, 60, kRestore, 1}},
+    {17, kTrash, text::kIronHelmet, text::kTrashAbout, text::kTrashEffect,
+        "item-17", -1, kEquipment, kTrashMeal},
+    {18, kTrash, text::kMysteryMantle, text::kTrashAbout, text::kTrashEffect,
+        "item-18", -1, kEquipment, kTrashMeal},
+    {19, kTrash, text::kIronPants, text::kTrashAbout, text::kTrashEffect,
+        "item-19", -1, kEquipment, kTrashMeal},
+    {20, kTrash, text::kIronGloves, text::kTrashAbout, text::kTrashEffect,
+        "item-20", -1, kEquipment, kTrashMeal},
+    {21, kTrash, text::kStaff, text::kTrashAbout, text::kTrashEffect,
+        "item-21", -1, kEquipment, kTrashMeal},
+    {22, kTrash, text::kIronLeggings, text::kTrashAbout, text::kTrashEffect,
+        "item-22", -1, kEquipment, kTrashMeal},
+    {23, kTrash, text::kBreastplate, text::kTrashAbout, text::kTrashEffect,
+        "item-23", -1, kEquipment, kTrashMeal},
+    {24, kNiceStuff, text::kSword, text::kSwordAbout, text::kOutfitEffect,
+        "item-24", 10, kEquipment | kOutfits, kNiceMeal},
+    {25, kNiceStuff, text::kHat, text::kHatAbout, text::kOutfitEffect,
+        "item-25", 11, kEquipment | kOutfits, kNiceMeal},
+    {26, kNiceStuff, text::kCloak, text::kCloakAbout, text::kOutfitEffect,
+        "item-26", 12, kEquipment | kOutfits, kNiceMeal},
+    {27, kNiceStuff, text::kPanties, text::kPantiesAbout, text::kOutfitEffect,
+        "item-27", 13, kEquipment | kOutfits, kNiceMeal},
+    {28, kNiceStuff, text::kSlippers, text::kSlippersAbout, text::kOutfitEffect,
+        "item-28", 14, kEquipment | kOutfits, kNiceMeal},
+    {29, kNote, text::kNoteItem, text::kNoteItemAbout, text::kNoteItemEffect,
+        "item-29", -1, 0, {-1, 0, 0, 0, 0, kOpenNote, 0}},
+    {30, kAbilityTablet, text::kAbilityTablet, text::kAbilityTabletAbout, text::kAbilityTabletEffect,
+        "item-30", -1, 0, {-1, 0, 0, 0, 0, kReadTablet, 0}},
 };
 
 // By item type, book to ability tablet.
 inline constexpr ItemTypeRow kTypes[] = {
-    {false, 2,  "<color=#7D7AFF>", false},
-    {false, 3,  "<color=#88FF9C>", false},
-    {false, 4,  "<color=#FFF767>", true},
-    {false, 5,  "<color=#FF9999>", true},
-    {false, 15, "<color=#D4D4D4>", false},
-    {true,  69, "<color=#7D7AFF>", false},
+    {false, text::kBookType, "<color=#7D7AFF>", false},
+    {false, text::kFoodType, "<color=#88FF9C>", false},
+    {false, text::kTrashType, "<color=#FFF767>", true},
+    {false, text::kNiceStuffType, "<color=#FF9999>", true},
+    {false, text::kNoteType, "<color=#D4D4D4>", false},
+    {true, text::kStoneType, "<color=#7D7AFF>", false},
 };
 // clang-format on
 }  // namespace table

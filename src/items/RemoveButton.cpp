@@ -25,19 +25,19 @@ void RemoveButton::OnDrop(platform::UiObject& dragged) {
 
 void RemoveButton::FroggyReward() {
     const TextTables& t = game_.texts;
-    PA->UpdatePlayerLog(t.OtherText[13]);
+    PA->UpdatePlayerLog(t.OtherText[text::kFroggyLovesYou]);
     S = Gain(200, PP->StageMultiplier);
     PP->PlayerPower += S;
-    PA->UpdatePlayerLog(t.EatText[11] + platform::FormatWhole(S) + ".</color>");
+    PA->UpdatePlayerLog(t.EatText[text::kPowerIncreased] + platform::FormatWhole(S) + ".</color>");
     S = Gain(5000, 1);
     game_.profile.Zlo += S;
-    PA->UpdatePlayerLog(t.EatText[14] + platform::FormatWhole(S) + ".");
+    PA->UpdatePlayerLog(t.EatText[text::kWickednessIncreased] + platform::FormatWhole(S) + ".");
     S = Gain(200, PP->StageExpMultiplier);
     PP->Exp += S;
-    PA->UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(S) + t.PAText[0]);
+    PA->UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(S) + t.PAText[text::kKnowledgeReceived]);
     S = Gain(200, PP->StageGenMultiplier);
     PP->Gens += S;
-    PA->UpdatePlayerLog(t.EatText[12] + platform::FormatWhole(S) + ".");
+    PA->UpdatePlayerLog(t.EatText[text::kGenesIncreased] + platform::FormatWhole(S) + ".");
     PP->MyLifes();
 }
 
@@ -46,17 +46,17 @@ void RemoveButton::EvilCurse() {
     if (PP->TreeEvo[evo::kFallen] == 1) {
         platform::AddSaturating(PP->LPoints, 1);
         PP->MyLifes();
-        PA->UpdatePlayerLog(t.EatText[20]);
+        PA->UpdatePlayerLog(t.EatText[text::kEvilCurseLifeRestored]);
         return;
     }
     const int level = Tech->Abilities[technique::kConstantVigilance];
     if (level >= 1 && game_.engine.random().Range(0, 20) < level) {
-        PA->UpdatePlayerLog(t.TechniquesText[46]);
+        PA->UpdatePlayerLog(t.TechniquesText[text::kCurseAvoided]);
         return;
     }
     platform::AddSaturating(PP->LPoints, -1);
     PP->MyLifes();
-    PA->UpdatePlayerLog(t.EatText[18]);
+    PA->UpdatePlayerLog(t.EatText[text::kEvilCurseLifeLost]);
 }
 
 float RemoveButton::Gain(float max, float multiplier) {

@@ -40,9 +40,9 @@ void ZloiScript::UpdateEvilShop() {
         place.activeSelf = true;
         const int32_t kind = random.Range(0, offer::kKinds);
         EvilItemType[i] = kind;
-        EvilItemNames[i] = zs[kind];
+        EvilItemNames[i] = zs[text::kShopGood[kind]];
         EvilItemPrices[i] = random.Range(0.0f, kHighestPrice);
-        place.children()[0]->text = zs[kind];
+        place.children()[0]->text = zs[text::kShopGood[kind]];
         place.children()[1]->sprite = EvilItemSprite[kind];
         if (kind == offer::kSpeed) {
             EvilItemValues[i] = random.Range(1.0f, kFastest);
@@ -62,7 +62,7 @@ void ZloiScript::getItem(int Butt) {
     // The shopkeeper is not for sale, and a bought offer is gone until the next stock.
     if (Butt < 0 || Butt >= kPlaces || Butt == kShopkeeper || !Shown(EvilItems[Butt])) return;
     if (EvilItemPrices[Butt] > game_.profile.Zlo) {
-        PA->UpdatePlayerLog(game_.texts.ZSText[23]);
+        PA->UpdatePlayerLog(game_.texts.ZSText[text::kShopTooPoor]);
         return;
     }
     switch (EvilItemType[Butt]) {
@@ -78,17 +78,19 @@ void ZloiScript::getItem(int Butt) {
     PP->MyLifes();
 }
 
-void ZloiScript::getBook(int Butt) { getItemFrom(Butt, pool::kBooks, game_.texts.ZSText[10]); }
+void ZloiScript::getBook(int Butt) { getItemFrom(Butt, pool::kBooks, game_.texts.ZSText[text::kBookReceived]); }
 
-void ZloiScript::getFood(int Butt) { getItemFrom(Butt, pool::kFoods, game_.texts.ZSText[9]); }
+void ZloiScript::getFood(int Butt) { getItemFrom(Butt, pool::kFoods, game_.texts.ZSText[text::kFoodReceived]); }
 
-void ZloiScript::getOutfit(int Butt) { getItemFrom(Butt, pool::kOutfits, game_.texts.ZSText[11]); }
+void ZloiScript::getOutfit(int Butt) {
+    getItemFrom(Butt, pool::kOutfits, game_.texts.ZSText[text::kNiceStuffReceived]);
+}
 
 void ZloiScript::getSleep(int Butt) {
     const auto& zs = game_.texts.ZSText;
     // Nobody sleeps in the middle of a round, nor with a guardian at the door.
     if (PA->TimeLeft > 0 || Shown(PA->FightButton)) {
-        PA->UpdatePlayerLog(zs[13]);
+        PA->UpdatePlayerLog(zs[text::kShopCannotSleep]);
         return;
     }
     Charge(Butt);
@@ -99,7 +101,7 @@ void ZloiScript::getSleep(int Butt) {
     platform::UiObject* buttons[] = {RS->Button1, RS->Button2, RS->Button3, PA->Resume};
     for (int k = 0; k < 4; ++k) PA->Sleep[k] = buttons[k]->activeSelf;
     for (platform::UiObject* b : buttons) b->activeSelf = false;
-    Sold(Butt, zs[12]);
+    Sold(Butt, zs[text::kShopFellAsleep]);
 }
 
 void ZloiScript::getSpeed(int Butt) {
@@ -107,31 +109,31 @@ void ZloiScript::getSpeed(int Butt) {
     PA->SpeedTimer = kSpeedSeconds;
     PA->TimeSpeed = EvilItemValues[Butt];
     PA->TimerBar->children()[0]->spriteColor = kSpeedBarColor;
-    Sold(Butt, game_.texts.ZSText[14]);
+    Sold(Butt, game_.texts.ZSText[text::kShopFaster]);
 }
 
 void ZloiScript::getRetreat(int Butt) {
     const auto& zs = game_.texts.ZSText;
     if (!Shown(PA->FightButton)) {
-        PA->UpdatePlayerLog(zs[16]);
+        PA->UpdatePlayerLog(zs[text::kShopNoFight]);
         return;
     }
     Charge(Butt);
     PA->EndFight();
-    Sold(Butt, zs[15]);
+    Sold(Butt, zs[text::kShopEscaped]);
 }
 
 void ZloiScript::getWays(int Butt) {
     const auto& zs = game_.texts.ZSText;
     // Only a way choice on screen can be drawn again; a waiting guardian is no way choice.
     if (PA->TimeLeft > 0 || Shown(PA->Resume) || Shown(PA->FightButton)) {
-        PA->UpdatePlayerLog(zs[18]);
+        PA->UpdatePlayerLog(zs[text::kShopWrongPlace]);
         return;
     }
     Charge(Butt);
     for (platform::UiObject* b : {RS->Button1, RS->Button2, RS->Button3}) b->activeSelf = false;
     RS->BackToActions();
-    Sold(Butt, zs[17]);
+    Sold(Butt, zs[text::kShopNewWays]);
 }
 
 void ZloiScript::getItemFrom(int Butt, uint32_t pools, const std::string& received) {
@@ -148,7 +150,7 @@ void ZloiScript::Charge(int Butt) {
 
 void ZloiScript::Sold(int Butt, const std::string& received) {
     const auto& zs = game_.texts.ZSText;
-    PA->UpdatePlayerLog(zs[7] + platform::FormatWhole(EvilItemPrices[Butt]) + zs[8]);
+    PA->UpdatePlayerLog(zs[text::kShopSpent] + platform::FormatWhole(EvilItemPrices[Butt]) + zs[text::kShopSpentEnd]);
     PA->UpdatePlayerLog(received);
     EvilItems[Butt]->activeSelf = false;
     game_.engine.sound->Play(sfx::kCoin);

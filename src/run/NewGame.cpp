@@ -27,8 +27,18 @@ void Label(platform::UiObject* target, const std::string& text) {
 
 // The card game's rules, label by label: each duel's opening, title and five rules, the
 // rules button, the fourth guardian's curses and the fifth guardian's texts.
-constexpr std::array<int, 27> kCardGameRules = {6, 5,  7,  8,  9,  10, 11, 6,  15, 16, 17, 18, 19, 20,
-                                                6, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 42, 43};
+// clang-format off
+constexpr std::array<int, 27> kCardGameRules = {
+    text::kRoundRule, text::kSlaveKingDeathTitle, text::kTwoEqualCards, text::kKingSubduesSlave, text::kDeathKillsAny,
+        text::kKingsWin, text::kBothKingsDead,
+    text::kRoundRule, text::kCoinGoblinTreasureTitle, text::kTwoCoins, text::kCoinBribesGoblin,
+        text::kTreasureSwallowsCoin, text::kGoblinStealsCoins, text::kCoinsWin,
+    text::kRoundRule, text::kDollGirlThreadTitle, text::kDollCount, text::kDollShownGirl, text::kDollRunsAway,
+        text::kGirlSews, text::kDollsWin,
+    text::kRules,
+    text::kDiseaseRule, text::kDegradationRule, text::kPsychosisRule,
+    text::kLastGuardianRule, text::kLastGuardianCurses};
+// clang-format on
 
 }  // namespace
 
@@ -38,23 +48,27 @@ void NewGame::Awake() { StartNew(); }
 
 void NewGame::StartNew() {
     const TextTables& t = game_.texts;
-    for (int i = 0; i < 8; ++i) Label(DText[i], t.DText[2 + i]);
-    Label(DText[8], t.DText[37]);
-    Label(DText[9], t.DText[10]);
-    Label(DText[10], t.OtherText[12]);
-    Label(DText[11], t.DText[43]);
-    Label(DText[12], t.DText[9]);
-    Label(ReadButtonText, t.DText[42]);
-    for (int i = 0; i < skill::kCount; ++i) Label(PS->SkillWindows[i], t.DText[10 + i]);
-    for (int i = 0; i < technique::kCount; ++i) Label(Tech->AbilityWindows[i], t.TechniquesText[4 * i]);
+    const int labels[8] = {text::kFloorOne,  text::kYouDied,       text::kEvolution, text::kEvilShop,
+                           text::kInventory, text::kItemAppraisal, text::kSkills,    text::kDescription};
+    for (int i = 0; i < 8; ++i) Label(DText[i], t.DText[labels[i]]);
+    Label(DText[8], t.DText[text::kHallOfFameButton]);
+    Label(DText[9], t.DText[text::kSkillName[0]]);
+    Label(DText[10], t.OtherText[text::kKnowledgeLabel]);
+    Label(DText[11], t.DText[text::kAbilities]);
+    Label(DText[12], t.DText[text::kDescription]);
+    Label(ReadButtonText, t.DText[text::kRead]);
+    for (int i = 0; i < skill::kCount; ++i) Label(PS->SkillWindows[i], t.DText[text::kSkillName[i]]);
+    for (int i = 0; i < technique::kCount; ++i)
+        Label(Tech->AbilityWindows[i], t.TechniquesText[text::kTechniqueName[i]]);
     for (int n = 0; n < evo::kNodes; ++n)
-        Label(ES->EvoButtons[n], n <= evo::kEquipped ? t.DText[20 + n] : t.EvoText[16 + n]);
-    for (int i = 0; i < 3; ++i) Label(CardText[i], t.CardGameText[2 + i]);
+        Label(ES->EvoButtons[n], n <= evo::kEquipped ? t.DText[text::kFormName[n]] : t.EvoText[text::kEvoName[n - 1]]);
+    const int cards[3] = {text::kSlave, text::kKing, text::kDeath};
+    for (int i = 0; i < 3; ++i) Label(CardText[i], t.CardGameText[cards[i]]);
     for (std::size_t i = 0; i < kCardGameRules.size(); ++i)
         Label(CardGameRulesText[i], t.CardGameText[kCardGameRules[i]]);
-    Label(PA->FightButton, t.DText[35]);
-    Label(PA->Resume, t.DText[36]);
-    PP->PlayerEvo = t.DText[20];
+    Label(PA->FightButton, t.DText[text::kFight]);
+    Label(PA->Resume, t.DText[text::kResume]);
+    PP->PlayerEvo = t.DText[text::kFormName[0]];
 
     SS->LoadGame();
     PA->SetStageType();

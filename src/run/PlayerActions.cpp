@@ -78,7 +78,7 @@ void PlayerActions::TimerEnd() {
         PS->OFactor = 1;
         BGanim->animFlags["isWalking"] = false;
     } else if (TheWay == way::kSleep) {
-        UpdatePlayerLog(game_.texts.ZSText[24]);
+        UpdatePlayerLog(game_.texts.ZSText[text::kWokeUp]);
         ResumeS->Button1->activeSelf = Sleep[0];
         ResumeS->Button2->activeSelf = Sleep[1];
         ResumeS->Button3->activeSelf = Sleep[2];

@@ -69,7 +69,9 @@ void PlayerActions::BattleRewards(int Rew) {
         GetReward(random.Range(loot::kBookOrTablets, loot::kEquipment + 1));
     }
 
-    auto knowledgeLine = [&](float gain) { UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(gain) + pa[0]); };
+    auto knowledgeLine = [&](float gain) {
+        UpdatePlayerLog("<color=#7D7AFF>" + platform::FormatWhole(gain) + pa[text::kKnowledgeReceived]);
+    };
 
     if (Rew == reward::kFind) {
         knowledgeLine(KnowledgeGain(random.Range(1.0f, 10.0f)));
@@ -77,7 +79,7 @@ void PlayerActions::BattleRewards(int Rew) {
         if (!empty) {
             const int32_t q = (RLoot / 2) * 5;
             if (random.Range(0, q) == 0) GetReward(loot::kFood);
-            else if (random.Range(0, q) != 0) UpdatePlayerLog(pa[4]);
+            else if (random.Range(0, q) != 0) UpdatePlayerLog(pa[text::kNothingHere]);
             else GetReward(loot::kEquipment);
         }
     } else if (Rew == reward::kVictory || Rew == reward::kTitledVictory) {
@@ -93,24 +95,24 @@ void PlayerActions::BattleRewards(int Rew) {
         PS->GFactor = 1;
         if (Rew == reward::kTitledVictory) BFight = fight::kOrdinary;
     } else if (Rew == reward::kMagnificentChest) {
-        UpdatePlayerLog(pa[7]);
+        UpdatePlayerLog(pa[text::kMagnificentChestChosen]);
         MagnificentLoot();
     } else if (Rew == reward::kOrdinaryChest) {
-        UpdatePlayerLog(pa[8]);
+        UpdatePlayerLog(pa[text::kOrdinaryChestChosen]);
         const int32_t will = Tech->Abilities[technique::kRoyalWill];
         if (will >= 1 && random.Range(0, 100) < will) {
-            UpdatePlayerLog(tt[50]);
-            UpdatePlayerLog(tt[51]);
+            UpdatePlayerLog(tt[text::kWillChangesReality]);
+            UpdatePlayerLog(tt[text::kChestBecameMagnificent]);
             MagnificentLoot();
         } else if (!empty) {
             GetReward(loot::kFood);
             if (LootRoll()) GetReward(loot::kEquipment);
         }
     } else if (Rew == reward::kAwfulChest) {
-        UpdatePlayerLog(pa[9]);
+        UpdatePlayerLog(pa[text::kAwfulChestChosen]);
         const int32_t vigilance = Tech->Abilities[technique::kConstantVigilance];
         if (vigilance >= 1 && random.Range(0, 20) < vigilance) {
-            UpdatePlayerLog(tt[45]);
+            UpdatePlayerLog(tt[text::kTrapAvoided]);
         } else {
             BR = random.Range(1, 3);
             platform::AddSaturating(PP->LPoints, -BR);
@@ -149,10 +151,12 @@ void PlayerActions::GetReward(int Rew) {
         Found(pa[text::kFoundFood], find(pool::kFoods), "</color>.");
     } else if (Rew == loot::kEquipment) {
         const int32_t id = find(pool::kEquipment);
-        const std::string& lead = mushrooms ? pa[text::kFoundFood] : items::IsTrash(id) ? pa[2] : pa[3];
+        const std::string& lead = mushrooms            ? pa[text::kFoundFood]
+                                  : items::IsTrash(id) ? pa[text::kFoundTrash]
+                                                       : pa[text::kFoundNiceStuff];
         Found(lead, id, "</color>.");
     } else if (Rew == loot::kNote) {
-        Found(pa[2], item::kNote, "</color>.");
+        Found(pa[text::kFoundTrash], item::kNote, "</color>.");
     }
 }
 
@@ -161,13 +165,13 @@ void PlayerActions::ASpring() {
     const auto& pa = game_.texts.PAText;
     if (PP->TreeEvo[evo::kWandering] == 1) {
         PP->LPoints = 5;  // MyLifes cuts it to the maximum
-        UpdatePlayerLog(pa[25]);
+        UpdatePlayerLog(pa[text::kGladToBeAlive]);
     }
     RRR = random.Range(0, 4);
     platform::AddSaturating(PP->LPoints, RRR <= 2 ? 1 : -1);
-    UpdatePlayerLog(RRR <= 2 ? pa[26] : pa[text::kPoisonedSpring]);
+    UpdatePlayerLog(RRR <= 2 ? pa[text::kSpringHealed] : pa[text::kPoisonedSpring]);
     if (PP->TreeEvo[evo::kSlacker] == 1 && random.Range(0, 2) == 1) {
-        if (Inventory->NewItem(item::kFroggy)) UpdatePlayerLog(pa[70]);
+        if (Inventory->NewItem(item::kFroggy)) UpdatePlayerLog(pa[text::kFroggyAtFountain]);
     }
 }
 
@@ -179,19 +183,23 @@ void PlayerActions::ASanctuary() {
     if (RRR == 0) {
         Blessing = 0;
         Curse = 1;
-        UpdatePlayerLog(pa[28]);
+        UpdatePlayerLog(pa[text::kSanctuaryForgiven]);
     } else if (RRR <= 9) {
         SSS = random.Range(0.0f, 0.5f);
         Blessing += SSS;
-        UpdatePlayerLog(pa[29]);
-        if (appraised) UpdatePlayerLog(pa[30] + platform::FormatWhole(Blessing * 100) + pa[31]);
+        UpdatePlayerLog(pa[text::kSanctuaryBlessed]);
+        if (appraised)
+            UpdatePlayerLog(pa[text::kAppraisalBlessing] + platform::FormatWhole(Blessing * 100) +
+                            pa[text::kBlessingPercent]);
     } else if (PP->TreeEvo[evo::kCursed] == 1) {
         Curse *= random.Range(1.0f, 1.5f);
-        UpdatePlayerLog(pa[32]);
+        UpdatePlayerLog(pa[text::kSanctuaryCursedPurple]);
     } else {
         Curse *= random.Range(0.5f, 1.0f);
-        UpdatePlayerLog(pa[33]);
-        if (appraised) UpdatePlayerLog(pa[34] + platform::FormatWhole(100 - Curse * 100) + pa[35]);
+        UpdatePlayerLog(pa[text::kSanctuaryCursedBlack]);
+        if (appraised)
+            UpdatePlayerLog(pa[text::kAppraisalCurse] + platform::FormatWhole(100 - Curse * 100) +
+                            pa[text::kCursePercent]);
     }
 }
 
@@ -216,10 +224,13 @@ void PlayerActions::ASRoom() {
 void PlayerActions::Thinkings() {
     platform::Random& random = game_.engine.random();
     if (random.Range(0, 4) != 0) return;
-    const int32_t k = random.Range(45, 57);
-    // The lines 51..56 speak for a skill, and only while it is not lost.
+    // A thought is drawn as its PAText index; the last six speak for a skill, and only while
+    // it is not lost.
+    static_assert(text::kThought.back() - text::kThought.front() + 1 == static_cast<int>(text::kThought.size()));
+    const int32_t k = random.Range(text::kThought.front(), text::kThought.back() + 1);
     const int32_t speaker[6] = {PS->Intuition, PS->Greed, PS->Insanity, PS->Obsession, PS->Vanity, PS->Cowardice};
-    if (k >= 51 && speaker[k - 51] < 0) return;
+    const int32_t first = text::kThought.back() - 5;
+    if (k >= first && speaker[k - first] < 0) return;
     UpdatePlayerLog(game_.texts.PAText[k]);
 }
 
@@ -229,20 +240,20 @@ void PlayerActions::ASleep() {
     const int32_t r = random.Range(0, 100);
     if (r <= 9) {
         platform::AddSaturating(PP->LPoints, 1);
-        UpdatePlayerLog(zs[19]);
+        UpdatePlayerLog(zs[text::kSleepLife]);
     } else if (r <= 19) {
         const float v = PP->StageMultiplier * random.Range(0, 50);
         PP->PlayerPower += v;
-        UpdatePlayerLog(zs[20] + platform::FormatHash(v) + ".");
+        UpdatePlayerLog(zs[text::kSleepPower] + platform::FormatHash(v) + ".");
     } else if (r <= 59) {
         float v = PP->StageExpMultiplier * random.Range(0, 50);
         if (StageTypeNow() == stage::kKnowledge) v *= random.Range(1.0f, 5.0f);
         PP->Exp += v;
-        UpdatePlayerLog(zs[21] + platform::FormatHash(v) + ".");
+        UpdatePlayerLog(zs[text::kSleepKnowledge] + platform::FormatHash(v) + ".");
     } else {
         float v = static_cast<float>(random.Range(0, 250));
         if (StageTypeNow() == stage::kEvil) v *= random.Range(1.0f, 5.0f);
         game_.profile.Zlo += v;
-        UpdatePlayerLog(zs[22] + platform::FormatHash(v) + ".");
+        UpdatePlayerLog(zs[text::kSleepWickedness] + platform::FormatHash(v) + ".");
     }
 }

@@ -94,7 +94,10 @@ void PlayerActions::NewMonster() {
 
     m = game_.engine.random().Range(1.0f, 5.0f);
     const auto& pa = game_.texts.PAText;
-    CurrentMonsterName += m > 4 ? pa[36] : m > 3 ? pa[37] : m > 2 ? pa[38] : pa[39];
+    CurrentMonsterName += m > 4   ? pa[text::kMonsterTitle[0]]
+                          : m > 3 ? pa[text::kMonsterTitle[1]]
+                          : m > 2 ? pa[text::kMonsterTitle[2]]
+                                  : pa[text::kMonsterTitle[3]];
     MPower *= m;
     // Devil's Grin weakens titled monsters only.
     const int32_t grin = Tech->Abilities[technique::kDevilsGrin];
@@ -126,7 +129,7 @@ void PlayerActions::MyCurrentPower() {
     PPower = P;
 
     if (L2 >= 1 && game_.engine.random().Range(0, 50) < L2) {
-        UpdatePlayerLog(game_.texts.TechniquesText[41]);
+        UpdatePlayerLog(game_.texts.TechniquesText[text::kAbyssStrike]);
         PPower *= 10;
     }
 }
@@ -136,30 +139,35 @@ void PlayerActions::CurrentFight() {
     const int32_t appraisal = PS->Appraisal;
 
     // A titled monster is fought as titled by now and is not announced.
-    if (BFight <= fight::kTitledNext) UpdatePlayerLog(pa[15] + (appraisal >= 2 ? CurrentMonsterName + "." : "???."));
+    if (BFight <= fight::kTitledNext)
+        UpdatePlayerLog(pa[text::kAppraisalMet] + (appraisal >= 2 ? CurrentMonsterName + "." : "???."));
 
     const float d = 100 - n;
-    const std::string& danger = d < 25 ? pa[18] : d < 50 ? pa[19] : d < 75 ? pa[20] : pa[21];
-    const std::string enemy = pa[17] + danger + CurrentMonsterName + pa[22];
+    const std::string& danger = d < 25   ? pa[text::kDangerMiserable]
+                                : d < 50 ? pa[text::kDangerWeak]
+                                : d < 75 ? pa[text::kDangerStrong]
+                                         : pa[text::kDangerInfernal];
+    const std::string enemy = pa[text::kEnemyMark] + danger + CurrentMonsterName + pa[text::kPowerLabel];
     if (appraisal == 1) {
-        Text1->text = pa[16] + "???" + pa[22] + "???";
-        Text2->text = pa[17] + "???" + pa[22] + "???";
+        Text1->text = pa[text::kYouMark] + "???" + pa[text::kPowerLabel] + "???";
+        Text2->text = pa[text::kEnemyMark] + "???" + pa[text::kPowerLabel] + "???";
     } else if (appraisal == 2) {
-        Text1->text = pa[16] + PP->PlayerEvo + pa[22] + "???";
+        Text1->text = pa[text::kYouMark] + PP->PlayerEvo + pa[text::kPowerLabel] + "???";
         Text2->text = enemy + "???";
     } else if (appraisal == 3) {
-        Text1->text = pa[16] + PP->PlayerEvo + pa[22] + "???";
+        Text1->text = pa[text::kYouMark] + PP->PlayerEvo + pa[text::kPowerLabel] + "???";
         Text2->text = enemy + platform::FormatWhole(MPower);
     } else if (appraisal >= 4) {
-        Text1->text = pa[16] + PP->PlayerEvo + pa[22] + platform::FormatWhole(PPower);
+        Text1->text = pa[text::kYouMark] + PP->PlayerEvo + pa[text::kPowerLabel] + platform::FormatWhole(PPower);
         Text2->text = enemy + platform::FormatWhole(MPower);
-        Text3->text = pa[23] + platform::FormatWhole(n) + "%";
+        Text3->text = pa[text::kVictoryChance] + platform::FormatWhole(n) + "%";
     }
 
     if (fight::IsGuardian(BFight)) {
         const int g = fight::GuardianOf(BFight);
-        Text2->text = pa[17] + game_.texts.BossInfo[2 * (g - 1)] + pa[22] + "???";
-        if (appraisal >= 4) Text3->text = pa[23] + "0%";
+        Text2->text =
+            pa[text::kEnemyMark] + game_.texts.BossInfo[text::kGuardianName[g - 1]] + pa[text::kPowerLabel] + "???";
+        if (appraisal >= 4) Text3->text = pa[text::kVictoryChance] + "0%";
     }
 }
 
@@ -180,7 +188,7 @@ void PlayerActions::AFight() {
             UpdatePlayerLog(pa[text::kBeaten]);
         } else {
             // At one life the guardian is settled by the card game, never by a life.
-            if (g == guardian::kFirst) UpdatePlayerLog(game_.texts.BossFraza[5]);
+            if (g == guardian::kFirst) UpdatePlayerLog(game_.texts.BossFraza[text::kWardenOffersGame]);
             CardGame->CurrentBoss = g;
             CardGame->StartCardGame();
         }
@@ -190,10 +198,10 @@ void PlayerActions::AFight() {
     // The first rule that applies settles the press; a rule draws only when reached.
     bool won = false;
     if (random.Range(0, 4) == 0 && PP->TreeEvo[evo::kOfDeath] == 1) {
-        UpdatePlayerLog(pa[71]);
+        UpdatePlayerLog(pa[text::kEnemyDiesUnnoticed]);
         won = true;
     } else if (random.Range(0, 10) == 0 && PP->TreeEvo[evo::kTerrifying] == 1) {
-        UpdatePlayerLog(pa[24]);
+        UpdatePlayerLog(pa[text::kEnemyFlees]);
         won = true;
     } else if (random.Range(0, 100) < 5 * PS->Cowardice && n < 50) {
         PS->ACowardice();
@@ -202,7 +210,7 @@ void PlayerActions::AFight() {
         won = true;
     } else if (Tech->Abilities[technique::kRoyalWill] >= 1 &&
                random.Range(0, 100) < Tech->Abilities[technique::kRoyalWill]) {
-        UpdatePlayerLog(game_.texts.TechniquesText[48]);
+        UpdatePlayerLog(game_.texts.TechniquesText[text::kWillOvercomesDefeat]);
         won = true;
     }
 
@@ -243,7 +251,7 @@ void PlayerActions::BattleLoss() {
     const auto& tree = PP->TreeEvo;
     if ((a < 15 && tree[evo::kTough] == 1) || (a < 30 && tree[evo::kSurvivalist] == 1) ||
         (a < 45 && tree[evo::kUndying] == 1)) {
-        UpdatePlayerLog(pa[14]);
+        UpdatePlayerLog(pa[text::kSurvivedFight]);
     } else if (StageTypeNow() == stage::kDeath && random.Range(0, 100) <= 4) {
         PP->LPoints = 0;
     } else {

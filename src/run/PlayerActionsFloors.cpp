@@ -67,7 +67,7 @@ void PlayerActions::AGoDown() {
         return;
     }
 
-    if (PS->Vanity >= 1 && random.Range(0, 100) < 5 * PS->Vanity) UpdatePlayerLog(pa[41]);
+    if (PS->Vanity >= 1 && random.Range(0, 100) < 5 * PS->Vanity) UpdatePlayerLog(pa[text::kVanityGreatest]);
     if (random.Range(0, 2) == 0) EvilRew->activeSelf = true;
     PP->StageLevel += 1;
     game_.engine.sound->Play(sfx::kDescent);
@@ -82,9 +82,9 @@ void PlayerActions::AGoDown() {
     ZS->UpdateEvilShop();
 
     const int32_t type = StageTypeNow();
-    UpdatePlayerLog(pa[43]);
-    UpdatePlayerLog(pa[44]);
-    UpdatePlayerLog(game_.texts.StageAppraisal[type]);
+    UpdatePlayerLog(pa[text::kSteppingDeeper]);
+    UpdatePlayerLog(pa[text::kDifficultyRises]);
+    UpdatePlayerLog(game_.texts.StageAppraisal[text::kFloorType[type]]);
     Resume->activeSelf = true;
 
     // The fourth guardian's sickness, on the descents from floors 40 to 49; the one made
@@ -93,7 +93,7 @@ void PlayerActions::AGoDown() {
         const int32_t l = random.Range(0, 3);
         platform::AddSaturating(PP->LPoints, -l);
         const auto& cg = game_.texts.CardGameText;
-        UpdatePlayerLog(cg[37] + std::to_string(l) + cg[38]);
+        UpdatePlayerLog(cg[text::kFeelUnwell] + std::to_string(l) + cg[text::kFeelUnwellEnd]);
         PP->MyLifes();
     }
 
@@ -113,9 +113,10 @@ void PlayerActions::BossCollision(int floor) {
     NewLevelBossInAction->activeSelf = true;
     BFight = fight::Guardian(g);
     StartFight();
-    UpdatePlayerLog(game_.texts.BossInfo[2 * g - 1]);
+    UpdatePlayerLog(game_.texts.BossInfo[text::kGuardianMeeting[g - 1]]);
 }
 
 void PlayerActions::FrazaBossa(int Boss) {
-    if (Boss == guardian::kFirst) UpdatePlayerLog(game_.texts.BossFraza[game_.engine.random().Range(0, 5)]);
+    if (Boss == guardian::kFirst)
+        UpdatePlayerLog(game_.texts.BossFraza[text::kWardenGreeting[game_.engine.random().Range(0, 5)]]);
 }

@@ -26,8 +26,6 @@ constexpr platform::Color kLifeIcons[8][3] = {
     {kHidden, kHidden, kHidden}, {kWhite, kHidden, kHidden}, {kWhite, kWhite, kHidden}, {kWhite, kWhite, kWhite},
     {kCyan, kWhite, kWhite},     {kCyan, kCyan, kWhite},     {kCyan, kCyan, kCyan},     {kDarkGrey, kCyan, kCyan}};
 
-using text::kMonsterNames;
-
 void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color color) {
     icon.activeSelf = lives >= number;
     if (icon.activeSelf) icon.spriteColor = color;
@@ -38,7 +36,7 @@ void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color c
 PlayerPoints::PlayerPoints(Game& game) : game_(game) {}
 
 void PlayerPoints::Start() {
-    for (std::size_t k = 0; k < MonsterName.size(); ++k) MonsterName[k] = game_.texts.OtherText[kMonsterNames[k]];
+    for (std::size_t k = 0; k < MonsterName.size(); ++k) MonsterName[k] = game_.texts.OtherText[text::kMonsterNames[k]];
     MonsterPower = {100, 250, 450, 650, 800, 950, 1150, 1300, 1600, 10000};
 }
 
@@ -46,8 +44,8 @@ int32_t PlayerPoints::MonsterKind(const std::string& name) const {
     // From the texts, not MonsterName: a restored fight asks before the tables are filled.
     int32_t kind = -1;
     std::size_t matched = 0;
-    for (std::size_t k = 0; k < kMonsterNames.size(); ++k) {
-        const std::string& kindName = game_.texts.OtherText[kMonsterNames[k]];
+    for (std::size_t k = 0; k < text::kMonsterNames.size(); ++k) {
+        const std::string& kindName = game_.texts.OtherText[text::kMonsterNames[k]];
         if (!kindName.empty() && kindName.size() > matched && name.rfind(kindName, 0) == 0) {
             kind = static_cast<int32_t>(k);
             matched = kindName.size();
@@ -98,11 +96,11 @@ void PlayerPoints::MyLifes() {
         Life1->spriteColor = kWhite;
     } else if (Tech->Abilities[technique::kUnbreakableFoundation] >= 1 &&
                random.Range(0, 20) < Tech->Abilities[technique::kUnbreakableFoundation]) {
-        PA->UpdatePlayerLog(game_.texts.TechniquesText[42]);
+        PA->UpdatePlayerLog(game_.texts.TechniquesText[text::kFoundationSaves]);
         LPoints = 1;
     } else if (Tech->Abilities[technique::kRoyalWill] >= 1 &&
                random.Range(0, 100) < Tech->Abilities[technique::kRoyalWill]) {
-        PA->UpdatePlayerLog(game_.texts.TechniquesText[49]);
+        PA->UpdatePlayerLog(game_.texts.TechniquesText[text::kWillOvercomesDeath]);
         LPoints = 1;
     } else {
         PA->YouDied();

@@ -55,7 +55,7 @@ void Resume::BackToActions() {
     platform::UiObject* buttons[3] = {Button1, Button2, Button3};
     platform::UiObject* labels[3] = {BText1, BText2, BText3};
     for (int i = 0; i < WCount; ++i) {
-        SArray[i] = names[IArray[i] - way::kGoAhead];
+        SArray[i] = names[text::kWayCaption[IArray[i] - way::kGoAhead]];
         buttons[i]->rect.x = kPlaces[WCount - 1][i].x;
         buttons[i]->rect.y = kPlaces[WCount - 1][i].y;
         buttons[i]->activeSelf = true;
@@ -95,8 +95,8 @@ void Resume::Madness() {
             Button3->activeSelf = Button3->activeSelf && kept == 2;
         }
     }
-    str = game_.texts.InsanityText[random.Range(0, 4)];
-    if (Tech->SControl) PA->UpdatePlayerLog(game_.texts.TechniquesText[44]);
+    str = game_.texts.InsanityText[text::kInsanityRemark[random.Range(0, 4)]];
+    if (Tech->SControl) PA->UpdatePlayerLog(game_.texts.TechniquesText[text::kMadnessControlled]);
     Tech->SControl = false;
     PA->UpdatePlayerLog(str);
     // The run may have ended within the second; its deleted save must stay deleted.

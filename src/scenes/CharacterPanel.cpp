@@ -163,8 +163,8 @@ CharacterParts WireCharacterPanel(platform::Scene& scene, Game& game, UiObject& 
     parts.Knowledge = &object("CharacterKnowledge");
     parts.AbilitiesTitle = &object("AbilitiesTitle");
     parts.AbilityDescTitle = &object("AbilityDescTitle");
-    object("CharacterButtonText").text = texts.DText[8];
-    object("InfoButtonText").text = texts.DText[10];
+    object("CharacterButtonText").text = texts.DText[text::kSkills];
+    object("InfoButtonText").text = texts.DText[text::kSkillName[0]];
 
     SActive& pages = scene.Add<SActive>(game);
     pages.InAction = &panel;

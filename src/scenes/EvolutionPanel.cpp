@@ -221,8 +221,8 @@ EvoScript& WireEvolutionPanel(platform::Scene& scene, Game& game, UiObject& root
                               PlayerActions& PA, PlayerPoints& PP, PlayerSkills& PS) {
     UiObject& panel = scenes::Object(root, "EvolutionPanel");
     auto object = [&panel](const std::string& name) -> UiObject& { return scenes::Object(panel, name); };
-    object("EvolutionTitle").text = game.texts.DText[4];
-    object("EvoInfoButtonText").text = game.texts.DText[9];
+    object("EvolutionTitle").text = game.texts.DText[text::kEvolution];
+    object("EvoInfoButtonText").text = game.texts.DText[text::kDescription];
 
     EvoScript& ES = scene.Add<EvoScript>(game);
     ES.PP = &PP;

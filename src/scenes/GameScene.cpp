@@ -212,9 +212,9 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     // The walk starts still; the captions come from the tables, in the menu's language.
     UiObject& bg = object("BGanim");
     bg.animFlags["isWalking"] = false;
-    object("InventoryButtonText").text = texts.DText[6];
-    object("EvolutionButtonText").text = texts.DText[4];
-    object("DeathButtonText").text = texts.DText[41];
+    object("InventoryButtonText").text = texts.DText[text::kInventory];
+    object("EvolutionButtonText").text = texts.DText[text::kEvolution];
+    object("DeathButtonText").text = texts.DText[text::kMainMenu];
 
     // Components, in the order their steps run.
     auto& PA = scene.Add<PlayerActions>(game);
@@ -241,7 +241,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     WireSaveNotice(scene, game, root);
     WirePausePanel(scene, game, root, object("SettingsButton"), PP, SS);
     // What is shown of the log, the timer and a death follows the run's frame.
-    auto& logView = scene.Add<LogView>(PA, root, texts.PAText[9]);
+    auto& logView = scene.Add<LogView>(PA, root, texts.PAText[text::kAwfulChestChosen]);
     logView.NewestBackground = kLogNewestColor;
     logView.WarningBackground = kLogWarningColor;
     logView.UnseenBackground = kLogUnseenColor;

@@ -1,5 +1,6 @@
 #include "scenes/HelpPanel.h"
 
+#include <span>
 #include <string>
 
 #include "game/Game.h"
@@ -19,8 +20,9 @@ const scenes::Row kLayout[] = {
     {.name = "HelpTitle", .parent = "HelpPanel", .kind = Label, .rect = {0, 680, 760, 90}, .fontSize = 56},
     {.name = "HelpClose", .parent = "HelpPanel", .rect = {450, 680, 110, 110}, .background = {90, 30, 40, 255},
         .text = "X", .fontSize = 56},
-    {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 520, 960, 90}, .count = text::kHelpLines,
-        .step = {0, -92}, .fontSize = 36, .align = Left, .textColor = {232, 220, 192, 255}},
+    {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 520, 960, 90},
+        .count = static_cast<int>(text::kHelpLine.size()), .step = {0, -92}, .fontSize = 36, .align = Left,
+        .textColor = {232, 220, 192, 255}},
 };
 // clang-format on
 
@@ -35,11 +37,10 @@ void WireHelpPanel(Game& game, UiObject& root, UiObject& openButton) {
     openButton.onClick.push_back([&game, &panel] {
         const auto& ui = game.texts.UiText;
         const bool touch = game.engine.touch;
-        const int first = touch ? text::kTouchHelpFirstLine : text::kHelpFirstLine;
-        const int lines = touch ? text::kTouchHelpLines : text::kHelpLines;
+        const std::span<const int> lines = touch ? std::span<const int>(text::kTouchHelpLine) : text::kHelpLine;
         scenes::Object(panel, "HelpTitle").text = ui[touch ? text::kTouchHelpTitle : text::kHelpTitle];
-        for (int i = 0; i < text::kHelpLines; ++i)
-            scenes::Object(panel, "HelpLine" + std::to_string(i)).text = i < lines ? ui[first + i] : "";
+        for (std::size_t i = 0; i < text::kHelpLine.size(); ++i)
+            scenes::Object(panel, "HelpLine" + std::to_string(i)).text = i < lines.size() ? ui[lines[i]] : "";
         panel.activeSelf = true;
     });
     scenes::Object(panel, "HelpClose").onClick.push_back([&panel] { panel.activeSelf = false; });

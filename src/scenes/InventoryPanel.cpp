@@ -191,9 +191,9 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
     auto object = [&panel](const std::string& name) -> UiObject& { return scenes::Object(panel, name); };
     parts.Panel = &panel;
     parts.Title = &object("InventoryTitle");
-    parts.Title->text = texts.DText[6];
+    parts.Title->text = texts.DText[text::kInventory];
     parts.AppraisalText = &object("AppraisalText");
-    parts.AppraisalText->text = texts.DText[7];
+    parts.AppraisalText->text = texts.DText[text::kItemAppraisal];
     object("InventoryClose").onClick.push_back([&panel] { panel.activeSelf = false; });
 
     ItemList& list = scene.Add<ItemList>(game);

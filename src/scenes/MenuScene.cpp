@@ -98,9 +98,6 @@ const scenes::Row kLayout[] = {
 };
 // clang-format on
 
-// The important message's entry, taken from each language's own file.
-constexpr int kMessage = 44;
-
 }  // namespace
 
 void BuildMenuScene(platform::Scene& scene, Game& game) {
@@ -154,7 +151,8 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     // other language's file after the menu is up has it by then.
     UiObject& message = object("MsgText");
     object("MessageButton").onClick.push_back([&menu, &message] {
-        message.text = LManager::Text("en_US", "DText", kMessage) + "\n\n" + LManager::Text("ru_RU", "DText", kMessage);
+        message.text = LManager::Text("en_US", "DText", text::kImportantMessage) + "\n\n" +
+                       LManager::Text("ru_RU", "DText", text::kImportantMessage);
         menu.ImportantMessage();
     });
     UiObject& exit = object("ExitButton");

@@ -80,7 +80,7 @@ std::span<const scenes::Row> ShopLayout() { return kLayout; }
 void WireShopPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& openButton, ZloiScript& ZS,
                    PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory) {
     UiObject& panel = scenes::Object(root, "ShopPanel");
-    scenes::Object(panel, "ShopTitle").text = game.texts.DText[5];
+    scenes::Object(panel, "ShopTitle").text = game.texts.DText[text::kEvilShop];
     scenes::Object(panel, "ShopClose").onClick.push_back([&panel] { panel.activeSelf = false; });
     openButton.onClick.push_back([&panel, &game, &ZS] {
         panel.activeSelf = true;

@@ -40,7 +40,8 @@ void ISDemo::EvilReward() {
     PA->EvilRew->activeSelf = false;
     PP->MyLifes();
     const TextTables& texts = game_.texts;
-    PA->UpdatePlayerLog(texts.OtherText[6] + platform::FormatWhole(amount) + texts.OtherText[7]);
+    PA->UpdatePlayerLog(texts.OtherText[text::kShopGave] + platform::FormatWhole(amount) +
+                        texts.OtherText[text::kShopGaveEnd]);
     // Paid for by watching: kept even if the game is closed before the next run save.
     APlayer::SaveYourData(game_);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "platform/Embedded.h"
 #include "platform/SystemLanguage.h"
 
@@ -112,15 +114,22 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
         if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t") == std::string_view::npos) continue;
 
         const auto where = [lineNumber] { return "line " + std::to_string(lineNumber) + ": "; };
-        const std::size_t tab1 = line.find('\t');
-        const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
-        if (tab2 == std::string_view::npos) {
-            errors.push_back(where() + "not Array<TAB>index<TAB>text");
+        std::size_t tabs[3] = {line.find('\t'), std::string_view::npos, std::string_view::npos};
+        for (int t = 1; t < 3 && tabs[t - 1] != std::string_view::npos; ++t) tabs[t] = line.find('\t', tabs[t - 1] + 1);
+        if (tabs[1] == std::string_view::npos) {
+            errors.push_back(where() + "not Array<TAB>index<TAB>Key<TAB>text");
             continue;
         }
-        const std::string_view name = line.substr(0, tab1);
-        const std::string_view number = line.substr(tab1 + 1, tab2 - tab1 - 1);
-        const std::string_view raw = line.substr(tab2 + 1);
+        // A line written before the texts had keys: the code cannot name it.
+        if (tabs[2] == std::string_view::npos) {
+            errors.push_back(where() +
+                             "no key: write Array<TAB>index<TAB>Key<TAB>text, the same key in both languages");
+            continue;
+        }
+        const std::string_view name = line.substr(0, tabs[0]);
+        const std::string_view number = line.substr(tabs[0] + 1, tabs[1] - tabs[0] - 1);
+        const std::string_view key = line.substr(tabs[1] + 1, tabs[2] - tabs[1] - 1);
+        const std::string_view raw = line.substr(tabs[2] + 1);
 
         const TextTables::ArrayShape* shape = nullptr;
         for (const TextTables::ArrayShape& a : TextTables::kArrays)
@@ -140,7 +149,11 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
                              std::to_string(shape->size) + "]");
             continue;
         }
-        Entry entry{std::string(name), static_cast<int>(index), {}};
+        if (key.empty()) {
+            errors.push_back(where() + "empty key");
+            continue;
+        }
+        Entry entry{std::string(name), static_cast<int>(index), std::string(key), {}};
         if (raw.find('\t') != std::string_view::npos || !Unescape(raw, entry.text)) {
             errors.push_back(where() + "a tab or an escape other than \\n and \\\\ in the text");
             continue;
@@ -148,6 +161,27 @@ std::vector<LManager::Entry> LManager::ParseTexts(std::string_view file, std::ve
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+void LManager::CheckKeys(const std::vector<Entry>& entries, std::vector<std::string>& errors) {
+    std::map<std::pair<std::string_view, int>, std::string_view> keys;
+    for (const text::Entry& e : text::kEntries) keys[{e.array, e.index}] = e.key;
+    std::set<std::pair<std::string_view, int>> seen;
+    for (const Entry& e : entries) {
+        auto it = keys.find({e.array, e.index});
+        const std::string place = e.array + "[" + std::to_string(e.index) + "]";
+        if (it == keys.end()) {
+            errors.push_back(place + " \"" + e.key + "\" is not in en_US.txt");
+            continue;
+        }
+        if (it->second != e.key)
+            errors.push_back(place + " has the key \"" + e.key + "\", en_US.txt \"" + std::string(it->second) + "\"");
+        seen.insert(it->first);
+    }
+    for (const auto& [place, key] : keys)
+        if (!seen.count(place))
+            errors.push_back(std::string(place.first) + "[" + std::to_string(place.second) + "] \"" + std::string(key) +
+                             "\" missing");
 }
 
 std::string_view LManager::TextFile(const std::string& lang) {
@@ -170,7 +204,10 @@ std::map<std::string, LManager::Parsed>& LManager::Parsings() {
 const LManager::Parsed& LManager::ParsedFile(const std::string& lang) {
     // Each file is read once, at its first use.
     auto [it, added] = Parsings().try_emplace(lang);
-    if (added) it->second.entries = ParseTexts(TextFile(lang), it->second.errors);
+    if (added) {
+        it->second.entries = ParseTexts(TextFile(lang), it->second.errors);
+        if (!it->second.entries.empty()) CheckKeys(it->second.entries, it->second.errors);
+    }
     return it->second;
 }
 
@@ -193,9 +230,11 @@ int LManager::PrintTexts(const std::string& lang, std::ostream& out, std::ostrea
         return 1;
     }
     std::vector<std::string> errors;
+    std::vector<Entry> entries = ParseTexts(file, errors);
+    CheckKeys(entries, errors);
     // By table order and index; a later line for the same entry wins, as it does in a fill.
     std::map<std::pair<std::size_t, int>, std::string> ordered;
-    for (Entry& e : ParseTexts(file, errors)) {
+    for (Entry& e : entries) {
         std::size_t order = 0;
         while (TextTables::kArrays[order].name != e.array) ++order;
         ordered[{order, e.index}] = std::move(e.text);

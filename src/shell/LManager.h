@@ -36,12 +36,16 @@ public:
     struct Entry {
         std::string array;
         int index = 0;
+        std::string key;
         std::string text;
     };
-    // Reads a text file ("Array<TAB>index<TAB>text" lines, # comments, blank lines). A line
-    // that cannot be read, names no array or an index outside it is skipped and described
-    // in `errors` with its line number.
+    // Reads a text file ("Array<TAB>index<TAB>Key<TAB>text" lines, # comments, blank lines).
+    // A line that cannot be read, has no key, names no array or an index outside it is
+    // skipped and described in `errors` with its line number.
     static std::vector<Entry> ParseTexts(std::string_view file, std::vector<std::string>& errors);
+    // Describes in `errors` each entry whose key is not the one the English file gives its
+    // place (text::kEntries), and each place of the English file the entries leave out.
+    static void CheckKeys(const std::vector<Entry>& entries, std::vector<std::string>& errors);
     // The text file of a language code ("en_US", "ru_RU"): the one handed in by Provide, else
     // the embedded one; empty when there is neither.
     static std::string_view TextFile(const std::string& lang);

@@ -86,8 +86,8 @@ void MenuControls::LoadNotesCount() {
 void MenuControls::SetLanguageUI() {
     const auto& d = game_.texts.DText;
     TextItems[0]->text = d[text::kPlayCaption];
-    TextItems[1]->text = d[38];
-    TextItems[2]->text = d[39];
+    TextItems[1]->text = d[text::kNameLabel];
+    TextItems[2]->text = d[text::kSetNewName];
     // The Exit caption has its text in the tables too, so it follows the language as well.
     ExitText->text = d[text::kExitCaption];
 }

@@ -42,7 +42,7 @@ void NotesScript::OpenNote(int id) {
     Img1->activeSelf = false;
     Panel->activeSelf = true;
     if (id >= 1 && id <= kNotes) {
-        Text1->text = game_.texts.NotesText[id - 1];
+        Text1->text = game_.texts.NotesText[text::kNote[id - 1]];
         if (const int picture = Illustration(id); picture >= 0) {
             Img1->sprite = NotesImages[picture];
             Img1->activeSelf = true;

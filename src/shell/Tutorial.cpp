@@ -46,7 +46,7 @@ void Tutorial::ShowTutorial() {
     // A counter between the chapters leaves the panel as it was.
     for (const Chapter& c : kChapters) {
         if (counter >= c.start && counter < c.start + c.pages)
-            Text1->text = game_.texts.TutorialText[c.page + counter - c.start];
+            Text1->text = game_.texts.TutorialText[text::kTutorialPage[c.page + counter - c.start]];
         if (counter == c.start + c.pages) Panel->activeSelf = false;
     }
     ++counter;

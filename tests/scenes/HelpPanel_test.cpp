@@ -2,6 +2,7 @@
 // moment, its lines fitting in both languages, closed by Escape.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "game/TextIds.h"
@@ -21,10 +22,11 @@ class HelpPanel : public testing::TestWithParam<const char*> {};
 
 struct Lines {
     bool touch;
-    int title, first, count;
+    int title;
+    std::span<const int> lines;
 };
-const Lines kLines[] = {{false, text::kHelpTitle, text::kHelpFirstLine, text::kHelpLines},
-                        {true, text::kTouchHelpTitle, text::kTouchHelpFirstLine, text::kTouchHelpLines}};
+const Lines kLines[] = {{false, text::kHelpTitle, text::kHelpLine},
+                        {true, text::kTouchHelpTitle, text::kTouchHelpLine}};
 
 TEST_P(HelpPanel, ListsTheKeysOrTouchesInTheLanguageOfTheMomentAndClosesWithEscape) {
     for (const Lines& lines : kLines)
@@ -50,10 +52,10 @@ TEST_P(HelpPanel, ListsTheKeysOrTouchesInTheLanguageOfTheMomentAndClosesWithEsca
             EXPECT_EQ(title.text, ui[lines.title]);
             EXPECT_LE(TextWidth(title.text, title.fontSize), title.rect.w);
             const auto box = WorldBox(panel);
-            for (int i = 0; i < text::kHelpLines; ++i) {
+            for (std::size_t i = 0; i < text::kHelpLine.size(); ++i) {
                 const platform::UiObject& line = h.Object("HelpLine" + std::to_string(i));
                 // Below the touches' few lines the rest stay empty.
-                EXPECT_EQ(line.text, i < lines.count ? ui[lines.first + i] : "");
+                EXPECT_EQ(line.text, i < lines.lines.size() ? ui[lines.lines[i]] : "");
                 EXPECT_LE(WrappedHeight(line.text, line.fontSize, line.rect.w), line.rect.h) << line.text;
                 EXPECT_GE(WorldBox(line).bottom, box.bottom) << line.name;
             }

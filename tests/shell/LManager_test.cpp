@@ -185,10 +185,10 @@ private:
 TEST(LManagerProvide, AHandedInFileIsReadInPlaceOfTheEmbeddedOne) {
     const std::string original = FileText("ru_RU", "ButtonText", 0);
     {
-        HandedIn file("ru_RU", "ButtonText\t0\tПервый\n");
+        HandedIn file("ru_RU", "ButtonText\t0\tWayCaption[0]\tПервый\n");
         EXPECT_EQ(LManager::Text("ru_RU", "ButtonText", 0), "Первый");
         // Handed in again, it is read again, not taken from the first reading.
-        LManager::Provide("ru_RU", "ButtonText\t0\tВторой\n");
+        LManager::Provide("ru_RU", "ButtonText\t0\tWayCaption[0]\tВторой\n");
         EXPECT_EQ(LManager::Text("ru_RU", "ButtonText", 0), "Второй");
         Harness h;
         StartMenu(h, "ru");

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/TextIds.h"
 #include "game/TextTables.h"
 #include "shell/LManager.h"
 
@@ -15,42 +16,10 @@ namespace {
 
 using Key = std::pair<std::string, int>;
 
-struct Filled {
-    std::string array;
-    std::size_t size;
-    std::vector<std::pair<int, int>> ranges;  // inclusive
-};
-
-// Sizes and filled indices of the arrays.
-const Filled kTable[] = {
-    {"ButtonText", 7, {{0, 6}}},
-    {"InsanityText", 4, {{0, 3}}},
-    {"PAText", 90, {{0, 56}, {70, 71}}},
-    {"ILText", 70, {{0, 69}}},
-    {"EvoText", 70, {{0, 46}}},
-    {"SkillsText", 67, {{0, 66}}},
-    {"EatText", 40, {{0, 22}}},
-    {"OtherText", 40, {{0, 21}}},
-    {"DText", 50, {{0, 44}}},
-    {"ZSText", 25, {{0, 24}}},
-    {"StageAppraisal", 11, {{0, 10}}},
-    {"BossFraza", 10, {{0, 6}}},
-    {"BossInfo", 20, {{0, 9}}},
-    {"CardLog", 130, {{0, 35}}},
-    {"CardGameText", 130, {{0, 43}}},
-    {"TutorialText", 40, {{0, 34}}},
-    {"NotesText", 40, {{0, 9}}},
-    {"TechniquesText", 70, {{0, 39}, {41, 51}, {60, 62}}},
-    {"UiText",
-     180,
-     {{0, 6}, {10, 14}, {30, 35}, {45, 45}, {55, 72}, {76, 77}, {80, 80}, {83, 83}, {85, 90}, {92, 98}, {150, 162}}},
-};
-
+// Every entry the English file names, which both languages must carry.
 std::set<Key> FilledKeys() {
     std::set<Key> keys;
-    for (const Filled& f : kTable)
-        for (auto [from, to] : f.ranges)
-            for (int i = from; i <= to; ++i) keys.insert({f.array, i});
+    for (const text::Entry& e : text::kEntries) keys.insert({e.array, e.index});
     return keys;
 }
 
@@ -83,40 +52,75 @@ std::string Trailing(const std::string& s) {
 
 const char* const kLanguages[] = {"en_US", "ru_RU"};
 
-TEST(Texts, ArraysHaveTheirSizesInTableOrder) {
-    ASSERT_EQ(std::size(kTable), TextTables::kArrays.size());
+TEST(Texts, ArraysAreAsLongAsTheFilesMakeThemInTableOrder) {
+    const char* const order[] = {"ButtonText",     "InsanityText", "PAText",         "ILText",  "EvoText",
+                                 "SkillsText",     "EatText",      "OtherText",      "DText",   "ZSText",
+                                 "StageAppraisal", "BossFraza",    "BossInfo",       "CardLog", "CardGameText",
+                                 "TutorialText",   "NotesText",    "TechniquesText", "UiText"};
+    ASSERT_EQ(std::size(order), TextTables::kArrays.size());
+    std::map<std::string, std::size_t> ends;
+    for (const text::Entry& e : text::kEntries)
+        ends[e.array] = std::max(ends[e.array], static_cast<std::size_t>(e.index) + 1);
     TextTables tables;
     for (std::size_t a = 0; a < TextTables::kArrays.size(); ++a) {
-        EXPECT_EQ(TextTables::kArrays[a].name, kTable[a].array);
-        EXPECT_EQ(TextTables::kArrays[a].size, kTable[a].size) << kTable[a].array;
-        EXPECT_EQ(tables.Array(kTable[a].array).size(), kTable[a].size) << kTable[a].array;
+        const std::string name(TextTables::kArrays[a].name);
+        EXPECT_EQ(name, order[a]);
+        EXPECT_EQ(TextTables::kArrays[a].size, ends[name]) << name;
+        EXPECT_EQ(tables.Array(name).size(), ends[name]) << name;
     }
+    EXPECT_EQ(ends.size(), TextTables::kArrays.size()) << "an array of the files is not in the tables";
     EXPECT_TRUE(tables.Array("Nonsense").empty());
 }
 
-TEST(Texts, EachLanguageFillsExactlyTheTableEntries) {
+TEST(Texts, EachLanguageFillsExactlyTheEnglishEntriesUnderTheirKeys) {
     const std::set<Key> expected = FilledKeys();
-    // The texts of play are 576; the interface's own come on top.
-    ASSERT_EQ(std::count_if(expected.begin(), expected.end(), [](const Key& k) { return k.first != "UiText"; }), 576);
     for (const char* lang : kLanguages) {
         SCOPED_TRACE(lang);
         const Language l = Load(lang);
         ASSERT_FALSE(LManager::TextFile(lang).empty()) << "no file";
         for (const std::string& e : l.errors) ADD_FAILURE() << e;
+        std::vector<std::string> keyErrors;
+        LManager::CheckKeys(l.entries, keyErrors);
+        for (const std::string& e : keyErrors) ADD_FAILURE() << e;
         std::set<Key> seen;
-        for (const LManager::Entry& e : l.entries) {
+        for (const LManager::Entry& e : l.entries)
             EXPECT_TRUE(seen.insert({e.array, e.index}).second) << "twice: " << e.array << "[" << e.index << "]";
-            EXPECT_TRUE(expected.count({e.array, e.index}))
-                << "not read by the game: " << e.array << "[" << e.index << "]";
-        }
-        for (const Key& k : expected) EXPECT_TRUE(seen.count(k)) << "missing: " << k.first << "[" << k.second << "]";
-        for (int i = 57; i <= 69; ++i) EXPECT_FALSE(l.texts.count({"PAText", i})) << "PAText[" << i << "]";
-        ASSERT_TRUE(l.texts.count({"TechniquesText", 47}));
-        EXPECT_EQ(l.texts.at({"TechniquesText", 47}), "");
-        for (const auto& [key, text] : l.texts) {
-            if (key == Key{"TechniquesText", 47}) continue;
+        EXPECT_EQ(seen, expected);
+        for (const auto& [key, text] : l.texts)
             EXPECT_FALSE(text.empty()) << "empty: " << key.first << "[" << key.second << "]";
-        }
+    }
+}
+
+// A file checked against the English keys: the English entries, one changed.
+TEST(TextKeys, ReportEachEntryOutOfStepWithTheEnglishFile) {
+    const std::vector<LManager::Entry> english = Load("en_US").entries;
+    ASSERT_GT(english.size(), 2u);
+    const struct {
+        const char* change;
+        void (*apply)(std::vector<LManager::Entry>&);
+        const char* message;
+    } cases[] = {
+        {"a key renamed", [](std::vector<LManager::Entry>& f) { f[1].key = "Renamed"; }, "has the key \"Renamed\""},
+        {"an entry left out", [](std::vector<LManager::Entry>& f) { f.erase(f.begin() + 1); }, "missing"},
+        {"an entry more",
+         [](std::vector<LManager::Entry>& f) {
+             f.push_back({"PAText", 60, "Extra", "x"});
+         },
+         "PAText[60] \"Extra\" is not in en_US.txt"},
+        {"a run's place taken by another", [](std::vector<LManager::Entry>& f) { f[0].key = "WayCaption[1]"; },
+         "has the key \"WayCaption[1]\""},
+    };
+    std::vector<std::string> errors;
+    LManager::CheckKeys(english, errors);
+    EXPECT_TRUE(errors.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        std::vector<LManager::Entry> file = english;
+        c.apply(file);
+        errors.clear();
+        LManager::CheckKeys(file, errors);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
     }
 }
 
@@ -241,23 +245,25 @@ TEST(TextParser, SkipsAndReportsLinesItCannotRead) {
         const char* line;
         const char* reason;
     } cases[] = {
-        {"PAText 42 Floor: ", "spaces instead of tabs"},
+        {"PAText 42 FloorLabel Floor: ", "spaces instead of tabs"},
         {"PAText\t42", "no text field"},
-        {"PAtext\t42\tFloor: ", "unknown array"},
-        {"PAText\t90\tFloor: ", "index past the end"},
-        {"PAText\t-1\tFloor: ", "negative index"},
-        {"PAText\t4x\tFloor: ", "index not a number"},
-        {"PAText\t\tFloor: ", "empty index"},
-        {"PAText\t99999999999\tFloor: ", "huge index"},
-        {"PAText\t42\tFloor:\\t", "unknown escape"},
-        {"PAText\t42\tFloor:\\", "escape cut off"},
-        {"PAText\t42\tFloor:\tmore", "tab in the text"},
+        {"PAText\t42\tFloor: ", "no key (written before the keys)"},
+        {"PAText\t42\t\tFloor: ", "empty key"},
+        {"PAtext\t42\tFloorLabel\tFloor: ", "unknown array"},
+        {"PAText\t72\tFloorLabel\tFloor: ", "index past the end"},
+        {"PAText\t-1\tFloorLabel\tFloor: ", "negative index"},
+        {"PAText\t4x\tFloorLabel\tFloor: ", "index not a number"},
+        {"PAText\t\tFloorLabel\tFloor: ", "empty index"},
+        {"PAText\t99999999999\tFloorLabel\tFloor: ", "huge index"},
+        {"PAText\t42\tFloorLabel\tFloor:\\t", "unknown escape"},
+        {"PAText\t42\tFloorLabel\tFloor:\\", "escape cut off"},
+        {"PAText\t42\tFloorLabel\tFloor:\tmore", "tab in the text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         std::vector<std::string> errors;
-        const std::string file =
-            std::string("# comment\nButtonText\t0\tGo ahead\n") + c.line + "\nButtonText\t1\tSanctuary\n";
+        const std::string file = std::string("# comment\nButtonText\t0\tWayCaption[0]\tGo ahead\n") + c.line +
+                                 "\nButtonText\t1\tWayCaption[1]\tSanctuary\n";
         const std::vector<LManager::Entry> entries = LManager::ParseTexts(file, errors);
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[1].text, "Sanctuary");
@@ -269,11 +275,14 @@ TEST(TextParser, SkipsAndReportsLinesItCannotRead) {
 TEST(TextParser, ReadsEscapesSpacesAndLineEnds) {
     std::vector<std::string> errors;
     const std::vector<LManager::Entry> entries = LManager::ParseTexts(
-        "\n   \n# PAText: fights\nPAText\t22\t\\nPower: \r\nTechniquesText\t47\t\nPAText\t0\t a\\\\b\\n", errors);
+        "\n   \n# PAText: fights\nPAText\t22\tPowerLabel\t\\nPower: \r\nTechniquesText\t47\tNone\t\n"
+        "PAText\t0\tKnowledgeReceived\t a\\\\b\\n",
+        errors);
     EXPECT_TRUE(errors.empty());
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].array, "PAText");
     EXPECT_EQ(entries[0].index, 22);
+    EXPECT_EQ(entries[0].key, "PowerLabel");
     EXPECT_EQ(entries[0].text, "\nPower: ");
     EXPECT_EQ(entries[1].text, "");
     EXPECT_EQ(entries[2].text, " a\\b\n");
@@ -301,7 +310,6 @@ TEST(PrintTexts, PrintsEveryEntryInTableOrder) {
             return std::pair<std::size_t, int>(a, k.second);
         };
         for (std::size_t i = 1; i < keys.size(); ++i) EXPECT_LT(order(keys[i - 1]), order(keys[i])) << i;
-        EXPECT_NE(out.str().find("\nTechniquesText\t47\t\n"), std::string::npos);
     }
     std::ostringstream out, err;
     LManager::PrintTexts("en_US", out, err);
