@@ -15,6 +15,9 @@ inline constexpr int kTrapTwoLives = 11;
 inline constexpr int kEvilReceived = 12;  // after the amount of evil points
 inline constexpr int kBeaten = 13;
 inline constexpr int kPoisonedSpring = 27;
+// The titles a titled monster's name ends with.
+inline constexpr int kFirstMonsterTitle = 36;
+inline constexpr int kLastMonsterTitle = 39;
 inline constexpr int kChest = 40;
 inline constexpr int kFloorLabel = 42;
 // EatText: poisoned food, one life or, before their count, several.

@@ -323,12 +323,16 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                         apply({.kind = Kind::Move, .x = CanvasX(root, e.motion.x), .y = CanvasY(root, e.motion.y)});
                         break;
                     case SDL_MOUSEWHEEL: {
+                        // The mouse's place comes in window pixels; the other pointer events come
+                        // already in the renderer's logical units.
                         int mx = 0, my = 0;
                         SDL_GetMouseState(&mx, &my);
+                        float lx = 0, ly = 0;
+                        SDL_RenderWindowToLogical(sdl, mx, my, &lx, &ly);
                         const float turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                         apply({.kind = Kind::Wheel,
-                               .x = CanvasX(root, mx),
-                               .y = CanvasY(root, my),
+                               .x = CanvasX(root, lx),
+                               .y = CanvasY(root, ly),
                                .notches = turn * static_cast<float>(e.wheel.y)});
                         break;
                     }
