@@ -49,10 +49,13 @@ inline constexpr int kGuide = 83;
 inline constexpr int kPaused = 70;
 inline constexpr int kPauseResume = 71;
 inline constexpr int kPauseToMenu = 72;
-// UiText: the help panel, its title and one line per key.
+// UiText: the help panel, its title and one line per key. The lines run on from the first,
+// but for the page keys' line, which came later.
 inline constexpr int kHelpTitle = 55;
 inline constexpr int kHelpFirstLine = 56;
-inline constexpr int kHelpLines = 14;
+inline constexpr int kHelpLines = 15;
+inline constexpr int kHelpPageKeysLine = 163;
+inline constexpr int HelpLine(int i) { return i < kHelpLines - 1 ? kHelpFirstLine + i : kHelpPageKeysLine; }
 inline constexpr int kTouchHelpTitle = 92;
 inline constexpr int kTouchHelpFirstLine = 93;
 inline constexpr int kTouchHelpLines = 6;

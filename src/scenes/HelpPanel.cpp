@@ -19,8 +19,8 @@ const scenes::Row kLayout[] = {
     {.name = "HelpTitle", .parent = "HelpPanel", .kind = Label, .rect = {0, 680, 760, 90}, .fontSize = 56},
     {.name = "HelpClose", .parent = "HelpPanel", .rect = {450, 680, 110, 110}, .background = {90, 30, 40, 255},
         .text = "X", .fontSize = 56},
-    {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 520, 960, 90}, .count = text::kHelpLines,
-        .step = {0, -92}, .fontSize = 36, .align = Left, .textColor = {232, 220, 192, 255}},
+    {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 588, 960, 90}, .count = text::kHelpLines,
+        .step = {0, -90}, .fontSize = 36, .align = Left, .textColor = {232, 220, 192, 255}},
 };
 // clang-format on
 
@@ -35,11 +35,11 @@ void WireHelpPanel(Game& game, UiObject& root, UiObject& openButton) {
     openButton.onClick.push_back([&game, &panel] {
         const auto& ui = game.texts.UiText;
         const bool touch = game.engine.touch;
-        const int first = touch ? text::kTouchHelpFirstLine : text::kHelpFirstLine;
         const int lines = touch ? text::kTouchHelpLines : text::kHelpLines;
         scenes::Object(panel, "HelpTitle").text = ui[touch ? text::kTouchHelpTitle : text::kHelpTitle];
         for (int i = 0; i < text::kHelpLines; ++i)
-            scenes::Object(panel, "HelpLine" + std::to_string(i)).text = i < lines ? ui[first + i] : "";
+            scenes::Object(panel, "HelpLine" + std::to_string(i)).text =
+                i >= lines ? "" : ui[touch ? text::kTouchHelpFirstLine + i : text::HelpLine(i)];
         panel.activeSelf = true;
     });
     scenes::Object(panel, "HelpClose").onClick.push_back([&panel] { panel.activeSelf = false; });

@@ -53,7 +53,8 @@ TEST_P(HelpPanel, ListsTheKeysOrTouchesInTheLanguageOfTheMomentAndClosesWithEsca
             for (int i = 0; i < text::kHelpLines; ++i) {
                 const platform::UiObject& line = h.Object("HelpLine" + std::to_string(i));
                 // Below the touches' few lines the rest stay empty.
-                EXPECT_EQ(line.text, i < lines.count ? ui[lines.first + i] : "");
+                const int index = lines.touch ? lines.first + i : text::HelpLine(i);
+                EXPECT_EQ(line.text, i < lines.count ? ui[index] : "");
                 EXPECT_LE(WrappedHeight(line.text, line.fontSize, line.rect.w), line.rect.h) << line.text;
                 EXPECT_GE(WorldBox(line).bottom, box.bottom) << line.name;
             }
