@@ -62,6 +62,8 @@ const Place kGame[] = {
     // A note's page is as tall as a column.
     {"NotesPanel", kPanel},
     {"SettingsPanel", kSettings, 170},
+    // As tall as the settings and at their height, so that settings opened from the pause hide it.
+    {"PauseBox", {0, 0, 800, 700}},
     {"HelpPanel", kWide, -100},
     {"CardGamePanel", kPanel},
     {"DevPanel", kPanel},
