@@ -26,6 +26,10 @@ inline constexpr int kPoisonedLives = 15;
 // DText: the interface's captions.
 inline constexpr int kPlayCaption = 0;
 inline constexpr int kExitCaption = 1;
+// The evolutions' names: DText from the first one on, as the tree's nodes up to the equipped
+// one are captioned; EvoText from here on by node, as a bought one names the hero.
+inline constexpr int kEvolutionCaptions = 20;
+inline constexpr int kEvolutionNames = 16;
 // UiText: the save warning, its reasons and the backup's message.
 inline constexpr int kCannotSave = 0;  // "Progress cannot be saved: ", before the reason
 inline constexpr int kDiskFull = 1;
