@@ -15,6 +15,7 @@
 #include <random>
 
 #include "frontend/sdl/Controllers.h"
+#include "frontend/sdl/MousePlace.h"
 #include "frontend/sdl/Png.h"
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlSound.h"
@@ -323,16 +324,13 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                         apply({.kind = Kind::Move, .x = CanvasX(root, e.motion.x), .y = CanvasY(root, e.motion.y)});
                         break;
                     case SDL_MOUSEWHEEL: {
-                        // The mouse's place comes in window pixels; the other pointer events come
-                        // already in the renderer's logical units.
                         int mx = 0, my = 0;
                         SDL_GetMouseState(&mx, &my);
-                        float lx = 0, ly = 0;
-                        SDL_RenderWindowToLogical(sdl, mx, my, &lx, &ly);
+                        const sdlfront::CanvasPoint at = sdlfront::MouseOnCanvas(sdl, root, mx, my);
                         const float turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                         apply({.kind = Kind::Wheel,
-                               .x = CanvasX(root, lx),
-                               .y = CanvasY(root, ly),
+                               .x = at.x,
+                               .y = at.y,
                                .notches = turn * static_cast<float>(e.wheel.y)});
                         break;
                     }
