@@ -12,6 +12,7 @@
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
+#include "shell/LManager.h"
 
 namespace {
 
@@ -19,6 +20,19 @@ namespace {
 // quadrillion either way, and NaN counts as 0.
 int64_t Whole(double v) {
     return v == v ? static_cast<int64_t>(std::clamp(platform::RoundHalfEven(v), -1e15, 1e15)) : 0;
+}
+
+// The evolution is kept as it was named when the run ended: a name the game knows, in either
+// language, is told in the language of the moment.
+std::string EvolutionName(const TextTables& texts, const std::string& words) {
+    for (const char* lang : {"en_US", "ru_RU"})
+        for (int n = 0; n < evo::kNodes; ++n) {
+            if (n <= evo::kEquipped && words == LManager::Text(lang, "DText", text::kFormName[n]))
+                return texts.DText[text::kFormName[n]];
+            if (n > 0 && words == LManager::Text(lang, "EvoText", text::kEvoName[n - 1]))
+                return texts.EvoText[text::kEvoName[n - 1]];
+        }
+    return words;
 }
 
 }  // namespace
@@ -96,7 +110,7 @@ std::string DescribeRun(const TextTables& texts, const RunRecord& run) {
     return ui[text::kFloorReached] + std::to_string(run.floor) + "\n" + ui[text::kSlainBy] +
            (known.empty() ? run.cause : known) + "\n" + ui[text::kRunRounds] + std::to_string(run.rounds) + "\n" +
            ui[text::kRunFightsWon] + std::to_string(run.fightsWon) + "\n" + ui[text::kRunFightsLost] +
-           std::to_string(run.fightsLost) + "\n" + ui[text::kRunEvolution] + run.evolution + "\n" +
-           ui[text::kRunSkills] + (skills.empty() ? "-" : skills) + "\n" + ui[text::kEvilEarned] +
+           std::to_string(run.fightsLost) + "\n" + ui[text::kRunEvolution] + EvolutionName(texts, run.evolution) +
+           "\n" + ui[text::kRunSkills] + (skills.empty() ? "-" : skills) + "\n" + ui[text::kEvilEarned] +
            std::to_string(run.evil);
 }

@@ -103,6 +103,24 @@ UiObject* ShownCard(UiObject& root, std::size_t n) {
     return n < shown.size() ? shown[n].second : nullptr;
 }
 
+// Whether `o` holds anything a press or a drag works on: a panel does; the log, which takes
+// hits only to be scrolled, does not.
+bool HoldsControls(const UiObject& o) {
+    if (o.IsButton() || o.isInputField || o.IsDraggable()) return true;
+    for (const auto& child : o.children())
+        if (child->activeSelf && HoldsControls(*child)) return true;
+    return false;
+}
+
+// The first shown object in `o` that scrolls.
+UiObject* Scrollable(UiObject& o) {
+    if (!o.activeSelf) return nullptr;
+    if (o.onScroll) return &o;
+    for (auto& child : o.children())
+        if (UiObject* list = Scrollable(*child)) return list;
+    return nullptr;
+}
+
 bool Within(const UiObject& o, const UiObject* wanted) {
     if (&o == wanted) return true;
     for (const auto& child : o.children())
@@ -119,9 +137,8 @@ bool KeyBindings::PressShown(UiObject& root, const std::string& name) {
 
 UiObject& KeyBindings::Scope(UiObject& root) {
     UiObject* scope = &root;
-    // The log takes hits only to scroll: it is no panel.
     for (auto& child : root.children())
-        if (child->activeSelf && child->raycastTarget && !child->onScroll) scope = child.get();
+        if (child->activeSelf && child->raycastTarget && HoldsControls(*child)) scope = child.get();
     return *scope;
 }
 
@@ -280,9 +297,11 @@ bool KeyBindings::Carry(UiObject& root, Key key, platform::PointerInput& input) 
     }
     if (focused) return focused->Press();
     if (key == Key::PageUp || key == Key::PageDown) {
-        UiObject* log = root.Find("PlayerLog");
-        if (!log || !log->onScroll || !log->ActiveInHierarchy() || !OnTop(root, *log)) return false;
-        log->onScroll((key == Key::PageUp ? -1.0f : 1.0f) * kPageLines * platform::PointerInput::kWheelStep);
+        // Beside a panel that does not scroll, the log still does where it can be seen.
+        UiObject* list = Scrollable(Scope(root));
+        if (!list) list = Scrollable(root);
+        if (!list || !OnTop(root, *list)) return false;
+        list->onScroll((key == Key::PageUp ? -1.0f : 1.0f) * kPageLines * platform::PointerInput::kWheelStep);
         return true;
     }
     for (const KeyBinding& binding : kTable) {

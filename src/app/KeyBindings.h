@@ -45,7 +45,8 @@ public:
     // field edits it; on a focused item it lifts the item, which Tab then carries from one
     // place it could be dropped on to the next, and Enter drops there. While `input` edits
     // a field, its keys are typed there and only Tab leaves it. Page Up and Page Down scroll
-    // the log when nothing covers it. False when nothing ran.
+    // what scrolls in the panel on top, else the log while nothing covers it. False when
+    // nothing ran.
     // A focused object that tells more while held (an evolution node) tells it while it
     // has the focus, and stops when the focus leaves it.
     bool Press(platform::UiObject& root, Key key, platform::PointerInput& input);
@@ -58,7 +59,7 @@ public:
     // Presses the named button when a pointer could: shown, accepting presses and on top.
     static bool PressShown(platform::UiObject& root, const std::string& name);
     // The panel on top, which holds the focus: the last shown object below the root that
-    // takes hits; the root itself when no panel is open.
+    // takes hits and holds buttons, fields or items; the root itself when no panel is open.
     static platform::UiObject& Scope(platform::UiObject& root);
     // Must be called when the tree is replaced (a scene change).
     void Reset() { focused_ = lifted_ = previewed_ = nullptr; }

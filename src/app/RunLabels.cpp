@@ -7,6 +7,7 @@
 #include "game/TextIds.h"
 #include "items/ZloiScript.h"
 #include "platform/UiObject.h"
+#include "run/PlayerActions.h"
 #include "run/Resume.h"
 #include "shell/LManager.h"
 
@@ -47,4 +48,36 @@ void RunLabels::Start() {
         Rename(name, "ZSText", text::kShopGood[kind], "", t.ZSText[text::kShopGood[kind]]);
         ZS->EvilItemNames[i] = name.text;
     }
+    RenameMonster();
+}
+
+void RunLabels::RenameMonster() {
+    platform::UiObject& picture = *PA->MonsterPicture;
+    if (!PA->FightButton->activeSelf || fight::IsGuardian(PA->BFight) || picture.activeSelf) return;
+    const TextTables& t = game_.texts;
+    const std::string old = PA->CurrentMonsterName;
+    // The longest kind's name the old one starts with, in either language: one kind's name
+    // may begin another's.
+    int kind = -1;
+    const char* from = nullptr;
+    std::size_t matched = 0;
+    for (const char* lang : kLanguages) {
+        for (std::size_t k = 0; k < text::kMonsterNames.size(); ++k) {
+            const std::string name = LManager::Text(lang, "OtherText", text::kMonsterNames[k]);
+            if (!name.empty() && name.size() > matched && old.rfind(name, 0) == 0) {
+                kind = static_cast<int>(k);
+                from = lang;
+                matched = name.size();
+            }
+        }
+    }
+    if (kind < 0) return;
+    std::string title = old.substr(matched);
+    for (const int i : text::kMonsterTitle)
+        if (title == LManager::Text(from, "PAText", i)) title = t.PAText[i];
+    PA->CurrentMonsterName = t.OtherText[text::kMonsterNames[static_cast<std::size_t>(kind)]] + title;
+    if (const std::size_t at = PA->Text2->text.find(old); !old.empty() && at != std::string::npos)
+        PA->Text2->text.replace(at, old.size(), PA->CurrentMonsterName);
+    picture.sprite = "monster-" + std::to_string(kind) + (PA->BFight == fight::kTitled ? "-titled" : "");
+    picture.activeSelf = true;
 }

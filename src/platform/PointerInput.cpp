@@ -72,7 +72,7 @@ UiObject* DropTarget(UiObject& root, float x, float y, const UiObject& dragged) 
 
 void PointerInput::Reset() {
     pressed_ = dragItem_ = focused_ = holdItem_ = scrollItem_ = nullptr;
-    dragging_ = held_ = scrolling_ = false;
+    dragging_ = held_ = scrolling_ = down_ = false;
 }
 
 UiObject* PointerInput::Hit(UiObject& root, float x, float y) const {
@@ -90,6 +90,7 @@ UiObject* PointerInput::Hit(UiObject& root, float x, float y) const {
 
 void PointerInput::Down(UiObject& root, float x, float y) {
     EndHold();
+    down_ = true;
     UiObject* hit = Hit(root, x, y);
     if (focused_ && hit != focused_) EndEdit();
     pressed_ = NearestUp(hit, [](const UiObject& o) { return o.IsButton() || o.isInputField; });
@@ -105,6 +106,14 @@ void PointerInput::Down(UiObject& root, float x, float y) {
 }
 
 void PointerInput::Move(UiObject& root, float x, float y) {
+    if (!down_) {
+        UiObject* under = NearestUp(HitTest(root, x, y), [](const UiObject& o) { return static_cast<bool>(o.onHold); });
+        if (under == holdItem_) return;
+        EndHold();
+        holdItem_ = under;
+        heldFor_ = 0;
+        return;
+    }
     if (!dragItem_ && scrollItem_) {
         if (!scrolling_) {
             if (std::hypot(x - downX_, y - downY_) < kDragThreshold) return;
@@ -137,6 +146,7 @@ void PointerInput::Move(UiObject& root, float x, float y) {
 
 void PointerInput::Up(UiObject& root, float x, float y) {
     EndHold();
+    down_ = false;
     if (dragging_ && dragItem_) {
         UiObject* item = dragItem_;
         dragItem_ = nullptr;
@@ -162,6 +172,7 @@ void PointerInput::Up(UiObject& root, float x, float y) {
 
 void PointerInput::Cancel() {
     EndHold();
+    down_ = false;
     UiObject* item = dragging_ ? dragItem_ : nullptr;
     pressed_ = dragItem_ = nullptr;
     dragging_ = false;

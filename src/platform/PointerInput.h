@@ -32,6 +32,8 @@ public:
     float minHitSize = 0;
 
     void Down(UiObject& root, float x, float y);
+    // With no press down, a mouse resting on what takes holds holds it, as a press held
+    // there would, until it moves off.
     void Move(UiObject& root, float x, float y);
     void Up(UiObject& root, float x, float y);
     // The system took the pointer away (a call, a system gesture): a dragged item goes back
@@ -75,6 +77,8 @@ private:
     bool dragging_ = false;
     // The pressed object that takes holds, how long it has been pressed, and whether it is held.
     UiObject* holdItem_ = nullptr;
+    // Whether a press is down, so that a move is a drag and not a mouse passing over.
+    bool down_ = false;
     float heldFor_ = 0;
     bool held_ = false;
     float downX_ = 0, downY_ = 0, lastX_ = 0, lastY_ = 0;

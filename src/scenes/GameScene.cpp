@@ -251,6 +251,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     coverNotice.Notice = &object("CoverNotice");
     coverNotice.Text = &object("CoverNoticeText");
     auto& labels = scene.Add<RunLabels>(game);
+    labels.PA = &PA;
     labels.ResumeS = &ResumeS;
     labels.ZS = &ZS;
     auto& empty = scene.Add<EmptyPages>();

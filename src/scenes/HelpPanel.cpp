@@ -20,8 +20,8 @@ const scenes::Row kLayout[] = {
     {.name = "HelpTitle", .parent = "HelpPanel", .kind = Label, .rect = {0, 680, 760, 90}, .fontSize = 56},
     {.name = "HelpClose", .parent = "HelpPanel", .rect = {450, 680, 110, 110}, .background = {90, 30, 40, 255},
         .text = "X", .fontSize = 56},
-    {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 520, 960, 90},
-        .count = static_cast<int>(text::kHelpLine.size()), .step = {0, -92}, .fontSize = 36, .align = Left,
+    {.name = "HelpLine#", .parent = "HelpPanel", .kind = Label, .rect = {0, 588, 960, 90},
+        .count = static_cast<int>(text::kHelpLine.size()), .step = {0, -90}, .fontSize = 36, .align = Left,
         .textColor = {232, 220, 192, 255}},
 };
 // clang-format on

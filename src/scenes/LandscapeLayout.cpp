@@ -83,6 +83,8 @@ const Place kGame[] = {
     {"NotesPrev", {-830, -390, 240, 110}},
     {"NotesNext", {830, -390, 240, 110}},
     {"SettingsPanel", kSettings, 170},
+    // As tall as the settings and at their height, so that settings opened from the pause hide it.
+    {"PauseBox", {0, 0, 800, 700}},
     {"HelpPanel", kWide, -100},
     // The guardian's side on the left: its picture, the rules button, its cards and this
     // round's two. The log, the hero's hand and Confirm on the right, where the rules open,

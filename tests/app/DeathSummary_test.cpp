@@ -2,6 +2,7 @@
 // points earned, taken from the last frame the hero lived; the same run goes into the Hall of
 // Fame, its cause as a code that reads in the language of the moment.
 #include <string>
+#include <utility>
 
 #include "app/DeathCause.h"
 #include "app/DeathSummary.h"
@@ -235,5 +236,17 @@ TEST_F(DeathSummaryTest, CausesAreCodesReadInTheLanguageOfTheMomentAndOldLinesKe
         old.causeCode = cause::kCardGame;
         EXPECT_NE(DescribeRun(t, old).find(t.UiText[text::kSlainBy] + t.UiText[text::kSlainByCardGame] + "\n"),
                   std::string::npos);
+
+        // The evolution, kept as words, is named in the language of the moment too.
+        const std::pair<std::string, std::string> evolutions[] = {
+            {LManager::Text("en_US", "DText", text::kFormName[0]), t.DText[text::kFormName[0]]},
+            {LManager::Text("ru_RU", "EvoText", text::kEvoName[4]), t.EvoText[text::kEvoName[4]]},
+            {"Something long gone", "Something long gone"},
+        };
+        for (const auto& [kept, shown] : evolutions) {
+            old.evolution = kept;
+            EXPECT_NE(DescribeRun(t, old).find(t.UiText[text::kRunEvolution] + shown + "\n"), std::string::npos)
+                << kept;
+        }
     }
 }

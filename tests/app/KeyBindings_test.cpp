@@ -157,6 +157,37 @@ TEST(KeyFocus, TabStaysOnTheTopmostPanel) {
     EXPECT_EQ(board.Tabs(keys, Key::Tab, 2), (std::vector<std::string>{"P1", "P1"}));
 }
 
+// A log that takes hits only to scroll is no panel; a panel that scrolls is one, and its list
+// takes the page keys.
+TEST(KeyFocus, APanelThatScrollsHoldsTheFocusAndThePageKeys) {
+    Board board;
+    std::vector<std::string> scrolled;
+    UiObject& log = board.root.AddChild("Log");
+    log.rect = {0, -700, 1080, 400};
+    log.raycastTarget = true;
+    log.onScroll = [&scrolled](float) { scrolled.push_back("log"); };
+    board.panel.SetAsLastSibling();
+    UiObject& list = board.panel.AddChild("List");
+    list.rect = {0, -400, 1000, 400};
+    list.raycastTarget = true;
+    list.onScroll = [&scrolled](float) { scrolled.push_back("list"); };
+    board.panel.onScroll = [&scrolled](float) { scrolled.push_back("panel"); };
+
+    KeyBindings keys;
+    PointerInput input;
+    EXPECT_EQ(board.Tabs(keys, Key::Tab, 3), (std::vector<std::string>{"A", "B", "A"})) << "the log is no panel";
+    EXPECT_TRUE(keys.Press(board.root, Key::PageUp, input));
+    board.panel.activeSelf = true;
+    EXPECT_EQ(board.Tabs(keys, Key::Tab, 3), (std::vector<std::string>{"P1", "P2", "P1"}));
+    EXPECT_TRUE(keys.Press(board.root, Key::PageDown, input));
+    EXPECT_EQ(scrolled, (std::vector<std::string>{"log", "panel"}));
+    board.panel.onScroll = nullptr;
+    EXPECT_TRUE(keys.Press(board.root, Key::PageDown, input));
+    list.activeSelf = false;
+    EXPECT_FALSE(keys.Press(board.root, Key::PageDown, input)) << "the log lies under the panel";
+    EXPECT_EQ(scrolled, (std::vector<std::string>{"log", "panel", "list"}));
+}
+
 // Four buttons in a square: the first arrow goes from the middle, the next from one to the next
 // that way, and they stay at an edge.
 TEST(KeyFocus, ArrowsMoveToTheNearestButtonThatWay) {

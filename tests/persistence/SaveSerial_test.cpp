@@ -150,6 +150,39 @@ TEST_F(SaveSerialTest, ARunRestoredInTheOtherLanguageNamesItsWaysAndOffersAnew) 
     EXPECT_NE(t.ZSText[kind], LManager::Text("en_US", "ZSText", kind));
 }
 
+TEST_F(SaveSerialTest, AFightRestoredInTheOtherLanguageShowsAndNamesItsMonster) {
+    struct Case {
+        const char* name;
+        int32_t bFight;
+        int title;  // PAText index of the title, 0 for none
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"ordinary", fight::kOrdinary, 0, "monster-1"},
+        {"titled", fight::kTitled, 37, "monster-1-titled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRun();
+        const auto& t = G().texts;
+        PA->FightButton->activeSelf = true;
+        PA->BFight = c.bFight;
+        PA->CurrentMonsterName = t.OtherText[9] + (c.title ? t.PAText[c.title] : "");
+        PS->Appraisal = 2;
+        PA->CurrentFight();
+        LManager texts(G());
+        texts.CLanguage = "ru_RU";
+        texts.LLText();
+        SaveAndRestore();
+        const std::string russian = t.OtherText[9] + (c.title ? t.PAText[c.title] : "");
+        EXPECT_NE(russian, LManager::Text("en_US", "OtherText", 9));
+        EXPECT_EQ(PA->CurrentMonsterName, russian);
+        EXPECT_TRUE(PA->MonsterPicture->activeSelf);
+        EXPECT_EQ(PA->MonsterPicture->sprite, c.sprite);
+        EXPECT_NE(PA->Text2->text.find(russian), std::string::npos) << PA->Text2->text;
+    }
+}
+
 TEST_F(SaveSerialTest, SkillsAreBoughtAgainStarByStarAndKnowledgeEndsWhereItWas) {
     StartRun();
     PS->Appraisal = 3;

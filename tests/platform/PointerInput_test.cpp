@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/PointerInput.h"
 
 using platform::PointerInput;
@@ -211,6 +215,41 @@ TEST(PointerHold, TheWindowIsToldWhenTheWaitingPressWillBeHeld) {
     EXPECT_FLOAT_EQ(in.SecondsToHold(), PointerInput::kHoldSeconds - 0.2f);
     in.Advance(PointerInput::kHoldSeconds);
     EXPECT_LT(in.SecondsToHold(), 0);  // held: nothing more to wait for
+}
+
+TEST(PointerHold, AMouseRestingOnAnItemHoldsItUntilItMovesOff) {
+    constexpr float kHold = PointerInput::kHoldSeconds;
+    struct Case {
+        const char* name;
+        std::function<void(HoldBoard&, PointerInput&)> then;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"resting", [](HoldBoard&, PointerInput& in) { in.Advance(kHold); }, {"hold"}},
+        {"moved off",
+         [](HoldBoard& b, PointerInput& in) { in.Advance(kHold), in.Move(b.root, 0, 0); },
+         {"hold", "hold end"}},
+        {"moved on it, then resting",
+         [](HoldBoard& b, PointerInput& in) {
+             in.Advance(kHold / 2), in.Move(b.root, -280, 510), in.Advance(kHold / 2);
+         },
+         {"hold"}},
+        {"passing over", [](HoldBoard& b, PointerInput& in) { in.Move(b.root, 0, 0), in.Advance(kHold); }, {}},
+        {"pressed",
+         [](HoldBoard& b, PointerInput& in) { in.Advance(kHold), in.Down(b.root, -300, 500); },
+         {"hold", "hold end"}},
+        {"moved on a drop target",
+         [](HoldBoard& b, PointerInput& in) { in.Move(b.root, 300, 500), in.Advance(kHold); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoldBoard b;
+        PointerInput in;
+        in.Move(b.root, -300, 500);
+        c.then(b, in);
+        EXPECT_EQ(b.events, c.events);
+    }
 }
 
 TEST(PointerHold, AnItemHiddenWhilePressedIsNotHeld) {

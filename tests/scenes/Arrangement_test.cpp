@@ -306,6 +306,20 @@ TEST_F(Arrangement, TheDevPanelOnItsSideKeepsToTheGameFrame) {
     ExpectPanelsKeepToTheFrame(h, layout, {{"DevPanel"}});
 }
 
+TEST_F(Arrangement, SettingsOpenedFromThePauseHideItsBoxOnEitherSide) {
+    scenes::WindowLayout layout(h.Engine());
+    StartRun();
+    h.Object("TutorialPanel").activeSelf = false;
+    h.Object("PausePanel").activeSelf = true;
+    h.Object("SettingsPanel").activeSelf = true;
+    for (const auto& [w, hgt] : {std::pair{1080.0f, 1920.0f}, std::pair{915.0f, 412.0f}, std::pair{1920.0f, 1080.0f}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(hgt)));
+        layout.Update(layout.CanvasFor(w, hgt, 100));
+        EXPECT_TRUE(testing_support::Inside(testing_support::WorldBox(h.Object("PauseBox")),
+                                            testing_support::WorldBox(h.Object("SettingsPanel"))));
+    }
+}
+
 TEST(MenuArrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {
     Harness h;
     scenes::WindowLayout layout(h.Engine());

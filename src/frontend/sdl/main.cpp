@@ -19,6 +19,7 @@
 #include "app/KeyBindings.h"
 #include "app/Replay.h"
 #include "frontend/sdl/Controllers.h"
+#include "frontend/sdl/MousePlace.h"
 #include "frontend/sdl/Png.h"
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlSound.h"
@@ -325,10 +326,11 @@ int RunWindow(platform::Engine& engine, const std::string& font, bool verbose, r
                     case SDL_MOUSEWHEEL: {
                         int mx = 0, my = 0;
                         SDL_GetMouseState(&mx, &my);
+                        const sdlfront::CanvasPoint at = sdlfront::MouseOnCanvas(sdl, root, mx, my);
                         const float turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                         apply({.kind = Kind::Wheel,
-                               .x = CanvasX(root, mx),
-                               .y = CanvasY(root, my),
+                               .x = at.x,
+                               .y = at.y,
                                .notches = turn * static_cast<float>(e.wheel.y)});
                         break;
                     }
