@@ -16,6 +16,11 @@ constexpr platform::Rect kRulesTurn{390, 405, 200, 100};
 constexpr platform::Rect kRulesPage{0, 0, 1000, 930};
 constexpr float kRulesPageLift = -115;
 constexpr float kRulesLift = -80;
+// A duel's second page: its three rules under the title and the turn, the middle one with
+// room for a fifth line of the larger text.
+constexpr platform::Rect kSecondPage[] = {{0, 235, 940, 230}, {0, -12, 940, 260}, {0, -305, 940, 320}};
+// The top bar in two rows, so that its counters have room for seven digits of the larger text.
+constexpr float kBarTop = 28, kBarBottom = -28, kBarRow = 52;
 // An information page across the panel, under the title and the sections' buttons.
 constexpr platform::Rect kInfoText{0, -10, 1600, 460};
 // Four rows of settings need less.
@@ -28,6 +33,20 @@ const Place kGame[] = {
     {"DungeonView", {-540, 290, 1080, 380}},
     {"PlayerLog", {-540, -210, 1080, 540}},
     {"TopBar", {540, 425, 1080, 110}},
+    {"CFloor", {-395, kBarTop, 270, kBarRow}},
+    {"Life1", {-225, kBarTop, 44, 44}},
+    {"Life2", {-177, kBarTop, 44, 44}},
+    {"Life3", {-129, kBarTop, 44, 44}},
+    {"LifeSocket1", {-225, kBarTop, 48, 48}},
+    {"LifeSocket2", {-177, kBarTop, 48, 48}},
+    {"LifeSocket3", {-129, kBarTop, 48, 48}},
+    {"LifeCount", {-70, kBarTop, 50, kBarRow}},
+    {"GenIcon", {-515, kBarBottom, 30, 30}},
+    {"GenText", {-405, kBarBottom, 190, kBarRow}},
+    {"ExpIcon", {-190, kBarBottom, 30, 30}},
+    {"ExpText", {-80, kBarBottom, 190, kBarRow}},
+    {"ZloIcon", {135, kBarBottom, 30, 30}},
+    {"ZloText", {245, kBarBottom, 190, kBarRow}},
     {"TimerBar", {540, 330, 900, 50}},
     {"Text1", {270, 225, 520, 140}},
     {"Text2", {810, 225, 520, 140}},
@@ -98,18 +117,31 @@ const Place kGame[] = {
     {"CardRules1Turn", kRulesTurn},
     {"CardRules1Page0", kRulesPage, {}, 1, kRulesPageLift},
     {"CardRules1Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRule4", kSecondPage[0]},
+    {"CardRule5", kSecondPage[1]},
+    {"CardRule6", kSecondPage[2]},
     {"CardRules2", kRules},
     {"CardRule8", kRulesTitle},
     {"CardRules2Turn", kRulesTurn},
     {"CardRules2Page0", kRulesPage, {}, 1, kRulesPageLift},
     {"CardRules2Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRule11", kSecondPage[0]},
+    {"CardRule12", kSecondPage[1]},
+    {"CardRule13", kSecondPage[2]},
     {"CardRules3", kRules},
     {"CardRule15", kRulesTitle},
     {"CardRules3Turn", kRulesTurn},
     {"CardRules3Page0", kRulesPage, {}, 1, kRulesPageLift},
     {"CardRules3Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRule18", kSecondPage[0]},
+    {"CardRule19", kSecondPage[1]},
+    {"CardRule20", kSecondPage[2]},
     {"CardRules4", kRules, {}, 1, kRulesLift},
-    {"CardRules5", kRules, {}, 1, kRulesLift},
+    // The last rule of the fourth and both of the fifth take more lines of the larger text.
+    {"CardRule24", {0, -35, 940, 210}},
+    {"CardRules5", kRules},
+    {"CardRule25", {0, 290, 940, 320}},
+    {"CardRule26", {0, -150, 940, 540}},
     // Four shortcuts on the left, three on the right.
     {"DevPanel", kWide, -90},
 };
@@ -121,12 +153,12 @@ const Place kMenu[] = {
     {"NameCaption", {-540, 250, 900, 70}},
     {"NameField", {-540, 150, 960, 100}},
     {"SetNameButton", {-540, 20, 640, 100}},
-    {"ZloPointsIcon", {-980, -120, 72, 72}},
-    {"ZloPoints", {-815, -120, 250, 80}},
-    {"DeathCountIcon", {-650, -120, 72, 72}},
-    {"DeathCount", {-485, -120, 250, 80}},
-    {"NotesCountIcon", {-320, -120, 72, 72}},
-    {"NotesCount", {-155, -120, 250, 80}},
+    {"ZloPointsIcon", {-1040, -120, 72, 72}},
+    {"ZloPoints", {-870, -120, 260, 80}},
+    {"DeathCountIcon", {-700, -120, 72, 72}},
+    {"DeathCount", {-530, -120, 260, 80}},
+    {"NotesCountIcon", {-360, -120, 72, 72}},
+    {"NotesCount", {-190, -120, 260, 80}},
     {"StageTypePanel", {540, 272, 1040, 480}},
     {"PlayButton", {540, -108, 560, 150}},
     {"EnglishButton", {340, -278, 340, 100}},
