@@ -16,6 +16,9 @@ constexpr platform::Rect kRulesTurn{390, 405, 200, 100};
 constexpr platform::Rect kRulesPage{0, 0, 1000, 930};
 constexpr float kRulesPageLift = -115;
 constexpr float kRulesLift = -80;
+// A card's name and count.
+constexpr platform::Rect kCardName{0, -102, 306, 104};
+constexpr platform::Rect kCardCount{80, 125, 110, 52};
 // A duel's second page: its three rules under the title and the turn, the middle one with
 // room for a fifth line of the larger text.
 constexpr platform::Rect kSecondPage[] = {{0, 235, 940, 230}, {0, -12, 940, 260}, {0, -305, 940, 320}};
@@ -60,7 +63,11 @@ const Place kGame[] = {
     {"PauseButton", {-1030, 410, 80, 80}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
     {"TutorialBox", {-540, -155, 1040, 700}},
-    {"DeathBox", {0, 0, 1000, 840}},
+    // As tall as a panel, so that the summary's lines hold the larger text.
+    {"DeathBox", {0, 0, 1000, 960}},
+    {"DPanelText", {0, 405, 940, 120}},
+    {"DeathSummaryText", {0, 20, 920, 630}},
+    {"DeathButton", {0, -385, 520, 150}},
     {"SaveNotice", {0, 450, 1080, 120}},
     // Left of the panels' box, over the dungeon view.
     {"PausedNotice", {-800, 290, 520, 110}},
@@ -83,7 +90,7 @@ const Place kGame[] = {
     {"EvolutionPanel", kWide},
     {"EvolutionTitle", {-800, 410, 440, 90}},
     {"EvoInfoButton", {-350, 410, 210, 90}},
-    {"EvoRefusal", {520, 410, 780, 90}},
+    {"EvoRefusal", {520, 405, 780, 105}},
     {"EvolutionClose", {970, 410, 110, 110}},
     {"EvoTree", {-520, -40, 1040, 880}},
     // The tree's pages, each drawn closer together.
@@ -92,7 +99,7 @@ const Place kGame[] = {
     {"EvoPage2", {0, 0, 1040, 880}, {}, 0.6f},
     {"EvoPagePrevious", {-170, 410, 110, 110}},
     {"EvoPageNext", {-40, 410, 110, 110}},
-    {"EvoDescription", {520, -45, 960, 800}},
+    {"EvoDescription", {520, -50, 960, 790}},
     {"EvoDescriptionText", {0, 0, 920, 760}},
     // The illustration and the way back on the left, the note across the rest.
     {"NotesPanel", kWide},
@@ -107,10 +114,17 @@ const Place kGame[] = {
     // round's two. The log, the hero's hand and Confirm on the right, where the rules open,
     // so that the guardian's side stays in sight beside them.
     {"CardGamePanel", kWide, 0},
-    {"CardLogText", {520, 315, 1000, 270}},
-    {"CardButton0", {190, -10, 280, 300}},
-    {"CardButton1", {520, -10, 280, 300}},
-    {"CardButton2", {850, -10, 280, 300}},
+    {"CardLogText", {520, 300, 1000, 310}},
+    // The hand's cards a little larger than in portrait, so that their names hold the larger text.
+    {"CardButton0", {190, -10, 310, 310}},
+    {"CardButton1", {520, -10, 310, 310}},
+    {"CardButton2", {850, -10, 310, 310}},
+    {"CardButton0Name", kCardName},
+    {"CardButton1Name", kCardName},
+    {"CardButton2Name", kCardName},
+    {"CardButton0Count", kCardCount},
+    {"CardButton1Count", kCardCount},
+    {"CardButton2Count", kCardCount},
     {"CardConfirm", {520, -340, 400, 100}},
     {"CardRules1", kRules},
     {"CardRule1", kRulesTitle},
@@ -153,12 +167,12 @@ const Place kMenu[] = {
     {"NameCaption", {-540, 250, 900, 70}},
     {"NameField", {-540, 150, 960, 100}},
     {"SetNameButton", {-540, 20, 640, 100}},
-    {"ZloPointsIcon", {-1040, -120, 72, 72}},
-    {"ZloPoints", {-870, -120, 260, 80}},
-    {"DeathCountIcon", {-700, -120, 72, 72}},
-    {"DeathCount", {-530, -120, 260, 80}},
-    {"NotesCountIcon", {-360, -120, 72, 72}},
-    {"NotesCount", {-190, -120, 260, 80}},
+    {"ZloPointsIcon", {-1020, -120, 72, 72}},
+    {"ZloPoints", {-850, -120, 260, 80}},
+    {"DeathCountIcon", {-680, -120, 72, 72}},
+    {"DeathCount", {-510, -120, 260, 80}},
+    {"NotesCountIcon", {-340, -120, 72, 72}},
+    {"NotesCount", {-170, -120, 260, 80}},
     {"StageTypePanel", {540, 272, 1040, 480}},
     {"PlayButton", {540, -108, 560, 150}},
     {"EnglishButton", {340, -278, 340, 100}},
@@ -188,6 +202,11 @@ const Place kMenu[] = {
 // clang-format on
 
 }  // namespace
+
+bool KeepsPortraitText(const std::string& name) {
+    const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
+    return base == "PlayerLog" || base == "EvoTree" || base == "AbilityWindow" || base == "StageCell";
+}
 
 std::span<const Place> LandscapeLayout(const std::string& sceneName) {
     if (sceneName == "Game") return kGame;
