@@ -1,5 +1,7 @@
 #include "scenes/LandscapeLayout.h"
 
+#include <set>
+
 namespace scenes {
 
 namespace {
@@ -205,7 +207,10 @@ const Place kMenu[] = {
 
 bool KeepsPortraitText(const std::string& name) {
     const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
-    return base == "PlayerLog" || base == "EvoTree" || base == "AbilityWindow" || base == "StageCell";
+    static const std::set<std::string> kBlocks = {
+        "PlayerLog", "EvoTree",           "AbilityWindow",        "StageCell",
+        "HelpLine",  "InventoryItemName", "ItemDescriptionPanel", "ItemTooltip"};
+    return kBlocks.count(base) > 0;
 }
 
 std::span<const Place> LandscapeLayout(const std::string& sceneName) {

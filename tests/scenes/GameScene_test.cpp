@@ -252,10 +252,15 @@ TEST_F(GameScene, TheLogAndTheDeathSummaryHoldTheirLongestTexts) {
         for (const std::string& monster : PP->MonsterName)
             for (int title = 36; title <= 39; ++title) causes.push_back(monster + t.PAText[title]);
         for (int g = 1; g <= guardian::kCount; ++g) causes.push_back(t.BossInfo[2 * (g - 1)]);
-        for (const std::string& cause : causes)
-            testing_support::ExpectFits(h.Object("DeathSummaryText"), t.UiText[text::kFloorReached] + "100\n" +
-                                                                          t.UiText[text::kSlainBy] + cause + "\n" +
-                                                                          t.UiText[text::kEvilEarned] + "9999999");
+        // Upright, and on a window's side with larger text.
+        auto check = [&] {
+            for (const std::string& cause : causes)
+                testing_support::ExpectFits(h.Object("DeathSummaryText"), t.UiText[text::kFloorReached] + "100\n" +
+                                                                              t.UiText[text::kSlainBy] + cause + "\n" +
+                                                                              t.UiText[text::kEvilEarned] + "9999999");
+        };
+        check();
+        testing_support::ForEachWindow(h.Scene(), check);
     }
 }
 
