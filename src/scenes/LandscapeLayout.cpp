@@ -18,6 +18,11 @@ constexpr platform::Rect kRulesTurn{390, 405, 200, 100};
 constexpr platform::Rect kRulesPage{0, 0, 1000, 930};
 constexpr float kRulesPageLift = -115;
 constexpr float kRulesLift = -80;
+// The keys' lines, seven a column, each with room for two lines of the larger text.
+constexpr float kHelpTop = 305, kHelpStep = 107, kHelpLineH = 105, kHelpColumn = 520;
+constexpr platform::Rect HelpLine(int i) {
+    return {i < 7 ? -kHelpColumn : kHelpColumn, kHelpTop - kHelpStep * static_cast<float>(i % 7), 960, kHelpLineH};
+}
 // A card's name and count.
 constexpr platform::Rect kCardName{0, -102, 306, 104};
 constexpr platform::Rect kCardCount{80, 125, 110, 52};
@@ -112,6 +117,20 @@ const Place kGame[] = {
     {"NotesNext", {830, -390, 240, 110}},
     {"SettingsPanel", kSettings, 170},
     {"HelpPanel", kWide, -100},
+    {"HelpLine0", HelpLine(0)},
+    {"HelpLine1", HelpLine(1)},
+    {"HelpLine2", HelpLine(2)},
+    {"HelpLine3", HelpLine(3)},
+    {"HelpLine4", HelpLine(4)},
+    {"HelpLine5", HelpLine(5)},
+    {"HelpLine6", HelpLine(6)},
+    {"HelpLine7", HelpLine(7)},
+    {"HelpLine8", HelpLine(8)},
+    {"HelpLine9", HelpLine(9)},
+    {"HelpLine10", HelpLine(10)},
+    {"HelpLine11", HelpLine(11)},
+    {"HelpLine12", HelpLine(12)},
+    {"HelpLine13", HelpLine(13)},
     // The guardian's side on the left: its picture, the rules button, its cards and this
     // round's two. The log, the hero's hand and Confirm on the right, where the rules open,
     // so that the guardian's side stays in sight beside them.
@@ -187,6 +206,20 @@ const Place kMenu[] = {
     {"SaveNotice", {0, 450, 1080, 120}},
     {"SettingsPanel", kSettings, 170},
     {"HelpPanel", kWide, -100},
+    {"HelpLine0", HelpLine(0)},
+    {"HelpLine1", HelpLine(1)},
+    {"HelpLine2", HelpLine(2)},
+    {"HelpLine3", HelpLine(3)},
+    {"HelpLine4", HelpLine(4)},
+    {"HelpLine5", HelpLine(5)},
+    {"HelpLine6", HelpLine(6)},
+    {"HelpLine7", HelpLine(7)},
+    {"HelpLine8", HelpLine(8)},
+    {"HelpLine9", HelpLine(9)},
+    {"HelpLine10", HelpLine(10)},
+    {"HelpLine11", HelpLine(11)},
+    {"HelpLine12", HelpLine(12)},
+    {"HelpLine13", HelpLine(13)},
     // The best runs on the left, the last ones on the right; a run's record over both.
     {"HallOfFamePanel", kWide, -20},
     // Each list in two columns of its own: its first runs on the left, the others on the right.
@@ -207,9 +240,9 @@ const Place kMenu[] = {
 
 bool KeepsPortraitText(const std::string& name) {
     const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
-    static const std::set<std::string> kBlocks = {
-        "PlayerLog", "EvoTree",           "AbilityWindow",        "StageCell",
-        "HelpLine",  "InventoryItemName", "ItemDescriptionPanel", "ItemTooltip"};
+    static const std::set<std::string> kBlocks = {"PlayerLog",  "EvoTree",           "AbilityWindow",
+                                                  "StageCell",  "InventoryItemName", "ItemDescriptionPanel",
+                                                  "ItemTooltip"};
     return kBlocks.count(base) > 0;
 }
 
