@@ -23,6 +23,8 @@ constexpr float kHelpTop = 305, kHelpStep = 107, kHelpLineH = 105, kHelpColumn =
 constexpr platform::Rect HelpLine(int i) {
     return {i < 7 ? -kHelpColumn : kHelpColumn, kHelpTop - kHelpStep * static_cast<float>(i % 7), 960, kHelpLineH};
 }
+// A row of the log.
+constexpr platform::Rect kLogRow{0, 0, 1040, 105};
 // A card's name and count.
 constexpr platform::Rect kCardName{0, -102, 306, 104};
 constexpr platform::Rect kCardCount{80, 125, 110, 52};
@@ -42,6 +44,23 @@ constexpr platform::Rect kSettings{0, 0, 2080, 700};
 const Place kGame[] = {
     {"DungeonView", {-540, 290, 1080, 380}},
     {"PlayerLog", {-540, -210, 1080, 540}},
+    // Its rows taller, so five of them show two lines of the larger text; the log stands them
+    // one under another.
+    {"Log0", kLogRow},
+    {"Log1", kLogRow},
+    {"Log2", kLogRow},
+    {"Log3", kLogRow},
+    {"Log4", kLogRow},
+    {"Log5", kLogRow},
+    {"Log6", kLogRow},
+    {"Log7", kLogRow},
+    {"Log8", kLogRow},
+    {"Log9", kLogRow},
+    {"Log10", kLogRow},
+    {"Log11", kLogRow},
+    {"Log12", kLogRow},
+    {"Log13", kLogRow},
+    {"Log14", kLogRow},
     {"TopBar", {540, 425, 1080, 110}},
     {"CFloor", {-395, kBarTop, 270, kBarRow}},
     {"Life1", {-225, kBarTop, 44, 44}},
@@ -240,9 +259,8 @@ const Place kMenu[] = {
 
 bool KeepsPortraitText(const std::string& name) {
     const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
-    static const std::set<std::string> kBlocks = {"PlayerLog",  "EvoTree",           "AbilityWindow",
-                                                  "StageCell",  "InventoryItemName", "ItemDescriptionPanel",
-                                                  "ItemTooltip"};
+    static const std::set<std::string> kBlocks = {"EvoTree",           "AbilityWindow",        "StageCell",
+                                                  "InventoryItemName", "ItemDescriptionPanel", "ItemTooltip"};
     return kBlocks.count(base) > 0;
 }
 

@@ -244,8 +244,6 @@ TEST_F(GameScene, TheLogAndTheDeathSummaryHoldTheirLongestTexts) {
         std::vector<std::string> logged(t.PAText.begin(), t.PAText.end());
         logged.insert(logged.end(), t.BossFraza.begin(), t.BossFraza.end());
         for (int g = 1; g <= guardian::kCount; ++g) logged.push_back(t.BossInfo[2 * g - 1]);
-        for (const std::string& line : logged)
-            if (!line.empty()) testing_support::ExpectFits(*PA->PlayerLog[0], line);
 
         // The summary's three lines, with the longest of each cause.
         std::vector<std::string> causes{t.UiText[text::kSlainByCardGame], t.UiText[text::kSlainByDungeon]};
@@ -254,6 +252,8 @@ TEST_F(GameScene, TheLogAndTheDeathSummaryHoldTheirLongestTexts) {
         for (int g = 1; g <= guardian::kCount; ++g) causes.push_back(t.BossInfo[2 * (g - 1)]);
         // Upright, and on a window's side with larger text.
         auto check = [&] {
+            for (const std::string& line : logged)
+                if (!line.empty()) testing_support::ExpectFits(*PA->PlayerLog[0], line);
             for (const std::string& cause : causes)
                 testing_support::ExpectFits(h.Object("DeathSummaryText"), t.UiText[text::kFloorReached] + "100\n" +
                                                                               t.UiText[text::kSlainBy] + cause + "\n" +
