@@ -23,6 +23,11 @@ constexpr float kHelpTop = 305, kHelpStep = 107, kHelpLineH = 105, kHelpColumn =
 constexpr platform::Rect HelpLine(int i) {
     return {i < 7 ? -kHelpColumn : kHelpColumn, kHelpTop - kHelpStep * static_cast<float>(i % 7), 960, kHelpLineH};
 }
+// A floor's cell in the menu's overview, five a row, and its label under it.
+constexpr platform::Rect StageCell(int i) {
+    return {-400 + 200 * static_cast<float>(i % 5), i < 5 ? 160.0f : -70.0f, 120, 120};
+}
+constexpr platform::Rect kStageLabel{0, -111.5f, 200, 103};
 // A row of the log.
 constexpr platform::Rect kLogRow{0, 0, 1040, 105};
 // A card's name and count.
@@ -214,6 +219,27 @@ const Place kMenu[] = {
     {"NotesCountIcon", {-340, -120, 72, 72}},
     {"NotesCount", {-170, -120, 260, 80}},
     {"StageTypePanel", {540, 272, 1040, 480}},
+    // The floors' cells drawn apart, so that their labels hold the word over the number in the larger text.
+    {"StageCell0", StageCell(0)},
+    {"StageCell1", StageCell(1)},
+    {"StageCell2", StageCell(2)},
+    {"StageCell3", StageCell(3)},
+    {"StageCell4", StageCell(4)},
+    {"StageCell5", StageCell(5)},
+    {"StageCell6", StageCell(6)},
+    {"StageCell7", StageCell(7)},
+    {"StageCell8", StageCell(8)},
+    {"StageCell9", StageCell(9)},
+    {"StageLabel0", kStageLabel},
+    {"StageLabel1", kStageLabel},
+    {"StageLabel2", kStageLabel},
+    {"StageLabel3", kStageLabel},
+    {"StageLabel4", kStageLabel},
+    {"StageLabel5", kStageLabel},
+    {"StageLabel6", kStageLabel},
+    {"StageLabel7", kStageLabel},
+    {"StageLabel8", kStageLabel},
+    {"StageLabel9", kStageLabel},
     {"PlayButton", {540, -108, 560, 150}},
     {"EnglishButton", {340, -278, 340, 100}},
     {"RussianButton", {740, -278, 340, 100}},
@@ -259,8 +285,8 @@ const Place kMenu[] = {
 
 bool KeepsPortraitText(const std::string& name) {
     const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
-    static const std::set<std::string> kBlocks = {"EvoTree",           "AbilityWindow",        "StageCell",
-                                                  "InventoryItemName", "ItemDescriptionPanel", "ItemTooltip"};
+    static const std::set<std::string> kBlocks = {"EvoTree", "AbilityWindow", "InventoryItemName",
+                                                  "ItemDescriptionPanel", "ItemTooltip"};
     return kBlocks.count(base) > 0;
 }
 

@@ -22,11 +22,10 @@ constexpr float kLeastCssPx = 12;
 const std::set<std::string> kSmallerUpright = {"LifeCount", "DeathSummaryText"};
 
 // Blocks whose rows have no room yet for 12 px on a 640 x 360 phone's side, where they keep
-// their portrait size at 10.7 px: the evolution tree's nodes, the techniques'
-// windows, the menu's floors, the item's name, description and tooltip
-// (numbered ones by their name without the number).
-const std::set<std::string> kSmallerOnASmallPhonesSide = {"EvoTree",           "AbilityWindow",        "StageCell",
-                                                          "InventoryItemName", "ItemDescriptionPanel", "ItemTooltip"};
+// their portrait size at 10.7 px: the evolution tree's nodes, the techniques' windows, the
+// item's name, description and tooltip (numbered ones by their name without the number).
+const std::set<std::string> kSmallerOnASmallPhonesSide = {"EvoTree", "AbilityWindow", "InventoryItemName",
+                                                          "ItemDescriptionPanel", "ItemTooltip"};
 constexpr float kLeastCssPxInThoseBlocks = 10;
 
 bool InASmallerBlock(const UiObject& o) {
