@@ -27,25 +27,30 @@ LogView::LogView(PlayerActions& PA, platform::UiObject& root, std::string awfulC
     : PA_(PA), root_(root), awfulChest_(std::move(awfulChest)) {}
 
 void LogView::Start() {
-    top_ = PA_.PlayerLog[0]->rect.y;
-    step_ = PA_.PlayerLog[1]->rect.y - top_;
     lastLogged_ = PA_.LinesLogged;
     platform::UiObject& panel = *PA_.PlayerLog[0]->parent();
     panel.raycastTarget = true;
     panel.onScroll = [this](float dy) { Scroll(dy); };
 }
 
+LogView::Rows LogView::Fitted() const {
+    const float panel = PA_.PlayerLog[0]->parent()->rect.h, row = PA_.PlayerLog[0]->rect.h;
+    if (!(row > 0)) return {0, 0, 0};
+    return {panel / 2 - row / 2, -row, std::min(kShown, std::max(1, static_cast<int>(panel / row)))};
+}
+
 bool LogView::IsWarning(const std::string& line) const { return HasBlack(line) || line == awfulChest_; }
 
 void LogView::Scroll(float dy) {
-    if (step_ == 0) return;
+    const Rows fitted = Fitted();
+    if (fitted.step == 0) return;
     pending_ += dy;
     // Rows go down the panel, so a line's step is negative: moving up shows a newer one.
-    const float line = std::abs(step_);
+    const float line = std::abs(fitted.step);
     const int lines = static_cast<int>(pending_ / line);
     pending_ -= static_cast<float>(lines) * line;
     const int rows = std::clamp(PA_.LogLength, 0, static_cast<int>(PA_.PlayerLog.size()));
-    const int oldest = std::max(0, rows - kShown);
+    const int oldest = std::max(0, rows - fitted.shown);
     const int wanted = back_ - lines;
     // Past either end the rest of the movement is spent, so turning back answers at once.
     if (wanted < 0 || wanted > oldest) pending_ = 0;
@@ -77,12 +82,13 @@ void LogView::Update() {
     // Until the log is full its newest line is the last one written, not the last row.
     const int newest = std::clamp(PA_.LogLength, 1, rows) - 1;
     const int last = std::max(0, newest - back_);
-    const int first = std::max(0, last - kShown + 1);
+    const Rows fitted = Fitted();
+    const int first = std::max(0, last - fitted.shown + 1);
     classified_.resize(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         platform::UiObject& row = *PA_.PlayerLog[i];
         row.activeSelf = i >= first && i <= last;
-        row.rect.y = top_ + step_ * static_cast<float>(i - first);
+        row.rect.y = fitted.top + fitted.step * static_cast<float>(i - first);
         // A row's text changes only when a line is logged: it is classified once per text.
         Classified& seen = classified_[static_cast<size_t>(i)];
         if (!seen.known || seen.text != row.text) seen = {row.text, IsWarning(row.text), true};

@@ -32,6 +32,7 @@ public:
     // What this frame's Update found of it, for the steps that run right after.
     bool WasCovered() const { return covered_; }
 
+    // Rows shown at most: a taller row, on a window's side, shows fewer.
     static constexpr int kShown = 6;
     static constexpr float kWarningContrast = 7;
     platform::Color NewestBackground{};
@@ -42,8 +43,12 @@ private:
     PlayerActions& PA_;
     platform::UiObject& root_;
     std::string awfulChest_;
-    float top_ = 0;
-    float step_ = 0;
+    // The rows stand one under another from the panel's top, as many as it holds.
+    struct Rows {
+        float top, step;
+        int shown;
+    };
+    Rows Fitted() const;
     int back_ = 0;
     float pending_ = 0;  // scrolled canvas units short of a line
     uint64_t lastLogged_ = 0;

@@ -36,6 +36,14 @@ void Collect(platform::UiObject& o, std::vector<platform::UiObject*>& covers) {
     }
 }
 
+void CollectFonts(platform::UiObject& o, std::vector<std::pair<platform::UiObject*, float>>& fonts) {
+    for (auto& child : o.children()) {
+        if (KeepsPortraitText(child->name)) continue;
+        if (child->fontSize < kLeastLandscapeFont) fonts.emplace_back(child.get(), child->fontSize);
+        CollectFonts(*child, fonts);
+    }
+}
+
 bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -149,6 +157,7 @@ Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
         }
     }
     Collect(root_, covers_);
+    CollectFonts(root_, fonts_);
 }
 
 float Arrangement::LandscapeHeight() const {
@@ -171,6 +180,7 @@ void Arrangement::Apply(const Canvas& canvas) {
             if (o->parent() == &root_) o->rect.y = rect.y * spread;
     }
     for (platform::UiObject* o : covers_) o->rect = {0, 0, canvas.w, canvas.h};
+    for (auto& [o, size] : fonts_) o->fontSize = canvas.landscape ? kLeastLandscapeFont : size;
 }
 
 }  // namespace scenes

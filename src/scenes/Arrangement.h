@@ -43,7 +43,8 @@ struct UiScale {
 Canvas CanvasFor(float windowW, float windowH, int scalePercent, float landscapeH = kLandscapeH);
 
 // Lays a built scene out on a canvas, and back: the portrait places are taken from the
-// tree as built, the landscape ones from LandscapeLayout().
+// tree as built, the landscape ones from LandscapeLayout(); on its side no text is smaller
+// than kLeastLandscapeFont.
 class Arrangement {
 public:
     explicit Arrangement(platform::Scene& scene);
@@ -56,6 +57,8 @@ private:
     platform::UiObject& root_;
     std::vector<std::pair<platform::UiObject*, platform::Rect>> portrait_;
     std::vector<std::pair<platform::UiObject*, platform::Rect>> landscape_;
+    // The portrait text sizes of the objects whose text is larger on its side.
+    std::vector<std::pair<platform::UiObject*, float>> fonts_;
     // Laid over the whole portrait canvas: they cover whatever canvas the window gives.
     std::vector<platform::UiObject*> covers_;
 };

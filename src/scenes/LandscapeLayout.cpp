@@ -1,5 +1,7 @@
 #include "scenes/LandscapeLayout.h"
 
+#include <set>
+
 namespace scenes {
 
 namespace {
@@ -16,6 +18,26 @@ constexpr platform::Rect kRulesTurn{390, 405, 200, 100};
 constexpr platform::Rect kRulesPage{0, 0, 1000, 930};
 constexpr float kRulesPageLift = -115;
 constexpr float kRulesLift = -80;
+// The keys' lines, seven a column, each with room for two lines of the larger text.
+constexpr float kHelpTop = 305, kHelpStep = 107, kHelpLineH = 105, kHelpColumn = 520;
+constexpr platform::Rect HelpLine(int i) {
+    return {i < 7 ? -kHelpColumn : kHelpColumn, kHelpTop - kHelpStep * static_cast<float>(i % 7), 960, kHelpLineH};
+}
+// A floor's cell in the menu's overview, five a row, and its label under it.
+constexpr platform::Rect StageCell(int i) {
+    return {-400 + 200 * static_cast<float>(i % 5), i < 5 ? 160.0f : -70.0f, 120, 120};
+}
+constexpr platform::Rect kStageLabel{0, -111.5f, 200, 103};
+// A row of the log.
+constexpr platform::Rect kLogRow{0, 0, 1040, 105};
+// A card's name and count.
+constexpr platform::Rect kCardName{0, -102, 306, 104};
+constexpr platform::Rect kCardCount{80, 125, 110, 52};
+// A duel's second page: its three rules under the title and the turn, the middle one with
+// room for a fifth line of the larger text.
+constexpr platform::Rect kSecondPage[] = {{0, 235, 940, 230}, {0, -12, 940, 260}, {0, -305, 940, 320}};
+// The top bar in two rows, so that its counters have room for seven digits of the larger text.
+constexpr float kBarTop = 28, kBarBottom = -28, kBarRow = 52;
 // An information page across the panel, under the title and the sections' buttons.
 constexpr platform::Rect kInfoText{0, -10, 1600, 460};
 // Four rows of settings need less.
@@ -27,7 +49,38 @@ constexpr platform::Rect kSettings{0, 0, 2080, 700};
 const Place kGame[] = {
     {"DungeonView", {-540, 290, 1080, 380}},
     {"PlayerLog", {-540, -210, 1080, 540}},
+    // Its rows taller, so five of them show two lines of the larger text; the log stands them
+    // one under another.
+    {"Log0", kLogRow},
+    {"Log1", kLogRow},
+    {"Log2", kLogRow},
+    {"Log3", kLogRow},
+    {"Log4", kLogRow},
+    {"Log5", kLogRow},
+    {"Log6", kLogRow},
+    {"Log7", kLogRow},
+    {"Log8", kLogRow},
+    {"Log9", kLogRow},
+    {"Log10", kLogRow},
+    {"Log11", kLogRow},
+    {"Log12", kLogRow},
+    {"Log13", kLogRow},
+    {"Log14", kLogRow},
     {"TopBar", {540, 425, 1080, 110}},
+    {"CFloor", {-395, kBarTop, 270, kBarRow}},
+    {"Life1", {-225, kBarTop, 44, 44}},
+    {"Life2", {-177, kBarTop, 44, 44}},
+    {"Life3", {-129, kBarTop, 44, 44}},
+    {"LifeSocket1", {-225, kBarTop, 48, 48}},
+    {"LifeSocket2", {-177, kBarTop, 48, 48}},
+    {"LifeSocket3", {-129, kBarTop, 48, 48}},
+    {"LifeCount", {-70, kBarTop, 50, kBarRow}},
+    {"GenIcon", {-515, kBarBottom, 30, 30}},
+    {"GenText", {-405, kBarBottom, 190, kBarRow}},
+    {"ExpIcon", {-190, kBarBottom, 30, 30}},
+    {"ExpText", {-80, kBarBottom, 190, kBarRow}},
+    {"ZloIcon", {135, kBarBottom, 30, 30}},
+    {"ZloText", {245, kBarBottom, 190, kBarRow}},
     {"TimerBar", {540, 330, 900, 50}},
     {"Text1", {270, 225, 520, 140}},
     {"Text2", {810, 225, 520, 140}},
@@ -41,7 +94,11 @@ const Place kGame[] = {
     {"PauseButton", {-1030, 410, 80, 80}},
     // The guide's box lies over the log, so that the ways and the fight stay to be seen.
     {"TutorialBox", {-540, -155, 1040, 700}},
-    {"DeathBox", {0, 0, 1000, 840}},
+    // As tall as a panel, so that the summary's lines hold the larger text.
+    {"DeathBox", {0, 0, 1000, 960}},
+    {"DPanelText", {0, 405, 940, 120}},
+    {"DeathSummaryText", {0, 20, 920, 630}},
+    {"DeathButton", {0, -385, 520, 150}},
     {"SaveNotice", {0, 450, 1080, 120}},
     // Left of the panels' box, over the dungeon view.
     {"PausedNotice", {-800, 290, 520, 110}},
@@ -64,7 +121,7 @@ const Place kGame[] = {
     {"EvolutionPanel", kWide},
     {"EvolutionTitle", {-800, 410, 440, 90}},
     {"EvoInfoButton", {-350, 410, 210, 90}},
-    {"EvoRefusal", {520, 410, 780, 90}},
+    {"EvoRefusal", {520, 405, 780, 105}},
     {"EvolutionClose", {970, 410, 110, 110}},
     {"EvoTree", {-520, -40, 1040, 880}},
     // The tree's pages, each drawn closer together.
@@ -73,7 +130,7 @@ const Place kGame[] = {
     {"EvoPage2", {0, 0, 1040, 880}, {}, 0.6f},
     {"EvoPagePrevious", {-170, 410, 110, 110}},
     {"EvoPageNext", {-40, 410, 110, 110}},
-    {"EvoDescription", {520, -45, 960, 800}},
+    {"EvoDescription", {520, -50, 960, 790}},
     {"EvoDescriptionText", {0, 0, 920, 760}},
     // The illustration and the way back on the left, the note across the rest.
     {"NotesPanel", kWide},
@@ -86,32 +143,66 @@ const Place kGame[] = {
     // As tall as the settings and at their height, so that settings opened from the pause hide it.
     {"PauseBox", {0, 0, 800, 700}},
     {"HelpPanel", kWide, -100},
+    {"HelpLine0", HelpLine(0)},
+    {"HelpLine1", HelpLine(1)},
+    {"HelpLine2", HelpLine(2)},
+    {"HelpLine3", HelpLine(3)},
+    {"HelpLine4", HelpLine(4)},
+    {"HelpLine5", HelpLine(5)},
+    {"HelpLine6", HelpLine(6)},
+    {"HelpLine7", HelpLine(7)},
+    {"HelpLine8", HelpLine(8)},
+    {"HelpLine9", HelpLine(9)},
+    {"HelpLine10", HelpLine(10)},
+    {"HelpLine11", HelpLine(11)},
+    {"HelpLine12", HelpLine(12)},
+    {"HelpLine13", HelpLine(13)},
     // The guardian's side on the left: its picture, the rules button, its cards and this
     // round's two. The log, the hero's hand and Confirm on the right, where the rules open,
     // so that the guardian's side stays in sight beside them.
     {"CardGamePanel", kWide, 0},
-    {"CardLogText", {520, 315, 1000, 270}},
-    {"CardButton0", {190, -10, 280, 300}},
-    {"CardButton1", {520, -10, 280, 300}},
-    {"CardButton2", {850, -10, 280, 300}},
+    {"CardLogText", {520, 300, 1000, 310}},
+    // The hand's cards a little larger than in portrait, so that their names hold the larger text.
+    {"CardButton0", {190, -10, 310, 310}},
+    {"CardButton1", {520, -10, 310, 310}},
+    {"CardButton2", {850, -10, 310, 310}},
+    {"CardButton0Name", kCardName},
+    {"CardButton1Name", kCardName},
+    {"CardButton2Name", kCardName},
+    {"CardButton0Count", kCardCount},
+    {"CardButton1Count", kCardCount},
+    {"CardButton2Count", kCardCount},
     {"CardConfirm", {520, -340, 400, 100}},
     {"CardRules1", kRules},
     {"CardRule1", kRulesTitle},
     {"CardRules1Turn", kRulesTurn},
     {"CardRules1Page0", kRulesPage, {}, 1, kRulesPageLift},
     {"CardRules1Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRule4", kSecondPage[0]},
+    {"CardRule5", kSecondPage[1]},
+    {"CardRule6", kSecondPage[2]},
     {"CardRules2", kRules},
     {"CardRule8", kRulesTitle},
     {"CardRules2Turn", kRulesTurn},
     {"CardRules2Page0", kRulesPage, {}, 1, kRulesPageLift},
     {"CardRules2Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRule11", kSecondPage[0]},
+    {"CardRule12", kSecondPage[1]},
+    {"CardRule13", kSecondPage[2]},
     {"CardRules3", kRules},
     {"CardRule15", kRulesTitle},
     {"CardRules3Turn", kRulesTurn},
     {"CardRules3Page0", kRulesPage, {}, 1, kRulesPageLift},
     {"CardRules3Page1", kRulesPage, {}, 1, kRulesPageLift},
+    {"CardRule18", kSecondPage[0]},
+    {"CardRule19", kSecondPage[1]},
+    {"CardRule20", kSecondPage[2]},
     {"CardRules4", kRules, {}, 1, kRulesLift},
-    {"CardRules5", kRules, {}, 1, kRulesLift},
+    // The last rule of the fourth and both of the fifth take more lines of the larger text.
+    {"CardRule24", {0, -35, 940, 210}},
+    {"CardRules5", kRules},
+    {"CardRule25", {0, 290, 940, 320}},
+    {"CardRule26", {0, -150, 940, 540}},
     // Four shortcuts on the left, three on the right.
     {"DevPanel", kWide, -90},
 };
@@ -123,13 +214,34 @@ const Place kMenu[] = {
     {"NameCaption", {-540, 250, 900, 70}},
     {"NameField", {-540, 150, 960, 100}},
     {"SetNameButton", {-540, 20, 640, 100}},
-    {"ZloPointsIcon", {-980, -120, 72, 72}},
-    {"ZloPoints", {-815, -120, 250, 80}},
-    {"DeathCountIcon", {-650, -120, 72, 72}},
-    {"DeathCount", {-485, -120, 250, 80}},
-    {"NotesCountIcon", {-320, -120, 72, 72}},
-    {"NotesCount", {-155, -120, 250, 80}},
+    {"ZloPointsIcon", {-1020, -120, 72, 72}},
+    {"ZloPoints", {-850, -120, 260, 80}},
+    {"DeathCountIcon", {-680, -120, 72, 72}},
+    {"DeathCount", {-510, -120, 260, 80}},
+    {"NotesCountIcon", {-340, -120, 72, 72}},
+    {"NotesCount", {-170, -120, 260, 80}},
     {"StageTypePanel", {540, 272, 1040, 480}},
+    // The floors' cells drawn apart, so that their labels hold the word over the number in the larger text.
+    {"StageCell0", StageCell(0)},
+    {"StageCell1", StageCell(1)},
+    {"StageCell2", StageCell(2)},
+    {"StageCell3", StageCell(3)},
+    {"StageCell4", StageCell(4)},
+    {"StageCell5", StageCell(5)},
+    {"StageCell6", StageCell(6)},
+    {"StageCell7", StageCell(7)},
+    {"StageCell8", StageCell(8)},
+    {"StageCell9", StageCell(9)},
+    {"StageLabel0", kStageLabel},
+    {"StageLabel1", kStageLabel},
+    {"StageLabel2", kStageLabel},
+    {"StageLabel3", kStageLabel},
+    {"StageLabel4", kStageLabel},
+    {"StageLabel5", kStageLabel},
+    {"StageLabel6", kStageLabel},
+    {"StageLabel7", kStageLabel},
+    {"StageLabel8", kStageLabel},
+    {"StageLabel9", kStageLabel},
     {"PlayButton", {540, -108, 560, 150}},
     {"EnglishButton", {340, -278, 340, 100}},
     {"RussianButton", {740, -278, 340, 100}},
@@ -141,6 +253,20 @@ const Place kMenu[] = {
     {"SaveNotice", {0, 450, 1080, 120}},
     {"SettingsPanel", kSettings, 170},
     {"HelpPanel", kWide, -100},
+    {"HelpLine0", HelpLine(0)},
+    {"HelpLine1", HelpLine(1)},
+    {"HelpLine2", HelpLine(2)},
+    {"HelpLine3", HelpLine(3)},
+    {"HelpLine4", HelpLine(4)},
+    {"HelpLine5", HelpLine(5)},
+    {"HelpLine6", HelpLine(6)},
+    {"HelpLine7", HelpLine(7)},
+    {"HelpLine8", HelpLine(8)},
+    {"HelpLine9", HelpLine(9)},
+    {"HelpLine10", HelpLine(10)},
+    {"HelpLine11", HelpLine(11)},
+    {"HelpLine12", HelpLine(12)},
+    {"HelpLine13", HelpLine(13)},
     // The best runs on the left, the last ones on the right; a run's record over both.
     {"HallOfFamePanel", kWide, -20},
     // Each list in two columns of its own: its first runs on the left, the others on the right.
@@ -158,6 +284,13 @@ const Place kMenu[] = {
 // clang-format on
 
 }  // namespace
+
+bool KeepsPortraitText(const std::string& name) {
+    const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
+    static const std::set<std::string> kBlocks = {"EvoTree", "AbilityWindow", "InventoryItemName",
+                                                  "ItemDescriptionPanel", "ItemTooltip"};
+    return kBlocks.count(base) > 0;
+}
 
 std::span<const Place> LandscapeLayout(const std::string& sceneName) {
     if (sceneName == "Game") return kGame;

@@ -28,6 +28,16 @@ struct Place {
 // How thin the lines between a tree's nodes are.
 constexpr float kLine = 4;
 
+// The least text size on its side: a phone 640 points wide shows the strip's 2160 units at
+// 0.296 points a unit, so smaller text would read under 12 points there. Smaller portrait
+// sizes are raised to it.
+constexpr float kLeastLandscapeFont = 41;
+
+// Blocks whose rows have no room yet for that size (the evolution tree's nodes, the
+// techniques' windows, the item's name, description and tooltip): their text keeps its
+// portrait size. A numbered name ("AbilityWindow0") counts by its name without the number.
+bool KeepsPortraitText(const std::string& name);
+
 // The places of the scene of that name ("Game", "Menu"); none for another scene.
 std::span<const Place> LandscapeLayout(const std::string& sceneName);
 

@@ -193,7 +193,11 @@ TEST_F(DeathSummaryTest, TheLongestSummaryFitsThePanelInBothLanguages) {
         for (int n = 16; n < 16 + 23; ++n)
             run.evolution = t.EvoText[n].size() > run.evolution.size() ? t.EvoText[n] : run.evolution;
         run.skills.fill(5);
-        testing_support::ExpectFits(h.Object("DeathSummaryText"), DescribeRun(t, run));
+        const std::string told = DescribeRun(t, run);
+        testing_support::ExpectFits(h.Object("DeathSummaryText"), told);
+        // On a window's side the text is larger.
+        testing_support::ForEachWindow(h.Scene(),
+                                       [&] { testing_support::ExpectFits(h.Object("DeathSummaryText"), told); });
     }
 }
 

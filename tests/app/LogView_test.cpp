@@ -2,6 +2,7 @@
 // marked, whatever the log's fifteen lines hold; scrolled back by the wheel, a drag and the
 // page keys; its warnings and the lines a panel hid marked.
 #include <string>
+#include <utility>
 
 #include "app/KeyBindings.h"
 #include "app/LogView.h"
@@ -9,6 +10,7 @@
 #include "platform/RichText.h"
 #include "platform/TextLayout.h"
 #include "run/RunFixture.h"
+#include "scenes/WindowLayout.h"
 #include "support/Layout.h"
 
 using testing_support::WorldBox;
@@ -70,6 +72,30 @@ TEST_F(LogViewTest, ShowsTheNewestLinesTopDownAndMarksTheNewest) {
             EXPECT_GE(box.bottom, panel.bottom) << i;
             above = box.bottom;
         }
+    }
+}
+
+TEST_F(LogViewTest, OnAWindowsSideItsTallerRowsShowFewerLinesInsideThePanel) {
+    Write(15);
+    scenes::WindowLayout layout(h.Engine());
+    for (const auto& [w, hgt] : {std::pair{640.0f, 360.0f}, std::pair{1920.0f, 1080.0f}, std::pair{360.0f, 640.0f}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(hgt)));
+        layout.Update(layout.CanvasFor(w, hgt, 100));
+        h.Frame(0.016f);
+        const auto panel = WorldBox(h.Object("PlayerLog"));
+        float above = panel.top;
+        int shown = 0;
+        for (const platform::UiObject* row : PA->PlayerLog) {
+            if (!row->activeSelf) continue;
+            ++shown;
+            const auto box = WorldBox(*row);
+            EXPECT_LE(box.top, above) << row->name;
+            EXPECT_GE(box.bottom, panel.bottom) << row->name;
+            above = box.bottom;
+        }
+        // The newest stays in sight.
+        EXPECT_TRUE(PA->PlayerLog[14]->activeSelf);
+        EXPECT_EQ(shown, w > hgt ? 5 : LogView::kShown);
     }
 }
 

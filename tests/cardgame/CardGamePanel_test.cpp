@@ -92,21 +92,24 @@ TEST_F(CardGamePanel, LabelsHoldTheirLongestTextInBothLanguages) {
         lm.LLText();
         const TextTables& t = G().texts;
         const auto& cg = t.CardGameText;
-        ExpectFits(h.Object("CardConfirmText"), cg[0]);
-        ExpectFits(h.Object("CardConfirmText"), cg[1]);
-        ExpectFits(h.Object("CardRule21"), cg[30]);
-        for (int k : {2, 3, 4, 12, 13, 14, 21, 22, 23, 31, 32, 33, 39, 40, 41}) ExpectFits(*CG->CardNameText[0], cg[k]);
-        ExpectFits(*CG->MyCardsCountText[0], "x-12");
-        // The longest round: the heading, the longest line and both result lines.
-        for (int line = 0; line <= 35; ++line)
-            if (line != 9 && line != 10)
-                ExpectFits(*CG->CardLogText, t.EvoText[0] + t.CardLog[line] + t.CardLog[10] + t.CardLog[10]);
         const int rules[] = {6, 5,  7,  8,  9,  10, 11, 6,  15, 16, 17, 18, 19, 20,
                              6, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 42, 43};
-        // The rules are laid out anew on a window's side.
-        testing_support::ForEachWindow(h.Scene(), [&] {
+        // Laid out anew on a window's side, with larger text.
+        auto check = [&] {
+            ExpectFits(h.Object("CardConfirmText"), cg[0]);
+            ExpectFits(h.Object("CardConfirmText"), cg[1]);
+            ExpectFits(h.Object("CardRule21"), cg[30]);
+            for (int k : {2, 3, 4, 12, 13, 14, 21, 22, 23, 31, 32, 33, 39, 40, 41})
+                ExpectFits(*CG->CardNameText[0], cg[k]);
+            ExpectFits(*CG->MyCardsCountText[0], "x-12");
+            // The longest round: the heading, the longest line and both result lines.
+            for (int line = 0; line <= 35; ++line)
+                if (line != 9 && line != 10)
+                    ExpectFits(*CG->CardLogText, t.EvoText[0] + t.CardLog[line] + t.CardLog[10] + t.CardLog[10]);
             for (int i = 0; i < 27; ++i) ExpectFits(h.Object("CardRule" + std::to_string(i)), cg[rules[i]]);
-        });
+        };
+        check();
+        testing_support::ForEachWindow(h.Scene(), check);
     }
 }
 

@@ -59,9 +59,14 @@ TEST(InventoryPanel, OpensFromTheGameScreenShowsTheItemsAndClosesWithEscape) {
 
 class InventoryLayout : public RunFixture {
 protected:
+    // Upright, and on a window's side with larger text.
     void ExpectFits(const std::string& name, const std::string& text) {
         const platform::UiObject& label = h.Object(name);
-        EXPECT_LE(WrappedHeight(text, label.fontSize, label.rect.w), label.rect.h) << name << ": " << text;
+        auto check = [&] {
+            EXPECT_LE(WrappedHeight(text, label.fontSize, label.rect.w), label.rect.h) << name << ": " << text;
+        };
+        check();
+        testing_support::ForEachWindow(h.Scene(), check);
     }
 };
 

@@ -179,8 +179,9 @@ TEST_F(Arrangement, AWindowOnItsSideIsFilledAndKeepsItsCanvasWhileAPanelIsOpen) 
     h.Object("TutorialPanel").activeSelf = false;
     scenes::WindowLayout layout(h.Engine());
     platform::UiObject& root = h.Scene().root;
-    // A phone on its side and a 16:9 desktop window.
-    for (const auto& [w, hgt] : {std::pair{915.0f, 412.0f}, std::pair{1920.0f, 1080.0f}}) {
+    // Phones on their side, a small and a large 16:9 desktop window.
+    for (const auto& [w, hgt] : {std::pair{915.0f, 412.0f}, std::pair{640.0f, 360.0f}, std::pair{1280.0f, 720.0f},
+                                 std::pair{1920.0f, 1080.0f}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(hgt)));
         auto arrange = [&] {
             const Canvas c = layout.CanvasFor(w, hgt, 100);
@@ -237,8 +238,8 @@ void ExpectPanelsKeepToTheFrame(Harness& h, scenes::WindowLayout& layout,
                                 const std::vector<std::vector<const char*>>& panels) {
     platform::UiObject& root = h.Scene().root;
     for (const auto& shown : panels) {
-        for (const auto& [w, hgt] :
-             {std::pair{915.0f, 412.0f}, std::pair{640.0f, 360.0f}, std::pair{1920.0f, 1080.0f}}) {
+        for (const auto& [w, hgt] : {std::pair{915.0f, 412.0f}, std::pair{640.0f, 360.0f}, std::pair{1280.0f, 720.0f},
+                                     std::pair{1920.0f, 1080.0f}}) {
             SCOPED_TRACE(std::string(shown.back()) + " at " + std::to_string(static_cast<int>(w)) + "x" +
                          std::to_string(static_cast<int>(hgt)));
             for (const char* o : shown) h.Object(o).activeSelf = false;
@@ -295,6 +296,34 @@ TEST_F(Arrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {
                                     {"TutorialPanel", "TutorialBox"},
                                     {"PausePanel", "PauseBox"},
                                     {"DPanel", "DeathBox"}});
+    }
+}
+
+TEST_F(Arrangement, TheTopBarOnItsSideHoldsItsCountersApart) {
+    StartRun({way::kGoAhead});
+    // Every counter shown, the life count too.
+    PP->LMax = 7;
+    PP->LPoints = 5;
+    h.Frame(0.016f);
+    scenes::WindowLayout layout(h.Engine());
+    const platform::UiObject& bar = h.Object("TopBar");
+    for (const auto& [w, hgt] : {std::pair{915.0f, 412.0f}, std::pair{640.0f, 360.0f}, std::pair{1280.0f, 720.0f}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(hgt)));
+        layout.Update(layout.CanvasFor(w, hgt, 100));
+        std::vector<const platform::UiObject*> shown;
+        for (const auto& child : bar.children())
+            if (child->activeSelf) shown.push_back(child.get());
+        ASSERT_TRUE(h.Object("LifeCount").activeSelf);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(OutsideOf(*shown[i], testing_support::WorldBox(bar)), "");
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                // A socket rings its life.
+                const bool ringed = shown[i]->rect.x == shown[j]->rect.x && shown[i]->rect.y == shown[j]->rect.y;
+                EXPECT_FALSE(!ringed && testing_support::Overlap(testing_support::WorldBox(*shown[i]),
+                                                                 testing_support::WorldBox(*shown[j])))
+                    << shown[i]->name << " and " << shown[j]->name;
+            }
+        }
     }
 }
 

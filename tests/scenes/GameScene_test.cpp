@@ -244,18 +244,23 @@ TEST_F(GameScene, TheLogAndTheDeathSummaryHoldTheirLongestTexts) {
         std::vector<std::string> logged(t.PAText.begin(), t.PAText.end());
         logged.insert(logged.end(), t.BossFraza.begin(), t.BossFraza.end());
         for (int g = 1; g <= guardian::kCount; ++g) logged.push_back(t.BossInfo[2 * g - 1]);
-        for (const std::string& line : logged)
-            if (!line.empty()) testing_support::ExpectFits(*PA->PlayerLog[0], line);
 
         // The summary's three lines, with the longest of each cause.
         std::vector<std::string> causes{t.UiText[text::kSlainByCardGame], t.UiText[text::kSlainByDungeon]};
         for (const std::string& monster : PP->MonsterName)
             for (int title = 36; title <= 39; ++title) causes.push_back(monster + t.PAText[title]);
         for (int g = 1; g <= guardian::kCount; ++g) causes.push_back(t.BossInfo[2 * (g - 1)]);
-        for (const std::string& cause : causes)
-            testing_support::ExpectFits(h.Object("DeathSummaryText"), t.UiText[text::kFloorReached] + "100\n" +
-                                                                          t.UiText[text::kSlainBy] + cause + "\n" +
-                                                                          t.UiText[text::kEvilEarned] + "9999999");
+        // Upright, and on a window's side with larger text.
+        auto check = [&] {
+            for (const std::string& line : logged)
+                if (!line.empty()) testing_support::ExpectFits(*PA->PlayerLog[0], line);
+            for (const std::string& cause : causes)
+                testing_support::ExpectFits(h.Object("DeathSummaryText"), t.UiText[text::kFloorReached] + "100\n" +
+                                                                              t.UiText[text::kSlainBy] + cause + "\n" +
+                                                                              t.UiText[text::kEvilEarned] + "9999999");
+        };
+        check();
+        testing_support::ForEachWindow(h.Scene(), check);
     }
 }
 

@@ -159,17 +159,22 @@ TEST(HallOfFame, TheLongestLinesFitInBothLanguages) {
         ASSERT_TRUE(h.Press("HallOfFameButton"));
         ASSERT_EQ(h.Object("LastRunsTitle").text, texts.UiText[text::kNoRunsYet]);
         EXPECT_TRUE(h.Object("LastRunsTitle").ActiveInHierarchy());  // with no run, the page saying so
-        const auto box = WorldBox(h.Object("HallOfFamePanel"));
-        for (const char* name : {"HallOfFameTitle", "BestRunsTitle", "LastRunsTitle"})
-            ExpectFits(h.Object(name), h.Object(name).text);
-        ExpectFits(h.Object("LastRunsTitle"), texts.UiText[text::kLastRuns]);
-        for (const std::string prefix : {"BestRun", "LastRun"}) {
-            for (int i = 0; i < 10; ++i) {
-                const platform::UiObject& line = h.Object(prefix + std::to_string(i));
-                ExpectFits(line, HallOfFameLine(h.GameContext(), run, true));
-                EXPECT_GE(WorldBox(line).bottom, box.bottom) << line.name;
+        // Upright, and on a window's side with larger text.
+        auto check = [&] {
+            const auto box = WorldBox(h.Object("HallOfFamePanel"));
+            for (const char* name : {"HallOfFameTitle", "BestRunsTitle", "LastRunsTitle"})
+                ExpectFits(h.Object(name), h.Object(name).text);
+            ExpectFits(h.Object("LastRunsTitle"), texts.UiText[text::kLastRuns]);
+            for (const std::string prefix : {"BestRun", "LastRun"}) {
+                for (int i = 0; i < 10; ++i) {
+                    const platform::UiObject& line = h.Object(prefix + std::to_string(i));
+                    ExpectFits(line, HallOfFameLine(h.GameContext(), run, true));
+                    EXPECT_GE(WorldBox(line).bottom, box.bottom) << line.name;
+                }
             }
-        }
+        };
+        check();
+        testing_support::ForEachWindow(h.Scene(), check);
     }
 }
 

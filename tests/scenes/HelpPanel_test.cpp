@@ -59,6 +59,13 @@ TEST_P(HelpPanel, ListsTheKeysOrTouchesInTheLanguageOfTheMomentAndClosesWithEsca
                 EXPECT_LE(WrappedHeight(line.text, line.fontSize, line.rect.w), line.rect.h) << line.text;
                 EXPECT_GE(WorldBox(line).bottom, box.bottom) << line.name;
             }
+            // On a window's side the lines' text is larger.
+            testing_support::ForEachWindow(h.Scene(), [&] {
+                for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+                    const platform::UiObject& line = h.Object("HelpLine" + std::to_string(i));
+                    EXPECT_LE(WrappedHeight(line.text, line.fontSize, line.rect.w), line.rect.h) << line.text;
+                }
+            });
             platform::PointerInput input;
             input.Escape(h.Scene().root);
             EXPECT_FALSE(panel.ActiveInHierarchy());

@@ -95,14 +95,20 @@ TEST(MenuScene, EveryLabelHoldsItsLongestTextInBothLanguages) {
         });
         // A floor's label, the word over the number, inside the overview and clear of the
         // cells below it.
-        const Box overview = WorldBox(h.Object("StageTypePanel"));
-        for (int i = 0; i < 10; ++i) {
-            const platform::UiObject& label = h.Object("StageLabel" + std::to_string(i));
-            testing_support::ExpectFits(label, t.PAText[text::kFloorLabel] + "100");
-            EXPECT_TRUE(testing_support::Inside(WorldBox(label), overview)) << i;
-            for (int j = 0; j < 10; ++j)
-                EXPECT_FALSE(Overlap(WorldBox(label), WorldBox(h.Object("StageCell" + std::to_string(j))))) << i << j;
-        }
+        // Upright, and on a window's side with larger text.
+        auto floors = [&] {
+            const Box overview = WorldBox(h.Object("StageTypePanel"));
+            for (int i = 0; i < 10; ++i) {
+                const platform::UiObject& label = h.Object("StageLabel" + std::to_string(i));
+                testing_support::ExpectFits(label, t.PAText[text::kFloorLabel] + "100");
+                EXPECT_TRUE(testing_support::Inside(WorldBox(label), overview)) << i;
+                for (int j = 0; j < 10; ++j)
+                    EXPECT_FALSE(Overlap(WorldBox(label), WorldBox(h.Object("StageCell" + std::to_string(j)))))
+                        << i << j;
+            }
+        };
+        floors();
+        testing_support::ForEachWindow(h.Scene(), floors);
         // The message, both languages at once, clear of its close button.
         ASSERT_TRUE(h.Press("MessageButton"));
         const std::string& message = h.Object("MsgText").text;

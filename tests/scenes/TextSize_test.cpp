@@ -1,60 +1,65 @@
 // Every text of both scenes drawn large enough to read on a small phone without zooming:
-// 12 CSS pixels tall on a 360 x 640 screen held upright and on a 915 x 412 one on its side, in
-// both languages; on a 640 x 360 one, as large as the strip's 2160 units' width allows there.
+// 12 CSS pixels tall on a 360 x 640 screen held upright, and on a 640 x 360 and a 915 x 412 one
+// on their side, in both languages; a few blocks' rows hold less there (below).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/Scene.h"
 #include "run/RunFixture.h"
 #include "scenes/Arrangement.h"
-#include "scenes/LandscapeLayout.h"
 
 namespace {
 
 using platform::UiObject;
 
 constexpr float kLeastCssPx = 12;
-// A 640 px wide phone on its side shows the 2160 units' strip at 0.3 px a unit; a larger one
-// such as 915 x 412 shows it as large as upright.
-constexpr float kLeastCssPxOnASmallPhonesSide = 10;
+// Upright, the life count beside the hearts and the death summary keep their smaller size.
+const std::set<std::string> kSmallerUpright = {"LifeCount", "DeathSummaryText"};
 
-// Pixels per canvas unit of a label's size at the usual interface scale, on a phone of w x h
-// points, the landscape canvas as tall as `landscapeH`.
-float PxPerUnit(float w, float h, float landscapeH) {
-    const scenes::Canvas c = scenes::CanvasFor(w, h, 100, landscapeH);
-    return std::min(w / c.w, h / c.h) * c.textScale;
-}
+// Blocks whose rows have no room yet for 12 px on a 640 x 360 phone's side, where they keep
+// their portrait size at 10.7 px: the evolution tree's nodes, the techniques' windows, the
+// item's name, description and tooltip (numbered ones by their name without the number).
+const std::set<std::string> kSmallerOnASmallPhonesSide = {"EvoTree", "AbilityWindow", "InventoryItemName",
+                                                          "ItemDescriptionPanel", "ItemTooltip"};
+constexpr float kLeastCssPxInThoseBlocks = 10;
 
-// The smallest text below each of the root's children (the screen's blocks and its panels),
-// shown or not: a hidden label with its text set is shown at some moment.
-struct Smallest {
-    float size = 1e9f;
-    std::string name;
-};
-void Collect(const UiObject& o, const std::string& screen, std::map<std::string, Smallest>& out) {
-    if (!o.text.empty() && o.fontSize < out[screen].size) out[screen] = {o.fontSize, o.name};
-    for (const auto& child : o.children()) Collect(*child, screen, out);
-}
-
-void ExpectReadable(platform::Scene& scene) {
-    const UiObject& root = scene.root;
-    std::map<std::string, Smallest> smallest;
-    for (const auto& child : root.children()) Collect(*child, child->name, smallest);
-    // On its side the canvas is as tall as the tallest landscape place of the block or panel.
-    std::map<std::string, float> landscapeH;
-    for (const scenes::Place& p : scenes::LandscapeLayout(scene.Name()))
-        landscapeH[p.name] = std::max(scenes::kLandscapeShortH, 2 * std::abs(p.rect.y) + p.rect.h);
-    for (const auto& [screen, s] : smallest) {
-        SCOPED_TRACE(screen + ": " + s.name);
-        EXPECT_GE(s.size * PxPerUnit(360, 640, scenes::kLandscapeH), kLeastCssPx);
-        const auto place = landscapeH.find(screen);
-        const float h = place == landscapeH.end() ? scenes::kLandscapeShortH : place->second;
-        EXPECT_GE(s.size * PxPerUnit(915, 412, h), kLeastCssPx);
-        EXPECT_GE(s.size * PxPerUnit(640, 360, h), kLeastCssPxOnASmallPhonesSide);
+bool InASmallerBlock(const UiObject& o) {
+    for (const UiObject* p = &o; p; p = p->parent()) {
+        const std::string base = p->name.substr(0, p->name.find_last_not_of("0123456789") + 1);
+        if (kSmallerOnASmallPhonesSide.count(base)) return true;
     }
+    return false;
+}
+
+// Each object with a text below `o`, shown or not: a hidden label with its text set is shown
+// at some moment.
+void ForEachText(const UiObject& o, const std::function<void(const UiObject&)>& check) {
+    for (const auto& child : o.children()) {
+        if (!child->text.empty()) check(*child);
+        ForEachText(*child, check);
+    }
+}
+
+// The scene laid out for each phone at the usual interface scale, on the canvas its window gives.
+void ExpectReadable(platform::Scene& scene) {
+    scenes::Arrangement arrangement(scene);
+    for (const auto& [w, h] : {std::pair{360.0f, 640.0f}, std::pair{640.0f, 360.0f}, std::pair{915.0f, 412.0f}}) {
+        const scenes::Canvas c = scenes::CanvasFor(w, h, 100, arrangement.LandscapeHeight());
+        arrangement.Apply(c);
+        const float pxPerUnit = std::min(w / c.w, h / c.h) * c.textScale;
+        ForEachText(scene.root, [&](const UiObject& o) {
+            if (!c.landscape && kSmallerUpright.count(o.name)) return;
+            const bool smaller = w == 640 && InASmallerBlock(o);
+            EXPECT_GE(o.fontSize * pxPerUnit, smaller ? kLeastCssPxInThoseBlocks : kLeastCssPx)
+                << o.name << " at " << w << "x" << h;
+        });
+    }
+    arrangement.Apply(scenes::Canvas{});
 }
 
 class TextSize : public RunFixture, public testing::WithParamInterface<const char*> {};
@@ -65,10 +70,17 @@ TEST_P(TextSize, EveryTextOfTheGameScreenAndItsPanels) {
     G().dev = true;
     StartRun({way::kGoAhead, way::kSanctuary, way::kSpring}, GetParam());
     for (int i = 0; i < 15; ++i) PA->UpdatePlayerLog(G().texts.PAText[0]);
+    // More lives than hearts write their count.
+    PP->LMax = 7;
+    PP->LPoints = 5;
+    h.Frame(0.016f);
     // Every panel opened once, so that its texts are written.
     for (const char* open : {"InventoryButton", "CharacterButton", "CharacterSwitch", "InfoButton", "EvolutionButton",
                              "ShopButton", "NotesButton", "SettingsButton", "HelpButton", "PauseButton"})
         h.Press(open);
+    // And the death's summary.
+    PA->YouDied();
+    h.Frame(0.016f);
     ExpectReadable(h.Scene());
 }
 

@@ -62,8 +62,13 @@ TEST_F(TutorialPanel, EveryPageFitsBesideThePageButton) {
         LManager lm(G());
         lm.CLanguage = language;
         lm.LLText();
-        for (const std::string& p : G().texts.TutorialText)
-            EXPECT_LE(WrappedHeight(p, text.fontSize, text.rect.w), text.rect.h) << p;
+        // Upright, and on a window's side with larger text.
+        auto check = [&] {
+            for (const std::string& p : G().texts.TutorialText)
+                EXPECT_LE(WrappedHeight(p, text.fontSize, text.rect.w), text.rect.h) << p;
+        };
+        check();
+        testing_support::ForEachWindow(h.Scene(), check);
     }
 }
 
