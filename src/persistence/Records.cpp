@@ -8,7 +8,17 @@
 #include <optional>
 #include <type_traits>
 
+#include "cardgame/CardGame.h"
 #include "game/ProfileState.h"
+#include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
+#include "items/Inventory.h"
+#include "items/ZloiScript.h"
+#include "platform/UiObject.h"
+#include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
+#include "run/Resume.h"
+#include "shell/Tutorial.h"
 
 namespace records {
 
@@ -66,6 +76,23 @@ constexpr Place<typename FieldOf<decltype(M)>::Class> At = {
     LengthOf<typename FieldOf<decltype(M)>::Type>,
 };
 
+// The place of a component's field, through the save's reference to the component:
+// On<&SaveSerial::PP, &PlayerPoints::Gens>.
+template <auto Ref, auto M>
+constexpr Place<SaveSerial> On = {
+    [](SaveSerial& save) { return SlotOf((*(save.*Ref)).*M); },
+    KindOf<typename FieldOf<decltype(M)>::Type>,
+    LengthOf<typename FieldOf<decltype(M)>::Type>,
+};
+
+// Whether an object a component points at is shown: Shown<&SaveSerial::PA, &PlayerActions::TimerBar>.
+template <auto Ref, auto M>
+constexpr Place<SaveSerial> Shown = {
+    [](SaveSerial& save) -> Slot { return &((*(save.*Ref)).*M)->activeSelf; },
+    K::Boolean,
+    0,
+};
+
 using PD = APlayer::PlayerData;
 using PS = ProfileState;
 
@@ -89,81 +116,119 @@ constexpr Member<ProfileValue> kProfile[] = {
 // Lengths of the arrays a new record creates, and of the components' arrays it stores.
 // MyTec is a grid of 10 by 5; the guardian's hand has nine places or more.
 using SD = SaveData;
+using S = SaveSerial;
+using R = Restore;
 
-constexpr Member<Place<SaveData>> kRunSave[] = {
-    {"LPoints", K::Int32, 0, At<&SD::LPoints>},
-    {"Gens", K::Single, 0, At<&SD::Gens>},
-    {"Exp", K::Single, 0, At<&SD::Exp>},
-    {"StageLevel", K::Single, 0, At<&SD::StageLevel>},
-    {"StageMultiplier", K::Single, 0, At<&SD::StageMultiplier>},
-    {"StageExpMultiplier", K::Single, 0, At<&SD::StageExpMultiplier>},
-    {"StageGenMultiplier", K::Single, 0, At<&SD::StageGenMultiplier>},
-    {"PlayerPower", K::Single, 0, At<&SD::PlayerPower>},
-    {"EquipPower", K::Single, 0, At<&SD::EquipPower>},
-    {"SwordPower", K::Single, 0, At<&SD::SwordPower>},
-    {"DSteps", K::Single, 0, At<&SD::DSteps>},
-    {"TreeEvo", K::Int32Array, 23, At<&SD::TreeEvo>},
-    {"ItemId", K::Int32Array, 15, At<&SD::ItemId>},
-    {"SlotId", K::Int32Array, 15, At<&SD::SlotId>},
-    {"LastNewItem", K::Int32, 0, At<&SD::LastNewItem>},
-    {"ItemCount", K::Int32, 0, At<&SD::ItemCount>},
-    {"ItemPower", K::SingleArray, 15, At<&SD::ItemPower>},
-    {"Skills", K::Int32Array, 10, At<&SD::Skills>},
-    {"EPrice", K::SingleArray, 3, At<&SD::EPrice>},
-    {"Rew", K::Boolean, 0, At<&SD::Rew>},
-    {"RButtons", K::BooleanArray, 3, At<&SD::RButtons>},
-    {"SButtons", K::StringArray, 3, At<&SD::SButtons>},
-    {"WCount", K::Int32, 0, At<&SD::WCount>},
-    {"BInt", K::Int32Array, 3, At<&SD::BInt>},
-    {"FightButton", K::Boolean, 0, At<&SD::FightButton>},
-    {"BFight", K::Int32, 0, At<&SD::BFight>},
-    {"ResumeButton", K::Boolean, 0, At<&SD::ResumeButton>},
-    {"ECave", K::Int32Array, 2, At<&SD::ECave>},
-    {"Blessing", K::Single, 0, At<&SD::Blessing>},
-    {"Curse", K::Single, 0, At<&SD::Curse>},
-    {"OFactor", K::Single, 0, At<&SD::OFactor>},
-    {"MadFactor", K::Single, 0, At<&SD::MadFactor>},
-    {"GFactor", K::Single, 0, At<&SD::GFactor>},
-    {"CurrentMonsterName", K::String, 0, At<&SD::CurrentMonsterName>},
-    {"MPower", K::Single, 0, At<&SD::MPower>},
-    {"PPower", K::Single, 0, At<&SD::PPower>},
-    {"n", K::Single, 0, At<&SD::n>},
-    {"SControl", K::Boolean, 0, At<&SD::SControl>},
-    {"Abilities", K::Int32Array, 10, At<&SD::Abilities>},
-    {"MyTec", K::Boolean2D, 0, At<&SD::MyTec>},
-    {"TheWay", K::Int32, 0, At<&SD::TheWay>},
-    {"TimerBar", K::Boolean, 0, At<&SD::TimerBar>},
-    {"Timer", K::Single, 0, At<&SD::Timer>},
-    {"TimeLeft", K::Single, 0, At<&SD::TimeLeft>},
-    {"MChance", K::Int32, 0, At<&SD::MChance>},
-    {"TAct", K::Int32Array, 2, At<&SD::TAct>},
-    {"TimeSpeed", K::Single, 0, At<&SD::TimeSpeed>},
-    {"SpeedTimer", K::Single, 0, At<&SD::SpeedTimer>},
-    {"Sleep", K::BooleanArray, 4, At<&SD::Sleep>},
-    {"EvilItemNames", K::StringArray, 9, At<&SD::EvilItemNames>},
-    {"EvilItemType", K::Int32Array, 9, At<&SD::EvilItemType>},
-    {"EvilItemPrices", K::SingleArray, 9, At<&SD::EvilItemPrices>},
-    {"EvilItemValues", K::SingleArray, 9, At<&SD::EvilItemValues>},
-    {"EvilItemActive", K::BooleanArray, 9, At<&SD::EvilItemActive>},
-    {"EvilItemText", K::StringArray, 9, At<&SD::EvilItemText>},
-    {"CardGameActive", K::Boolean, 0, At<&SD::CardGameActive>},
-    {"CurrentBoss", K::Int32, 0, At<&SD::CurrentBoss>},
-    {"BCC", K::Int32Array, 3, At<&SD::BCC>},
-    {"BossHand", K::Int32Array, 9, At<&SD::BossHand>},
-    {"MyCC", K::Int32Array, 3, At<&SD::MyCC>},
-    {"CardGameResult", K::Int32, 0, At<&SD::CardGameResult>},
-    {"Boss4Curse", K::Int32, 0, At<&SD::Boss4Curse>},
-    {"Boss5Curse", K::Int32, 0, At<&SD::Boss5Curse>},
-    {"Boss5MonstersMods", K::SingleArray, 10, At<&SD::Boss5MonstersMods>},
-    {"FirstStartTutorial", K::Boolean, 0, At<&SD::FirstStartTutorial>},
-    {"FirstFightTutorial", K::Boolean, 0, At<&SD::FirstFightTutorial>},
-    {"FirstLoseTutorial", K::Boolean, 0, At<&SD::FirstLoseTutorial>},
-    {"FirstLastLifeTutorial", K::Boolean, 0, At<&SD::FirstLastLifeTutorial>},
-    {"FirstDiedTutorial", K::Boolean, 0, At<&SD::FirstDiedTutorial>},
-    {"FirstItemDropTutorial", K::Boolean, 0, At<&SD::FirstItemDropTutorial>},
-    {"FirstNewStageTutorial", K::Boolean, 0, At<&SD::FirstNewStageTutorial>},
-    {"FirstLevelBossTutorial", K::Boolean, 0, At<&SD::FirstLevelBossTutorial>},
-    {"FirstCardGameTutorial", K::Boolean, 0, At<&SD::FirstCardGameTutorial>},
+constexpr Member<RunSaveValue> kRunSave[] = {
+    {"LPoints", K::Int32, 0, {At<&SD::LPoints>, On<&S::PP, &PlayerPoints::LPoints>, R::Rest}},
+    {"Gens", K::Single, 0, {At<&SD::Gens>, On<&S::PP, &PlayerPoints::Gens>}},
+    {"Exp", K::Single, 0, {At<&SD::Exp>, On<&S::PP, &PlayerPoints::Exp>}},
+    {"StageLevel", K::Single, 0, {At<&SD::StageLevel>, On<&S::PP, &PlayerPoints::StageLevel>}},
+    {"StageMultiplier", K::Single, 0, {At<&SD::StageMultiplier>, On<&S::PP, &PlayerPoints::StageMultiplier>}},
+    {"StageExpMultiplier", K::Single, 0, {At<&SD::StageExpMultiplier>, On<&S::PP, &PlayerPoints::StageExpMultiplier>}},
+    {"StageGenMultiplier", K::Single, 0, {At<&SD::StageGenMultiplier>, On<&S::PP, &PlayerPoints::StageGenMultiplier>}},
+    {"PlayerPower", K::Single, 0, {At<&SD::PlayerPower>, On<&S::PP, &PlayerPoints::PlayerPower>}},
+    {"EquipPower", K::Single, 0, {At<&SD::EquipPower>, On<&S::PP, &PlayerPoints::EquipPower>}},
+    {"SwordPower", K::Single, 0, {At<&SD::SwordPower>, On<&S::PP, &PlayerPoints::SwordPower>}},
+    {"DSteps", K::Single, 0, {At<&SD::DSteps>, On<&S::PP, &PlayerPoints::DSteps>}},
+    {"TreeEvo", K::Int32Array, 23, {At<&SD::TreeEvo>, On<&S::PP, &PlayerPoints::TreeEvo>}},
+    {"ItemId", K::Int32Array, 15, {At<&SD::ItemId>}},
+    {"SlotId", K::Int32Array, 15, {At<&SD::SlotId>}},
+    {"LastNewItem", K::Int32, 0, {At<&SD::LastNewItem>}},
+    {"ItemCount", K::Int32, 0, {At<&SD::ItemCount>, On<&S::Inventory, &::Inventory::ItemCount>}},
+    {"ItemPower", K::SingleArray, 15, {At<&SD::ItemPower>}},
+    {"Skills", K::Int32Array, 10, {At<&SD::Skills>}},
+    {"EPrice", K::SingleArray, 3, {At<&SD::EPrice>}},
+    {"Rew", K::Boolean, 0, {At<&SD::Rew>}},
+    {"RButtons", K::BooleanArray, 3, {At<&SD::RButtons>}},
+    {"SButtons", K::StringArray, 3, {At<&SD::SButtons>}},
+    {"WCount", K::Int32, 0, {At<&SD::WCount>, On<&S::Resume, &::Resume::WCount>, R::Fight}},
+    {"BInt", K::Int32Array, 3, {At<&SD::BInt>}},
+    {"FightButton", K::Boolean, 0, {At<&SD::FightButton>, Shown<&S::PA, &PlayerActions::FightButton>, R::Fight}},
+    {"BFight", K::Int32, 0, {At<&SD::BFight>, On<&S::PA, &PlayerActions::BFight>, R::Fight}},
+    {"ResumeButton", K::Boolean, 0, {At<&SD::ResumeButton>, Shown<&S::PA, &PlayerActions::Resume>, R::Fight}},
+    {"ECave", K::Int32Array, 2, {At<&SD::ECave>}},
+    {"Blessing", K::Single, 0, {At<&SD::Blessing>, On<&S::PA, &PlayerActions::Blessing>}},
+    {"Curse", K::Single, 0, {At<&SD::Curse>, On<&S::PA, &PlayerActions::Curse>, R::Points, true}},
+    {"OFactor", K::Single, 0, {At<&SD::OFactor>, On<&S::PS, &PlayerSkills::OFactor>, R::Points, true}},
+    {"MadFactor", K::Single, 0, {At<&SD::MadFactor>, On<&S::PS, &PlayerSkills::MadFactor>, R::Points, true}},
+    {"GFactor", K::Single, 0, {At<&SD::GFactor>, On<&S::PS, &PlayerSkills::GFactor>, R::Points, true}},
+    {"CurrentMonsterName",
+     K::String,
+     0,
+     {At<&SD::CurrentMonsterName>, On<&S::PA, &PlayerActions::CurrentMonsterName>, R::Fight}},
+    {"MPower", K::Single, 0, {At<&SD::MPower>, On<&S::PA, &PlayerActions::MPower>, R::Fight}},
+    {"PPower", K::Single, 0, {At<&SD::PPower>, On<&S::PA, &PlayerActions::PPower>, R::SaveOnly}},
+    {"n", K::Single, 0, {At<&SD::n>}},
+    {"SControl", K::Boolean, 0, {At<&SD::SControl>, On<&S::Tech, &Techniques::SControl>, R::Fight}},
+    {"Abilities", K::Int32Array, 10, {At<&SD::Abilities>, On<&S::Tech, &Techniques::Abilities>, R::Fight}},
+    {"MyTec", K::Boolean2D, 0, {At<&SD::MyTec>, On<&S::Tech, &Techniques::MyTec>, R::Fight}},
+    {"TheWay", K::Int32, 0, {At<&SD::TheWay>, On<&S::PA, &PlayerActions::TheWay>}},
+    {"TimerBar", K::Boolean, 0, {At<&SD::TimerBar>, Shown<&S::PA, &PlayerActions::TimerBar>}},
+    {"Timer", K::Single, 0, {At<&SD::Timer>, On<&S::PA, &PlayerActions::Timer>}},
+    {"TimeLeft", K::Single, 0, {At<&SD::TimeLeft>, On<&S::PA, &PlayerActions::TimeLeft>}},
+    {"MChance", K::Int32, 0, {At<&SD::MChance>, On<&S::PA, &PlayerActions::MChance>}},
+    {"TAct", K::Int32Array, 2, {At<&SD::TAct>, On<&S::PA, &PlayerActions::TAct>}},
+    {"TimeSpeed", K::Single, 0, {At<&SD::TimeSpeed>, On<&S::PA, &PlayerActions::TimeSpeed>, R::Points, true}},
+    {"SpeedTimer", K::Single, 0, {At<&SD::SpeedTimer>, On<&S::PA, &PlayerActions::SpeedTimer>}},
+    {"Sleep", K::BooleanArray, 4, {At<&SD::Sleep>, On<&S::PA, &PlayerActions::Sleep>, R::Rest}},
+    {"EvilItemNames", K::StringArray, 9, {At<&SD::EvilItemNames>}},
+    {"EvilItemType", K::Int32Array, 9, {At<&SD::EvilItemType>, On<&S::ZS, &ZloiScript::EvilItemType>, R::Rest}},
+    {"EvilItemPrices", K::SingleArray, 9, {At<&SD::EvilItemPrices>, On<&S::ZS, &ZloiScript::EvilItemPrices>, R::Rest}},
+    {"EvilItemValues", K::SingleArray, 9, {At<&SD::EvilItemValues>, On<&S::ZS, &ZloiScript::EvilItemValues>, R::Rest}},
+    {"EvilItemActive", K::BooleanArray, 9, {At<&SD::EvilItemActive>}},
+    {"EvilItemText", K::StringArray, 9, {At<&SD::EvilItemText>}},
+    {"CardGameActive", K::Boolean, 0, {At<&SD::CardGameActive>, Shown<&S::CardGame, &::CardGame::Panel>, R::CardGame}},
+    {"CurrentBoss", K::Int32, 0, {At<&SD::CurrentBoss>, On<&S::CardGame, &::CardGame::CurrentBoss>, R::CardGame}},
+    {"BCC", K::Int32Array, 3, {At<&SD::BCC>, On<&S::CardGame, &::CardGame::BCC>, R::CardGame}},
+    {"BossHand", K::Int32Array, 9, {At<&SD::BossHand>, On<&S::CardGame, &::CardGame::BossHand>, R::CardGame}},
+    {"MyCC", K::Int32Array, 3, {At<&SD::MyCC>, On<&S::CardGame, &::CardGame::MyCC>, R::CardGame}},
+    {"CardGameResult",
+     K::Int32,
+     0,
+     {At<&SD::CardGameResult>, On<&S::CardGame, &::CardGame::CardGameResult>, R::CardGame}},
+    {"Boss4Curse", K::Int32, 0, {At<&SD::Boss4Curse>, On<&S::PA, &PlayerActions::Boss4Curse>, R::Rest}},
+    {"Boss5Curse", K::Int32, 0, {At<&SD::Boss5Curse>, On<&S::PA, &PlayerActions::Boss5Curse>, R::Rest}},
+    {"Boss5MonstersMods",
+     K::SingleArray,
+     10,
+     {At<&SD::Boss5MonstersMods>, On<&S::PP, &PlayerPoints::Boss5MonstersMods>, R::Rest}},
+    {"FirstStartTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstStartTutorial>, On<&S::Tutorial, &::Tutorial::FirstStartTutorial>, R::Rest}},
+    {"FirstFightTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstFightTutorial>, On<&S::Tutorial, &::Tutorial::FirstFightTutorial>, R::Rest}},
+    {"FirstLoseTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstLoseTutorial>, On<&S::Tutorial, &::Tutorial::FirstLoseTutorial>, R::Rest}},
+    {"FirstLastLifeTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstLastLifeTutorial>, On<&S::Tutorial, &::Tutorial::FirstLastLifeTutorial>, R::Rest}},
+    {"FirstDiedTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstDiedTutorial>, On<&S::Tutorial, &::Tutorial::FirstDiedTutorial>, R::Rest}},
+    {"FirstItemDropTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstItemDropTutorial>, On<&S::Tutorial, &::Tutorial::FirstItemDropTutorial>, R::Rest}},
+    {"FirstNewStageTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstNewStageTutorial>, On<&S::Tutorial, &::Tutorial::FirstNewStageTutorial>, R::Rest}},
+    {"FirstLevelBossTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstLevelBossTutorial>, On<&S::Tutorial, &::Tutorial::FirstLevelBossTutorial>, R::Rest}},
+    {"FirstCardGameTutorial",
+     K::Boolean,
+     0,
+     {At<&SD::FirstCardGameTutorial>, On<&S::Tutorial, &::Tutorial::FirstCardGameTutorial>, R::Rest}},
 };
 
 static_assert(std::size(kProfile) == 14);
@@ -177,9 +242,12 @@ constexpr bool Fits(const Member<ProfileValue>& m, const Place<Data>& place) {
 static_assert(std::all_of(std::begin(kProfile), std::end(kProfile), [](const Member<ProfileValue>& m) {
     return Fits(m, m.value.stored) && Fits(m, m.value.field);
 }));
-// The hand's field has no fixed length; the row gives its least.
-static_assert(std::all_of(std::begin(kRunSave), std::end(kRunSave), [](const Member<Place<SaveData>>& m) {
-    return m.value.kind == m.kind && (m.value.length == m.length || m.name == "BossHand");
+// The hand's fields have no fixed length; the row gives its least.
+static_assert(std::all_of(std::begin(kRunSave), std::end(kRunSave), [](const Member<RunSaveValue>& m) {
+    auto fits = [&m](const auto& place) {
+        return place.kind == m.kind && (place.length == m.length || m.name == "BossHand");
+    };
+    return fits(m.value.stored) && (!m.value.field.at || fits(m.value.field));
 }));
 
 // The length of an array member that reads as its kind; 0 for a null or absent one.
@@ -316,8 +384,8 @@ const Table<ProfileValue>& Profile() {
     return t;
 }
 
-const Table<Place<SaveData>>& RunSave() {
-    static const Table<Place<SaveData>> t{"SaveData", kRunSave};
+const Table<RunSaveValue>& RunSave() {
+    static const Table<RunSaveValue> t{"SaveData", kRunSave};
     return t;
 }
 

@@ -23,6 +23,9 @@ class Inventory;
 class Resume;
 class NewGame;
 class EvoScript;
+namespace records {
+enum class Restore;
+}
 
 // The stored run, in file order. Arrays the components own have the components' lengths.
 struct SaveData {
@@ -140,10 +143,11 @@ private:
     void SaveInventory();
     // Reads the run file into LData; false when it is not there or cannot be read as a run.
     bool ReadRun();
+    // Hands the rows of one step of the load from LData to their owners' fields.
+    void LoadRows(records::Restore when);
     void LoadInventory();
     void LoadSkills();
     void LoadEvo();
-    void LoadTimer();
     void LoadActionButtons();
     void LoadShop();
     void LoadCardGame();
