@@ -5,6 +5,7 @@
 
 #include "cardgame/GuardianRows.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -36,7 +37,17 @@ std::string Count(int32_t n) {
 
 }  // namespace
 
-CardGame::CardGame(Game& game) : game_(game) {}
+CardGame::CardGame(SceneContext& c) : game_(c.game) { c.CardGame = this; }
+
+void CardGame::Connect(const SceneContext& c) {
+    EvoScript = c.ES;
+    Tutorial = c.Tutorial;
+    PA = c.PA;
+    PP = c.PP;
+    PS = c.PS;
+    Tech = c.Tech;
+    SS = c.SS;
+}
 
 void CardGame::Awake() {
     ButtonText->text = game_.texts.CardGameText[0];

@@ -1,6 +1,7 @@
 #include "growth/EvoScript.h"
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/PlayerSkills.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturating.h"
@@ -53,7 +54,7 @@ const std::array<EvoScript::Node, evo::kNodes> EvoScript::kTree = {{
 }};
 // clang-format on
 
-EvoScript::EvoScript(Game& game) : game_(game) {}
+EvoScript::EvoScript(SceneContext& c) : game_(c.game) { c.ES = this; }
 
 // The starting body is never bought.
 void EvoScript::Evo0() {}

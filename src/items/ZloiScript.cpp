@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "items/Inventory.h"
 #include "items/ItemRows.h"
 #include "persistence/APlayer.h"
@@ -28,7 +29,7 @@ constexpr int32_t kSleepBlocks = 7;
 
 }  // namespace
 
-ZloiScript::ZloiScript(Game& game) : game_(game) {}
+ZloiScript::ZloiScript(SceneContext& c) : game_(c.game) { c.ZS = this; }
 
 void ZloiScript::UpdateEvilShop() {
     platform::Random& random = game_.engine.random();

@@ -14,6 +14,7 @@
 #include "cardgame/CardGame.h"
 #include "drevan_settings.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
@@ -74,7 +75,21 @@ bool ReadWhole(std::string_view word, int32_t& out) {
 
 }  // namespace
 
-SaveSerial::SaveSerial(Game& game) : game_(game) {}
+SaveSerial::SaveSerial(SceneContext& c) : game_(c.game) { c.SS = this; }
+
+void SaveSerial::Connect(const SceneContext& c) {
+    CardGame = c.CardGame;
+    PP = c.PP;
+    PS = c.PS;
+    PA = c.PA;
+    Tech = c.Tech;
+    Tutorial = c.Tutorial;
+    ZS = c.ZS;
+    Inventory = c.Inventory;
+    Resume = c.ResumeS;
+    NG = c.NG;
+    ES = c.ES;
+}
 
 void SaveSerial::SaveGame() {
     for (const auto& m : records::RunSave().members)

@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class CardGame;
 class PlayerPoints;
 class PlayerSkills;
@@ -107,7 +108,9 @@ struct SaveData {
 
 class SaveSerial : public platform::Component {
 public:
-    explicit SaveSerial(Game& game);
+    explicit SaveSerial(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     void SaveGame();
     void LoadGame();

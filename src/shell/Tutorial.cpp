@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "platform/Preferences.h"
 #include "platform/UiObject.h"
 #include "run/Codes.h"
@@ -33,7 +34,7 @@ constexpr Chapter kChapters[] = {
 
 }  // namespace
 
-Tutorial::Tutorial(Game& game) : game_(game) {}
+Tutorial::Tutorial(SceneContext& c) : game_(c.game) { c.Tutorial = this; }
 
 bool Tutorial::Hidden(const platform::Preferences& prefs) { return prefs.GetString(kHiddenKey) == "1"; }
 
