@@ -6,11 +6,11 @@
 
 #include "drevan_settings.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "persistence/APlayer.h"
 #include "platform/Scene.h"
 #include "platform/Sound.h"
 #include "platform/UiObject.h"
-#include "run/Codes.h"
 #include "scenes/HallOfFamePanel.h"
 #include "scenes/HelpPanel.h"
 #include "scenes/Layout.h"
@@ -105,9 +105,10 @@ constexpr int kMessage = 44;
 
 void BuildMenuScene(platform::Scene& scene, Game& game) {
     // Creation order matters: the texts, then the profile, before the menu shows them.
+    SceneContext c(game, scene);
     auto& texts = scene.Add<LManager>(game);
     scene.Add<APlayer>(game);
-    auto& menu = scene.Add<MenuControls>(game);
+    auto& menu = c.Add<MenuControls>();
 
     UiObject& root = scene.root;
     root.rect = kCanvas;
@@ -119,23 +120,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, SaveNoticeLayout());
     WireSaveNotice(scene, game, root);
 
-    // References.
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
-    menu.TextItems[0] = &object("PlayText");
-    menu.TextItems[1] = &object("NameCaption");
-    menu.TextItems[2] = &object("SetNameText");
-    menu.TextItems[3] = &object("MsgText");
-    menu.TextItems[4] = &object("MessageText");
-    menu.NameField = &object("NameField");
-    menu.ZloPoints = &object("ZloPoints");
-    menu.DeathCount = &object("DeathCount");
-    menu.NotesCount = &object("NotesCount");
-    menu.StageTypePanel = &object("StageTypePanel");
-    menu.ExitText = &object("ExitText");
-    menu.Msg = &object("Msg");
-    menu.NameSaved = &object("NameSaved");
-    for (int t = 0; t < stage::kTypes; ++t) menu.STSprites[t] = "stage-" + std::to_string(t);
-    menu.STSprites[stage::kTypes] = "stage-unreached";
 
     // Button bindings; the chat button shows only in a build with a chat link.
     object("SetNameButton").onClick.push_back([&menu] { menu.SetNewName(); });
@@ -167,4 +152,5 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
 
     object("MsgText").text =
         LManager::Text("en_US", "DText", kMessage) + "\n\n" + LManager::Text("ru_RU", "DText", kMessage);
+    c.Connect();
 }
