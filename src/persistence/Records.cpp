@@ -76,8 +76,7 @@ constexpr Place<typename FieldOf<decltype(M)>::Class> At = {
     LengthOf<typename FieldOf<decltype(M)>::Type>,
 };
 
-// The place of a component's field, through the save's reference to the component:
-// On<&SaveSerial::PP, &PlayerPoints::Gens>.
+// The place of a component's field, through the save's reference to the component.
 template <auto Ref, auto M>
 constexpr Place<SaveSerial> On = {
     [](SaveSerial& save) { return SlotOf((*(save.*Ref)).*M); },
@@ -85,12 +84,48 @@ constexpr Place<SaveSerial> On = {
     LengthOf<typename FieldOf<decltype(M)>::Type>,
 };
 
-// Whether an object a component points at is shown: Shown<&SaveSerial::PA, &PlayerActions::TimerBar>.
+// Whether an object a component points at is shown.
 template <auto Ref, auto M>
-constexpr Place<SaveSerial> Shown = {
+constexpr Place<SaveSerial> ShownOn = {
     [](SaveSerial& save) -> Slot { return &((*(save.*Ref)).*M)->activeSelf; },
     K::Boolean,
     0,
+};
+
+// A value goes between the record and its field as it is; a text keeps a stored null while
+// it is empty, and a stored null reads as an empty text.
+template <class T>
+void Give(const T& from, T& to) {
+    to = from;
+}
+void Give(const std::string& text, std::optional<std::string>& stored) { Keep(stored, text); }
+void Give(const std::optional<std::string>& stored, std::string& text) { text = stored.value_or(std::string()); }
+
+// A member of the record and its owner's field, reached through the save's reference to the
+// component: Field<&SaveData::Gens, &SaveSerial::PP, &PlayerPoints::Gens>. A factor of 0 was
+// never set: it loads as 1.
+template <auto Stored, auto Ref, auto M, Restore When = Restore::Points, bool Factor = false>
+constexpr RunSaveValue Field = {
+    At<Stored>,
+    On<Ref, M>,
+    When,
+    [](SaveSerial& save) { Give((*(save.*Ref)).*M, save.data.*Stored); },
+    [](SaveSerial& save) {
+        auto& field = (*(save.*Ref)).*M;
+        Give(save.LData.*Stored, field);
+        if constexpr (Factor) field = field == 0 ? 1.0f : field;
+    },
+};
+
+// A member that says whether an object a component points at is shown:
+// Shown<&SaveData::TimerBar, &SaveSerial::PA, &PlayerActions::TimerBar>.
+template <auto Stored, auto Ref, auto M, Restore When = Restore::Points>
+constexpr RunSaveValue Shown = {
+    At<Stored>,
+    ShownOn<Ref, M>,
+    When,
+    [](SaveSerial& save) { save.data.*Stored = ((*(save.*Ref)).*M)->activeSelf; },
+    [](SaveSerial& save) { ((*(save.*Ref)).*M)->activeSelf = save.LData.*Stored; },
 };
 
 using PD = APlayer::PlayerData;
@@ -120,115 +155,90 @@ using S = SaveSerial;
 using R = Restore;
 
 constexpr Member<RunSaveValue> kRunSave[] = {
-    {"LPoints", K::Int32, 0, {At<&SD::LPoints>, On<&S::PP, &PlayerPoints::LPoints>, R::Rest}},
-    {"Gens", K::Single, 0, {At<&SD::Gens>, On<&S::PP, &PlayerPoints::Gens>}},
-    {"Exp", K::Single, 0, {At<&SD::Exp>, On<&S::PP, &PlayerPoints::Exp>}},
-    {"StageLevel", K::Single, 0, {At<&SD::StageLevel>, On<&S::PP, &PlayerPoints::StageLevel>}},
-    {"StageMultiplier", K::Single, 0, {At<&SD::StageMultiplier>, On<&S::PP, &PlayerPoints::StageMultiplier>}},
-    {"StageExpMultiplier", K::Single, 0, {At<&SD::StageExpMultiplier>, On<&S::PP, &PlayerPoints::StageExpMultiplier>}},
-    {"StageGenMultiplier", K::Single, 0, {At<&SD::StageGenMultiplier>, On<&S::PP, &PlayerPoints::StageGenMultiplier>}},
-    {"PlayerPower", K::Single, 0, {At<&SD::PlayerPower>, On<&S::PP, &PlayerPoints::PlayerPower>}},
-    {"EquipPower", K::Single, 0, {At<&SD::EquipPower>, On<&S::PP, &PlayerPoints::EquipPower>}},
-    {"SwordPower", K::Single, 0, {At<&SD::SwordPower>, On<&S::PP, &PlayerPoints::SwordPower>}},
-    {"DSteps", K::Single, 0, {At<&SD::DSteps>, On<&S::PP, &PlayerPoints::DSteps>}},
-    {"TreeEvo", K::Int32Array, 23, {At<&SD::TreeEvo>, On<&S::PP, &PlayerPoints::TreeEvo>}},
+    {"LPoints", K::Int32, 0, Field<&SD::LPoints, &S::PP, &PlayerPoints::LPoints, R::Rest>},
+    {"Gens", K::Single, 0, Field<&SD::Gens, &S::PP, &PlayerPoints::Gens>},
+    {"Exp", K::Single, 0, Field<&SD::Exp, &S::PP, &PlayerPoints::Exp>},
+    {"StageLevel", K::Single, 0, Field<&SD::StageLevel, &S::PP, &PlayerPoints::StageLevel>},
+    {"StageMultiplier", K::Single, 0, Field<&SD::StageMultiplier, &S::PP, &PlayerPoints::StageMultiplier>},
+    {"StageExpMultiplier", K::Single, 0, Field<&SD::StageExpMultiplier, &S::PP, &PlayerPoints::StageExpMultiplier>},
+    {"StageGenMultiplier", K::Single, 0, Field<&SD::StageGenMultiplier, &S::PP, &PlayerPoints::StageGenMultiplier>},
+    {"PlayerPower", K::Single, 0, Field<&SD::PlayerPower, &S::PP, &PlayerPoints::PlayerPower>},
+    {"EquipPower", K::Single, 0, Field<&SD::EquipPower, &S::PP, &PlayerPoints::EquipPower>},
+    {"SwordPower", K::Single, 0, Field<&SD::SwordPower, &S::PP, &PlayerPoints::SwordPower>},
+    {"DSteps", K::Single, 0, Field<&SD::DSteps, &S::PP, &PlayerPoints::DSteps>},
+    {"TreeEvo", K::Int32Array, 23, Field<&SD::TreeEvo, &S::PP, &PlayerPoints::TreeEvo>},
     {"ItemId", K::Int32Array, 15, {At<&SD::ItemId>}},
     {"SlotId", K::Int32Array, 15, {At<&SD::SlotId>}},
     {"LastNewItem", K::Int32, 0, {At<&SD::LastNewItem>}},
-    {"ItemCount", K::Int32, 0, {At<&SD::ItemCount>, On<&S::Inventory, &::Inventory::ItemCount>}},
+    {"ItemCount", K::Int32, 0, Field<&SD::ItemCount, &S::Inventory, &::Inventory::ItemCount>},
     {"ItemPower", K::SingleArray, 15, {At<&SD::ItemPower>}},
     {"Skills", K::Int32Array, 10, {At<&SD::Skills>}},
     {"EPrice", K::SingleArray, 3, {At<&SD::EPrice>}},
     {"Rew", K::Boolean, 0, {At<&SD::Rew>}},
     {"RButtons", K::BooleanArray, 3, {At<&SD::RButtons>}},
     {"SButtons", K::StringArray, 3, {At<&SD::SButtons>}},
-    {"WCount", K::Int32, 0, {At<&SD::WCount>, On<&S::Resume, &::Resume::WCount>, R::Fight}},
+    {"WCount", K::Int32, 0, Field<&SD::WCount, &S::Resume, &::Resume::WCount, R::Fight>},
     {"BInt", K::Int32Array, 3, {At<&SD::BInt>}},
-    {"FightButton", K::Boolean, 0, {At<&SD::FightButton>, Shown<&S::PA, &PlayerActions::FightButton>, R::Fight}},
-    {"BFight", K::Int32, 0, {At<&SD::BFight>, On<&S::PA, &PlayerActions::BFight>, R::Fight}},
-    {"ResumeButton", K::Boolean, 0, {At<&SD::ResumeButton>, Shown<&S::PA, &PlayerActions::Resume>, R::Fight}},
+    {"FightButton", K::Boolean, 0, Shown<&SD::FightButton, &S::PA, &PlayerActions::FightButton, R::Fight>},
+    {"BFight", K::Int32, 0, Field<&SD::BFight, &S::PA, &PlayerActions::BFight, R::Fight>},
+    {"ResumeButton", K::Boolean, 0, Shown<&SD::ResumeButton, &S::PA, &PlayerActions::Resume, R::Fight>},
     {"ECave", K::Int32Array, 2, {At<&SD::ECave>}},
-    {"Blessing", K::Single, 0, {At<&SD::Blessing>, On<&S::PA, &PlayerActions::Blessing>}},
-    {"Curse", K::Single, 0, {At<&SD::Curse>, On<&S::PA, &PlayerActions::Curse>, R::Points, true}},
-    {"OFactor", K::Single, 0, {At<&SD::OFactor>, On<&S::PS, &PlayerSkills::OFactor>, R::Points, true}},
-    {"MadFactor", K::Single, 0, {At<&SD::MadFactor>, On<&S::PS, &PlayerSkills::MadFactor>, R::Points, true}},
-    {"GFactor", K::Single, 0, {At<&SD::GFactor>, On<&S::PS, &PlayerSkills::GFactor>, R::Points, true}},
-    {"CurrentMonsterName",
-     K::String,
-     0,
-     {At<&SD::CurrentMonsterName>, On<&S::PA, &PlayerActions::CurrentMonsterName>, R::Fight}},
-    {"MPower", K::Single, 0, {At<&SD::MPower>, On<&S::PA, &PlayerActions::MPower>, R::Fight}},
-    {"PPower", K::Single, 0, {At<&SD::PPower>, On<&S::PA, &PlayerActions::PPower>, R::SaveOnly}},
+    {"Blessing", K::Single, 0, Field<&SD::Blessing, &S::PA, &PlayerActions::Blessing>},
+    {"Curse", K::Single, 0, Field<&SD::Curse, &S::PA, &PlayerActions::Curse, R::Points, true>},
+    {"OFactor", K::Single, 0, Field<&SD::OFactor, &S::PS, &PlayerSkills::OFactor, R::Points, true>},
+    {"MadFactor", K::Single, 0, Field<&SD::MadFactor, &S::PS, &PlayerSkills::MadFactor, R::Points, true>},
+    {"GFactor", K::Single, 0, Field<&SD::GFactor, &S::PS, &PlayerSkills::GFactor, R::Points, true>},
+    {"CurrentMonsterName", K::String, 0,
+     Field<&SD::CurrentMonsterName, &S::PA, &PlayerActions::CurrentMonsterName, R::Fight>},
+    {"MPower", K::Single, 0, Field<&SD::MPower, &S::PA, &PlayerActions::MPower, R::Fight>},
+    {"PPower", K::Single, 0, Field<&SD::PPower, &S::PA, &PlayerActions::PPower, R::SaveOnly>},
     {"n", K::Single, 0, {At<&SD::n>}},
-    {"SControl", K::Boolean, 0, {At<&SD::SControl>, On<&S::Tech, &Techniques::SControl>, R::Fight}},
-    {"Abilities", K::Int32Array, 10, {At<&SD::Abilities>, On<&S::Tech, &Techniques::Abilities>, R::Fight}},
-    {"MyTec", K::Boolean2D, 0, {At<&SD::MyTec>, On<&S::Tech, &Techniques::MyTec>, R::Fight}},
-    {"TheWay", K::Int32, 0, {At<&SD::TheWay>, On<&S::PA, &PlayerActions::TheWay>}},
-    {"TimerBar", K::Boolean, 0, {At<&SD::TimerBar>, Shown<&S::PA, &PlayerActions::TimerBar>}},
-    {"Timer", K::Single, 0, {At<&SD::Timer>, On<&S::PA, &PlayerActions::Timer>}},
-    {"TimeLeft", K::Single, 0, {At<&SD::TimeLeft>, On<&S::PA, &PlayerActions::TimeLeft>}},
-    {"MChance", K::Int32, 0, {At<&SD::MChance>, On<&S::PA, &PlayerActions::MChance>}},
-    {"TAct", K::Int32Array, 2, {At<&SD::TAct>, On<&S::PA, &PlayerActions::TAct>}},
-    {"TimeSpeed", K::Single, 0, {At<&SD::TimeSpeed>, On<&S::PA, &PlayerActions::TimeSpeed>, R::Points, true}},
-    {"SpeedTimer", K::Single, 0, {At<&SD::SpeedTimer>, On<&S::PA, &PlayerActions::SpeedTimer>}},
-    {"Sleep", K::BooleanArray, 4, {At<&SD::Sleep>, On<&S::PA, &PlayerActions::Sleep>, R::Rest}},
+    {"SControl", K::Boolean, 0, Field<&SD::SControl, &S::Tech, &Techniques::SControl, R::Fight>},
+    {"Abilities", K::Int32Array, 10, Field<&SD::Abilities, &S::Tech, &Techniques::Abilities, R::Fight>},
+    {"MyTec", K::Boolean2D, 0, Field<&SD::MyTec, &S::Tech, &Techniques::MyTec, R::Fight>},
+    {"TheWay", K::Int32, 0, Field<&SD::TheWay, &S::PA, &PlayerActions::TheWay>},
+    {"TimerBar", K::Boolean, 0, Shown<&SD::TimerBar, &S::PA, &PlayerActions::TimerBar>},
+    {"Timer", K::Single, 0, Field<&SD::Timer, &S::PA, &PlayerActions::Timer>},
+    {"TimeLeft", K::Single, 0, Field<&SD::TimeLeft, &S::PA, &PlayerActions::TimeLeft>},
+    {"MChance", K::Int32, 0, Field<&SD::MChance, &S::PA, &PlayerActions::MChance>},
+    {"TAct", K::Int32Array, 2, Field<&SD::TAct, &S::PA, &PlayerActions::TAct>},
+    {"TimeSpeed", K::Single, 0, Field<&SD::TimeSpeed, &S::PA, &PlayerActions::TimeSpeed, R::Points, true>},
+    {"SpeedTimer", K::Single, 0, Field<&SD::SpeedTimer, &S::PA, &PlayerActions::SpeedTimer>},
+    {"Sleep", K::BooleanArray, 4, Field<&SD::Sleep, &S::PA, &PlayerActions::Sleep, R::Rest>},
     {"EvilItemNames", K::StringArray, 9, {At<&SD::EvilItemNames>}},
-    {"EvilItemType", K::Int32Array, 9, {At<&SD::EvilItemType>, On<&S::ZS, &ZloiScript::EvilItemType>, R::Rest}},
-    {"EvilItemPrices", K::SingleArray, 9, {At<&SD::EvilItemPrices>, On<&S::ZS, &ZloiScript::EvilItemPrices>, R::Rest}},
-    {"EvilItemValues", K::SingleArray, 9, {At<&SD::EvilItemValues>, On<&S::ZS, &ZloiScript::EvilItemValues>, R::Rest}},
+    {"EvilItemType", K::Int32Array, 9, Field<&SD::EvilItemType, &S::ZS, &ZloiScript::EvilItemType, R::Rest>},
+    {"EvilItemPrices", K::SingleArray, 9, Field<&SD::EvilItemPrices, &S::ZS, &ZloiScript::EvilItemPrices, R::Rest>},
+    {"EvilItemValues", K::SingleArray, 9, Field<&SD::EvilItemValues, &S::ZS, &ZloiScript::EvilItemValues, R::Rest>},
     {"EvilItemActive", K::BooleanArray, 9, {At<&SD::EvilItemActive>}},
     {"EvilItemText", K::StringArray, 9, {At<&SD::EvilItemText>}},
-    {"CardGameActive", K::Boolean, 0, {At<&SD::CardGameActive>, Shown<&S::CardGame, &::CardGame::Panel>, R::CardGame}},
-    {"CurrentBoss", K::Int32, 0, {At<&SD::CurrentBoss>, On<&S::CardGame, &::CardGame::CurrentBoss>, R::CardGame}},
-    {"BCC", K::Int32Array, 3, {At<&SD::BCC>, On<&S::CardGame, &::CardGame::BCC>, R::CardGame}},
-    {"BossHand", K::Int32Array, 9, {At<&SD::BossHand>, On<&S::CardGame, &::CardGame::BossHand>, R::CardGame}},
-    {"MyCC", K::Int32Array, 3, {At<&SD::MyCC>, On<&S::CardGame, &::CardGame::MyCC>, R::CardGame}},
-    {"CardGameResult",
-     K::Int32,
-     0,
-     {At<&SD::CardGameResult>, On<&S::CardGame, &::CardGame::CardGameResult>, R::CardGame}},
-    {"Boss4Curse", K::Int32, 0, {At<&SD::Boss4Curse>, On<&S::PA, &PlayerActions::Boss4Curse>, R::Rest}},
-    {"Boss5Curse", K::Int32, 0, {At<&SD::Boss5Curse>, On<&S::PA, &PlayerActions::Boss5Curse>, R::Rest}},
-    {"Boss5MonstersMods",
-     K::SingleArray,
-     10,
-     {At<&SD::Boss5MonstersMods>, On<&S::PP, &PlayerPoints::Boss5MonstersMods>, R::Rest}},
-    {"FirstStartTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstStartTutorial>, On<&S::Tutorial, &::Tutorial::FirstStartTutorial>, R::Rest}},
-    {"FirstFightTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstFightTutorial>, On<&S::Tutorial, &::Tutorial::FirstFightTutorial>, R::Rest}},
-    {"FirstLoseTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstLoseTutorial>, On<&S::Tutorial, &::Tutorial::FirstLoseTutorial>, R::Rest}},
-    {"FirstLastLifeTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstLastLifeTutorial>, On<&S::Tutorial, &::Tutorial::FirstLastLifeTutorial>, R::Rest}},
-    {"FirstDiedTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstDiedTutorial>, On<&S::Tutorial, &::Tutorial::FirstDiedTutorial>, R::Rest}},
-    {"FirstItemDropTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstItemDropTutorial>, On<&S::Tutorial, &::Tutorial::FirstItemDropTutorial>, R::Rest}},
-    {"FirstNewStageTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstNewStageTutorial>, On<&S::Tutorial, &::Tutorial::FirstNewStageTutorial>, R::Rest}},
-    {"FirstLevelBossTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstLevelBossTutorial>, On<&S::Tutorial, &::Tutorial::FirstLevelBossTutorial>, R::Rest}},
-    {"FirstCardGameTutorial",
-     K::Boolean,
-     0,
-     {At<&SD::FirstCardGameTutorial>, On<&S::Tutorial, &::Tutorial::FirstCardGameTutorial>, R::Rest}},
+    {"CardGameActive", K::Boolean, 0, Shown<&SD::CardGameActive, &S::CardGame, &::CardGame::Panel, R::CardGame>},
+    {"CurrentBoss", K::Int32, 0, Field<&SD::CurrentBoss, &S::CardGame, &::CardGame::CurrentBoss, R::CardGame>},
+    {"BCC", K::Int32Array, 3, Field<&SD::BCC, &S::CardGame, &::CardGame::BCC, R::CardGame>},
+    {"BossHand", K::Int32Array, 9, Field<&SD::BossHand, &S::CardGame, &::CardGame::BossHand, R::CardGame>},
+    {"MyCC", K::Int32Array, 3, Field<&SD::MyCC, &S::CardGame, &::CardGame::MyCC, R::CardGame>},
+    {"CardGameResult", K::Int32, 0, Field<&SD::CardGameResult, &S::CardGame, &::CardGame::CardGameResult, R::CardGame>},
+    {"Boss4Curse", K::Int32, 0, Field<&SD::Boss4Curse, &S::PA, &PlayerActions::Boss4Curse, R::Rest>},
+    {"Boss5Curse", K::Int32, 0, Field<&SD::Boss5Curse, &S::PA, &PlayerActions::Boss5Curse, R::Rest>},
+    {"Boss5MonstersMods", K::SingleArray, 10,
+     Field<&SD::Boss5MonstersMods, &S::PP, &PlayerPoints::Boss5MonstersMods, R::Rest>},
+    {"FirstStartTutorial", K::Boolean, 0,
+     Field<&SD::FirstStartTutorial, &S::Tutorial, &::Tutorial::FirstStartTutorial, R::Rest>},
+    {"FirstFightTutorial", K::Boolean, 0,
+     Field<&SD::FirstFightTutorial, &S::Tutorial, &::Tutorial::FirstFightTutorial, R::Rest>},
+    {"FirstLoseTutorial", K::Boolean, 0,
+     Field<&SD::FirstLoseTutorial, &S::Tutorial, &::Tutorial::FirstLoseTutorial, R::Rest>},
+    {"FirstLastLifeTutorial", K::Boolean, 0,
+     Field<&SD::FirstLastLifeTutorial, &S::Tutorial, &::Tutorial::FirstLastLifeTutorial, R::Rest>},
+    {"FirstDiedTutorial", K::Boolean, 0,
+     Field<&SD::FirstDiedTutorial, &S::Tutorial, &::Tutorial::FirstDiedTutorial, R::Rest>},
+    {"FirstItemDropTutorial", K::Boolean, 0,
+     Field<&SD::FirstItemDropTutorial, &S::Tutorial, &::Tutorial::FirstItemDropTutorial, R::Rest>},
+    {"FirstNewStageTutorial", K::Boolean, 0,
+     Field<&SD::FirstNewStageTutorial, &S::Tutorial, &::Tutorial::FirstNewStageTutorial, R::Rest>},
+    {"FirstLevelBossTutorial", K::Boolean, 0,
+     Field<&SD::FirstLevelBossTutorial, &S::Tutorial, &::Tutorial::FirstLevelBossTutorial, R::Rest>},
+    {"FirstCardGameTutorial", K::Boolean, 0,
+     Field<&SD::FirstCardGameTutorial, &S::Tutorial, &::Tutorial::FirstCardGameTutorial, R::Rest>},
 };
 
 static_assert(std::size(kProfile) == 14);

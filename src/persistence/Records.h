@@ -55,7 +55,9 @@ struct RunSaveValue {
     Place<SaveData> stored;
     Place<SaveSerial> field{};
     Restore when = Restore::Points;
-    bool factor = false;  // a stored 0 was never set: it multiplies by 1
+    // Copy the member from its owner's field into the save's `data`, and back from `LData`.
+    void (*save)(SaveSerial&) = nullptr;
+    void (*load)(SaveSerial&) = nullptr;
 };
 
 // One row of a table. `Value` is the column that says where the value lives: ProfileValue

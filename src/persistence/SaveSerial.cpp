@@ -57,9 +57,6 @@ float EvoPrice(int32_t node) {
 constexpr int32_t kLeastLifeMax = 3;
 constexpr int32_t kMostLives = 7;
 
-// A stored factor of 0 was never set: it multiplies by 1.
-float Factor(float stored) { return stored == 0 ? 1.0f : stored; }
-
 // Numbers of the kept file, each the whole word.
 bool ReadFloat(std::string_view word, float& out) {
     const std::string s(word);
@@ -93,7 +90,7 @@ void SaveSerial::Connect(const SceneContext& c) {
 
 void SaveSerial::SaveGame() {
     for (const auto& m : records::RunSave().members)
-        if (m.value.field.at) records::Copy(m.value.field.at(*this), m.value.stored.at(data));
+        if (m.value.save) m.value.save(*this);
     SaveInventory();
     for (int i = 0; i < skill::kCount; ++i) data.Skills[i] = PS->Skill(i);
     const std::array<platform::UiObject*, 3> buttons{Resume->Button1, Resume->Button2, Resume->Button3};
@@ -265,12 +262,8 @@ void SaveSerial::LoadGame() {
 }
 
 void SaveSerial::LoadRows(records::Restore when) {
-    for (const auto& m : records::RunSave().members) {
-        if (!m.value.field.at || m.value.when != when) continue;
-        const records::Slot field = m.value.field.at(*this);
-        records::Copy(m.value.stored.at(LData), field);
-        if (m.value.factor) *std::get<float*>(field) = Factor(*std::get<float*>(field));
-    }
+    for (const auto& m : records::RunSave().members)
+        if (m.value.load && m.value.when == when) m.value.load(*this);
 }
 
 void SaveSerial::LoadInventory() {
