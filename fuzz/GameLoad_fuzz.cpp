@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (v.Byte() & 1) {
         SaveData run;
         WriteFile(dir + "/MySaveData.dat",
-                  Record(records::RunSave(), run, v, [](const auto& m, auto& d) { return m.value.at(d); }));
+                  Record(records::RunSave(), run, v, [](const auto& m, auto& d) { return m.value.stored.at(d); }));
     }
 
     platform::EngineOptions eo;

@@ -4,11 +4,18 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/Sounds.h"
 #include "platform/UiObject.h"
 #include "run/PlayerPoints.h"
 
-LivesView::LivesView(Game& game) : game_(game) {}
+LivesView::LivesView(SceneContext& c) : game_(c.game) {}
+
+void LivesView::Connect(const SceneContext& c) {
+    PP = c.PP;
+    Count = &c.Object("LifeCount");
+    Flash = &c.Object("LifeFlash");
+}
 
 void LivesView::Start() { lives_ = PP->LPoints; }
 

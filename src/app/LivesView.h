@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class PlayerPoints;
 
 namespace platform {
@@ -18,7 +19,9 @@ public:
     static constexpr float kFlashTime = 0.5f;
     static constexpr uint8_t kFlashAlpha = 110;
 
-    explicit LivesView(Game& game);
+    explicit LivesView(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
     void Start() override;
     void Update() override;
 

@@ -4,6 +4,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "items/ZloiScript.h"
 #include "platform/UiObject.h"
@@ -25,7 +26,13 @@ void Rename(platform::UiObject& label, const char* array, int index, const std::
 
 }  // namespace
 
-RunLabels::RunLabels(Game& game) : game_(game) {}
+RunLabels::RunLabels(SceneContext& c) : game_(c.game) {}
+
+void RunLabels::Connect(const SceneContext& c) {
+    PA = c.PA;
+    ResumeS = c.ResumeS;
+    ZS = c.ZS;
+}
 
 void RunLabels::Start() {
     const TextTables& t = game_.texts;

@@ -8,12 +8,15 @@
 
 struct Game;
 class PlayerActions;
+struct SceneContext;
 class Resume;
 class ZloiScript;
 
 class RunLabels : public platform::Component {
 public:
-    explicit RunLabels(Game& game);
+    explicit RunLabels(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
     // After the run has been restored or begun.
     void Start() override;
 

@@ -6,6 +6,7 @@
 #include "cardgame/GuardianRows.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/Sounds.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
@@ -33,7 +34,17 @@ std::string Count(int32_t n) {
 
 }  // namespace
 
-CardGame::CardGame(Game& game) : game_(game) {}
+CardGame::CardGame(SceneContext& c) : game_(c.game) { c.CardGame = this; }
+
+void CardGame::Connect(const SceneContext& c) {
+    EvoScript = c.ES;
+    Tutorial = c.Tutorial;
+    PA = c.PA;
+    PP = c.PP;
+    PS = c.PS;
+    Tech = c.Tech;
+    SS = c.SS;
+}
 
 void CardGame::Awake() {
     ButtonText->text = game_.texts.CardGameText[text::kConfirm];

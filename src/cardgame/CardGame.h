@@ -11,6 +11,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class EvoScript;
 class PlayerActions;
 class PlayerPoints;
@@ -25,7 +26,9 @@ class UiObject;
 
 class CardGame : public platform::Component {
 public:
-    explicit CardGame(Game& game);
+    explicit CardGame(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Labels the confirm button.
     void Awake() override;

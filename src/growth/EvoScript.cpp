@@ -1,6 +1,7 @@
 #include "growth/EvoScript.h"
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/Sounds.h"
 #include "growth/PlayerSkills.h"
 #include "platform/NumberFormat.h"
@@ -51,7 +52,7 @@ const std::array<EvoScript::Node, evo::kNodes> EvoScript::kTree = {{
 }};
 // clang-format on
 
-EvoScript::EvoScript(Game& game) : game_(game) {}
+EvoScript::EvoScript(SceneContext& c) : game_(c.game) { c.ES = this; }
 
 // The starting body is never bought.
 void EvoScript::Evo0() {}

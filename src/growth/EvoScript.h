@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class PlayerPoints;
 class PlayerSkills;
 class PlayerActions;
@@ -26,7 +27,7 @@ public:
     };
     static const std::array<Node, evo::kNodes> kTree;
 
-    explicit EvoScript(Game& game);
+    explicit EvoScript(SceneContext& c);
 
     void Evo0();
     void Evo1();

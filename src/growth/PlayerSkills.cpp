@@ -2,6 +2,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -21,7 +22,15 @@ constexpr float kFaded = 0.33f;
 
 }  // namespace
 
-PlayerSkills::PlayerSkills(Game& game) : game_(game) {}
+PlayerSkills::PlayerSkills(SceneContext& c) : game_(c.game) { c.PS = this; }
+
+void PlayerSkills::Connect(const SceneContext& c) {
+    ResumeS = c.ResumeS;
+    PA = c.PA;
+    PP = c.PP;
+    Tech = c.Tech;
+    Inventory = c.Inventory;
+}
 
 void PlayerSkills::Start() {
     VileFactor = 0.25f;

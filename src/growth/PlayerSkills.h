@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class Resume;
 class PlayerActions;
 class PlayerPoints;
@@ -21,7 +22,9 @@ class UiObject;
 
 class PlayerSkills : public platform::Component {
 public:
-    explicit PlayerSkills(Game& game);
+    explicit PlayerSkills(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Sets VileFactor and MadFactor for the run.
     void Start() override;

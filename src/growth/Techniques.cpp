@@ -1,6 +1,7 @@
 #include "growth/Techniques.h"
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/PlayerSkills.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
@@ -14,7 +15,12 @@ constexpr const char* kTag = "<color=#FF7C8E>";
 
 }  // namespace
 
-Techniques::Techniques(Game& game) : game_(game) {}
+Techniques::Techniques(SceneContext& c) : game_(c.game) { c.Tech = this; }
+
+void Techniques::Connect(const SceneContext& c) {
+    PS = c.PS;
+    PA = c.PA;
+}
 
 void Techniques::ReadAbilityBook() {
     platform::Random& random = game_.engine.random();

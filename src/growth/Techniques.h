@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class PlayerSkills;
 class PlayerActions;
 
@@ -18,7 +19,9 @@ class UiObject;
 
 class Techniques : public platform::Component {
 public:
-    explicit Techniques(Game& game);
+    explicit Techniques(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Teaches one random part; eating an ability tablet calls it.
     void ReadAbilityBook();

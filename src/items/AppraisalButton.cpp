@@ -2,6 +2,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -12,7 +13,15 @@
 #include "platform/UiObject.h"
 #include "run/PlayerPoints.h"
 
-AppraisalButton::AppraisalButton(Game& game) : game_(game) {}
+AppraisalButton::AppraisalButton(SceneContext& c) : game_(c.game) {}
+
+void AppraisalButton::Connect(const SceneContext& c) {
+    IList = c.IList;
+    PS = c.PS;
+    Tech = c.Tech;
+    PP = c.PP;
+    Inventory = c.Inventory;
+}
 
 void AppraisalButton::OnDrop(platform::UiObject& dragged) {
     // The item itself goes back to its slot at the end of the drag.

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class ItemList;
 class PlayerPoints;
 class PlayerSkills;
@@ -19,7 +20,9 @@ class UiObject;
 
 class AppraisalButton : public platform::Component {
 public:
-    explicit AppraisalButton(Game& game);
+    explicit AppraisalButton(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Drop handler: `dragged` is the object being dragged.
     void OnDrop(platform::UiObject& dragged);

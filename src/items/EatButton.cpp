@@ -4,6 +4,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -17,7 +18,16 @@
 #include "run/PlayerPoints.h"
 #include "shell/NotesScript.h"
 
-EatButton::EatButton(Game& game) : game_(game) {}
+EatButton::EatButton(SceneContext& c) : game_(c.game) {}
+
+void EatButton::Connect(const SceneContext& c) {
+    NS = c.NS;
+    PP = c.PP;
+    PA = c.PA;
+    PS = c.PS;
+    Tech = c.Tech;
+    Inventory = c.Inventory;
+}
 
 void EatButton::OnDrop(platform::UiObject& dragged) {
     UIItem* item = Inventory->FindItem(dragged);

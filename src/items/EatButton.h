@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class NotesScript;
 class PlayerPoints;
 class PlayerActions;
@@ -22,7 +23,9 @@ class UiObject;
 
 class EatButton : public platform::Component {
 public:
-    explicit EatButton(Game& game);
+    explicit EatButton(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Drop handler: `dragged` is the object being dragged.
     void OnDrop(platform::UiObject& dragged);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "items/ItemList.h"
 #include "items/ItemRows.h"
 #include "items/UIItem.h"
@@ -11,7 +12,13 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 
-Inventory::Inventory(Game& game) : game_(game) {}
+Inventory::Inventory(SceneContext& c) : game_(c.game) { c.Inventory = this; }
+
+void Inventory::Connect(const SceneContext& c) {
+    IList = c.IList;
+    PA = c.PA;
+    PP = c.PP;
+}
 
 int Inventory::OwnKind(int slotId) { return items::OwnKind(slotId); }
 

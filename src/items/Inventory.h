@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class ItemList;
 class UIItem;
 class UISlot;
@@ -25,7 +26,9 @@ public:
     static constexpr int kSwordSlot = kOrdinarySlots;
     static constexpr int kContainers = 15;
 
-    explicit Inventory(Game& game);
+    explicit Inventory(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Puts a new item of the given id into the first free ordinary slot and leaves it in
     // LastNewItem. When the inventory is full the item is lost, with a log line, and

@@ -1,9 +1,10 @@
 #include "items/ItemList.h"
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "items/ItemRows.h"
 
-ItemList::ItemList(Game& game) : game_(game) {}
+ItemList::ItemList(SceneContext& c) : game_(c.game) { c.IList = this; }
 
 void ItemList::Awake() { UpdateList(); }
 

@@ -7,13 +7,14 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 
 class ItemList : public platform::Component {
 public:
     // The scene's inventory panel counts the kinds by this name.
     static constexpr int kItemKinds = items::kKinds;
 
-    explicit ItemList(Game& game);
+    explicit ItemList(SceneContext& c);
 
     // The catalogue's start-up: the texts in the current language.
     void Awake() override;

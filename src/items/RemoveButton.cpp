@@ -2,6 +2,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
 #include "items/UIItem.h"
@@ -11,7 +12,14 @@
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 
-RemoveButton::RemoveButton(Game& game) : game_(game) {}
+RemoveButton::RemoveButton(SceneContext& c) : game_(c.game) {}
+
+void RemoveButton::Connect(const SceneContext& c) {
+    PA = c.PA;
+    PP = c.PP;
+    Tech = c.Tech;
+    Inventory = c.Inventory;
+}
 
 void RemoveButton::OnDrop(platform::UiObject& dragged) {
     UIItem* item = Inventory->FindItem(dragged);

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class PlayerActions;
 class PlayerPoints;
 class Techniques;
@@ -15,7 +16,9 @@ class UiObject;
 
 class RemoveButton : public platform::Component {
 public:
-    explicit RemoveButton(Game& game);
+    explicit RemoveButton(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Drop handler: `dragged` is the object being dragged.
     void OnDrop(platform::UiObject& dragged);

@@ -4,6 +4,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/Sounds.h"
 #include "items/Inventory.h"
 #include "items/ItemRows.h"
@@ -29,7 +30,7 @@ constexpr int32_t kSleepBlocks = 7;
 
 }  // namespace
 
-ZloiScript::ZloiScript(Game& game) : game_(game) {}
+ZloiScript::ZloiScript(SceneContext& c) : game_(c.game) { c.ZS = this; }
 
 void ZloiScript::UpdateEvilShop() {
     platform::Random& random = game_.engine.random();

@@ -10,6 +10,7 @@
 #include "platform/UiObject.h"
 
 struct Game;
+struct SceneContext;
 class PlayerPoints;
 class PlayerActions;
 class Resume;
@@ -27,7 +28,7 @@ public:
     // The timer bar's fill while a bought speed lasts.
     static constexpr platform::Color kSpeedBarColor{0, 168, 77, 255};
 
-    explicit ZloiScript(Game& game);
+    explicit ZloiScript(SceneContext& c);
 
     // Draws a new offer for every place but the shopkeeper's, and shows it.
     void UpdateEvilShop();

@@ -8,7 +8,17 @@
 #include <optional>
 #include <type_traits>
 
+#include "cardgame/CardGame.h"
 #include "game/ProfileState.h"
+#include "growth/PlayerSkills.h"
+#include "growth/Techniques.h"
+#include "items/Inventory.h"
+#include "items/ZloiScript.h"
+#include "platform/UiObject.h"
+#include "run/PlayerActions.h"
+#include "run/PlayerPoints.h"
+#include "run/Resume.h"
+#include "shell/Tutorial.h"
 
 namespace records {
 
@@ -66,6 +76,58 @@ constexpr Place<typename FieldOf<decltype(M)>::Class> At = {
     LengthOf<typename FieldOf<decltype(M)>::Type>,
 };
 
+// The place of a component's field, through the save's reference to the component.
+template <auto Ref, auto M>
+constexpr Place<SaveSerial> On = {
+    [](SaveSerial& save) { return SlotOf((*(save.*Ref)).*M); },
+    KindOf<typename FieldOf<decltype(M)>::Type>,
+    LengthOf<typename FieldOf<decltype(M)>::Type>,
+};
+
+// Whether an object a component points at is shown.
+template <auto Ref, auto M>
+constexpr Place<SaveSerial> ShownOn = {
+    [](SaveSerial& save) -> Slot { return &((*(save.*Ref)).*M)->activeSelf; },
+    K::Boolean,
+    0,
+};
+
+// A value goes between the record and its field as it is; a text keeps a stored null while
+// it is empty, and a stored null reads as an empty text.
+template <class T>
+void Give(const T& from, T& to) {
+    to = from;
+}
+void Give(const std::string& text, std::optional<std::string>& stored) { Keep(stored, text); }
+void Give(const std::optional<std::string>& stored, std::string& text) { text = stored.value_or(std::string()); }
+
+// A member of the record and its owner's field, reached through the save's reference to the
+// component: Field<&SaveData::Gens, &SaveSerial::PP, &PlayerPoints::Gens>. A factor of 0 was
+// never set: it loads as 1.
+template <auto Stored, auto Ref, auto M, Restore When = Restore::Points, bool Factor = false>
+constexpr RunSaveValue Field = {
+    At<Stored>,
+    On<Ref, M>,
+    When,
+    [](SaveSerial& save) { Give((*(save.*Ref)).*M, save.data.*Stored); },
+    [](SaveSerial& save) {
+        auto& field = (*(save.*Ref)).*M;
+        Give(save.LData.*Stored, field);
+        if constexpr (Factor) field = field == 0 ? 1.0f : field;
+    },
+};
+
+// A member that says whether an object a component points at is shown:
+// Shown<&SaveData::TimerBar, &SaveSerial::PA, &PlayerActions::TimerBar>.
+template <auto Stored, auto Ref, auto M, Restore When = Restore::Points>
+constexpr RunSaveValue Shown = {
+    At<Stored>,
+    ShownOn<Ref, M>,
+    When,
+    [](SaveSerial& save) { save.data.*Stored = ((*(save.*Ref)).*M)->activeSelf; },
+    [](SaveSerial& save) { ((*(save.*Ref)).*M)->activeSelf = save.LData.*Stored; },
+};
+
 using PD = APlayer::PlayerData;
 using PS = ProfileState;
 
@@ -89,81 +151,94 @@ constexpr Member<ProfileValue> kProfile[] = {
 // Lengths of the arrays a new record creates, and of the components' arrays it stores.
 // MyTec is a grid of 10 by 5; the guardian's hand has nine places or more.
 using SD = SaveData;
+using S = SaveSerial;
+using R = Restore;
 
-constexpr Member<Place<SaveData>> kRunSave[] = {
-    {"LPoints", K::Int32, 0, At<&SD::LPoints>},
-    {"Gens", K::Single, 0, At<&SD::Gens>},
-    {"Exp", K::Single, 0, At<&SD::Exp>},
-    {"StageLevel", K::Single, 0, At<&SD::StageLevel>},
-    {"StageMultiplier", K::Single, 0, At<&SD::StageMultiplier>},
-    {"StageExpMultiplier", K::Single, 0, At<&SD::StageExpMultiplier>},
-    {"StageGenMultiplier", K::Single, 0, At<&SD::StageGenMultiplier>},
-    {"PlayerPower", K::Single, 0, At<&SD::PlayerPower>},
-    {"EquipPower", K::Single, 0, At<&SD::EquipPower>},
-    {"SwordPower", K::Single, 0, At<&SD::SwordPower>},
-    {"DSteps", K::Single, 0, At<&SD::DSteps>},
-    {"TreeEvo", K::Int32Array, 23, At<&SD::TreeEvo>},
-    {"ItemId", K::Int32Array, 15, At<&SD::ItemId>},
-    {"SlotId", K::Int32Array, 15, At<&SD::SlotId>},
-    {"LastNewItem", K::Int32, 0, At<&SD::LastNewItem>},
-    {"ItemCount", K::Int32, 0, At<&SD::ItemCount>},
-    {"ItemPower", K::SingleArray, 15, At<&SD::ItemPower>},
-    {"Skills", K::Int32Array, 10, At<&SD::Skills>},
-    {"EPrice", K::SingleArray, 3, At<&SD::EPrice>},
-    {"Rew", K::Boolean, 0, At<&SD::Rew>},
-    {"RButtons", K::BooleanArray, 3, At<&SD::RButtons>},
-    {"SButtons", K::StringArray, 3, At<&SD::SButtons>},
-    {"WCount", K::Int32, 0, At<&SD::WCount>},
-    {"BInt", K::Int32Array, 3, At<&SD::BInt>},
-    {"FightButton", K::Boolean, 0, At<&SD::FightButton>},
-    {"BFight", K::Int32, 0, At<&SD::BFight>},
-    {"ResumeButton", K::Boolean, 0, At<&SD::ResumeButton>},
-    {"ECave", K::Int32Array, 2, At<&SD::ECave>},
-    {"Blessing", K::Single, 0, At<&SD::Blessing>},
-    {"Curse", K::Single, 0, At<&SD::Curse>},
-    {"OFactor", K::Single, 0, At<&SD::OFactor>},
-    {"MadFactor", K::Single, 0, At<&SD::MadFactor>},
-    {"GFactor", K::Single, 0, At<&SD::GFactor>},
-    {"CurrentMonsterName", K::String, 0, At<&SD::CurrentMonsterName>},
-    {"MPower", K::Single, 0, At<&SD::MPower>},
-    {"PPower", K::Single, 0, At<&SD::PPower>},
-    {"n", K::Single, 0, At<&SD::n>},
-    {"SControl", K::Boolean, 0, At<&SD::SControl>},
-    {"Abilities", K::Int32Array, 10, At<&SD::Abilities>},
-    {"MyTec", K::Boolean2D, 0, At<&SD::MyTec>},
-    {"TheWay", K::Int32, 0, At<&SD::TheWay>},
-    {"TimerBar", K::Boolean, 0, At<&SD::TimerBar>},
-    {"Timer", K::Single, 0, At<&SD::Timer>},
-    {"TimeLeft", K::Single, 0, At<&SD::TimeLeft>},
-    {"MChance", K::Int32, 0, At<&SD::MChance>},
-    {"TAct", K::Int32Array, 2, At<&SD::TAct>},
-    {"TimeSpeed", K::Single, 0, At<&SD::TimeSpeed>},
-    {"SpeedTimer", K::Single, 0, At<&SD::SpeedTimer>},
-    {"Sleep", K::BooleanArray, 4, At<&SD::Sleep>},
-    {"EvilItemNames", K::StringArray, 9, At<&SD::EvilItemNames>},
-    {"EvilItemType", K::Int32Array, 9, At<&SD::EvilItemType>},
-    {"EvilItemPrices", K::SingleArray, 9, At<&SD::EvilItemPrices>},
-    {"EvilItemValues", K::SingleArray, 9, At<&SD::EvilItemValues>},
-    {"EvilItemActive", K::BooleanArray, 9, At<&SD::EvilItemActive>},
-    {"EvilItemText", K::StringArray, 9, At<&SD::EvilItemText>},
-    {"CardGameActive", K::Boolean, 0, At<&SD::CardGameActive>},
-    {"CurrentBoss", K::Int32, 0, At<&SD::CurrentBoss>},
-    {"BCC", K::Int32Array, 3, At<&SD::BCC>},
-    {"BossHand", K::Int32Array, 9, At<&SD::BossHand>},
-    {"MyCC", K::Int32Array, 3, At<&SD::MyCC>},
-    {"CardGameResult", K::Int32, 0, At<&SD::CardGameResult>},
-    {"Boss4Curse", K::Int32, 0, At<&SD::Boss4Curse>},
-    {"Boss5Curse", K::Int32, 0, At<&SD::Boss5Curse>},
-    {"Boss5MonstersMods", K::SingleArray, 10, At<&SD::Boss5MonstersMods>},
-    {"FirstStartTutorial", K::Boolean, 0, At<&SD::FirstStartTutorial>},
-    {"FirstFightTutorial", K::Boolean, 0, At<&SD::FirstFightTutorial>},
-    {"FirstLoseTutorial", K::Boolean, 0, At<&SD::FirstLoseTutorial>},
-    {"FirstLastLifeTutorial", K::Boolean, 0, At<&SD::FirstLastLifeTutorial>},
-    {"FirstDiedTutorial", K::Boolean, 0, At<&SD::FirstDiedTutorial>},
-    {"FirstItemDropTutorial", K::Boolean, 0, At<&SD::FirstItemDropTutorial>},
-    {"FirstNewStageTutorial", K::Boolean, 0, At<&SD::FirstNewStageTutorial>},
-    {"FirstLevelBossTutorial", K::Boolean, 0, At<&SD::FirstLevelBossTutorial>},
-    {"FirstCardGameTutorial", K::Boolean, 0, At<&SD::FirstCardGameTutorial>},
+constexpr Member<RunSaveValue> kRunSave[] = {
+    {"LPoints", K::Int32, 0, Field<&SD::LPoints, &S::PP, &PlayerPoints::LPoints, R::Rest>},
+    {"Gens", K::Single, 0, Field<&SD::Gens, &S::PP, &PlayerPoints::Gens>},
+    {"Exp", K::Single, 0, Field<&SD::Exp, &S::PP, &PlayerPoints::Exp>},
+    {"StageLevel", K::Single, 0, Field<&SD::StageLevel, &S::PP, &PlayerPoints::StageLevel>},
+    {"StageMultiplier", K::Single, 0, Field<&SD::StageMultiplier, &S::PP, &PlayerPoints::StageMultiplier>},
+    {"StageExpMultiplier", K::Single, 0, Field<&SD::StageExpMultiplier, &S::PP, &PlayerPoints::StageExpMultiplier>},
+    {"StageGenMultiplier", K::Single, 0, Field<&SD::StageGenMultiplier, &S::PP, &PlayerPoints::StageGenMultiplier>},
+    {"PlayerPower", K::Single, 0, Field<&SD::PlayerPower, &S::PP, &PlayerPoints::PlayerPower>},
+    {"EquipPower", K::Single, 0, Field<&SD::EquipPower, &S::PP, &PlayerPoints::EquipPower>},
+    {"SwordPower", K::Single, 0, Field<&SD::SwordPower, &S::PP, &PlayerPoints::SwordPower>},
+    {"DSteps", K::Single, 0, Field<&SD::DSteps, &S::PP, &PlayerPoints::DSteps>},
+    {"TreeEvo", K::Int32Array, 23, Field<&SD::TreeEvo, &S::PP, &PlayerPoints::TreeEvo>},
+    {"ItemId", K::Int32Array, 15, {At<&SD::ItemId>}},
+    {"SlotId", K::Int32Array, 15, {At<&SD::SlotId>}},
+    {"LastNewItem", K::Int32, 0, {At<&SD::LastNewItem>}},
+    {"ItemCount", K::Int32, 0, Field<&SD::ItemCount, &S::Inventory, &::Inventory::ItemCount>},
+    {"ItemPower", K::SingleArray, 15, {At<&SD::ItemPower>}},
+    {"Skills", K::Int32Array, 10, {At<&SD::Skills>}},
+    {"EPrice", K::SingleArray, 3, {At<&SD::EPrice>}},
+    {"Rew", K::Boolean, 0, {At<&SD::Rew>}},
+    {"RButtons", K::BooleanArray, 3, {At<&SD::RButtons>}},
+    {"SButtons", K::StringArray, 3, {At<&SD::SButtons>}},
+    {"WCount", K::Int32, 0, Field<&SD::WCount, &S::Resume, &::Resume::WCount, R::Fight>},
+    {"BInt", K::Int32Array, 3, {At<&SD::BInt>}},
+    {"FightButton", K::Boolean, 0, Shown<&SD::FightButton, &S::PA, &PlayerActions::FightButton, R::Fight>},
+    {"BFight", K::Int32, 0, Field<&SD::BFight, &S::PA, &PlayerActions::BFight, R::Fight>},
+    {"ResumeButton", K::Boolean, 0, Shown<&SD::ResumeButton, &S::PA, &PlayerActions::Resume, R::Fight>},
+    {"ECave", K::Int32Array, 2, {At<&SD::ECave>}},
+    {"Blessing", K::Single, 0, Field<&SD::Blessing, &S::PA, &PlayerActions::Blessing>},
+    {"Curse", K::Single, 0, Field<&SD::Curse, &S::PA, &PlayerActions::Curse, R::Points, true>},
+    {"OFactor", K::Single, 0, Field<&SD::OFactor, &S::PS, &PlayerSkills::OFactor, R::Points, true>},
+    {"MadFactor", K::Single, 0, Field<&SD::MadFactor, &S::PS, &PlayerSkills::MadFactor, R::Points, true>},
+    {"GFactor", K::Single, 0, Field<&SD::GFactor, &S::PS, &PlayerSkills::GFactor, R::Points, true>},
+    {"CurrentMonsterName", K::String, 0,
+     Field<&SD::CurrentMonsterName, &S::PA, &PlayerActions::CurrentMonsterName, R::Fight>},
+    {"MPower", K::Single, 0, Field<&SD::MPower, &S::PA, &PlayerActions::MPower, R::Fight>},
+    {"PPower", K::Single, 0, Field<&SD::PPower, &S::PA, &PlayerActions::PPower, R::SaveOnly>},
+    {"n", K::Single, 0, {At<&SD::n>}},
+    {"SControl", K::Boolean, 0, Field<&SD::SControl, &S::Tech, &Techniques::SControl, R::Fight>},
+    {"Abilities", K::Int32Array, 10, Field<&SD::Abilities, &S::Tech, &Techniques::Abilities, R::Fight>},
+    {"MyTec", K::Boolean2D, 0, Field<&SD::MyTec, &S::Tech, &Techniques::MyTec, R::Fight>},
+    {"TheWay", K::Int32, 0, Field<&SD::TheWay, &S::PA, &PlayerActions::TheWay>},
+    {"TimerBar", K::Boolean, 0, Shown<&SD::TimerBar, &S::PA, &PlayerActions::TimerBar>},
+    {"Timer", K::Single, 0, Field<&SD::Timer, &S::PA, &PlayerActions::Timer>},
+    {"TimeLeft", K::Single, 0, Field<&SD::TimeLeft, &S::PA, &PlayerActions::TimeLeft>},
+    {"MChance", K::Int32, 0, Field<&SD::MChance, &S::PA, &PlayerActions::MChance>},
+    {"TAct", K::Int32Array, 2, Field<&SD::TAct, &S::PA, &PlayerActions::TAct>},
+    {"TimeSpeed", K::Single, 0, Field<&SD::TimeSpeed, &S::PA, &PlayerActions::TimeSpeed, R::Points, true>},
+    {"SpeedTimer", K::Single, 0, Field<&SD::SpeedTimer, &S::PA, &PlayerActions::SpeedTimer>},
+    {"Sleep", K::BooleanArray, 4, Field<&SD::Sleep, &S::PA, &PlayerActions::Sleep, R::Rest>},
+    {"EvilItemNames", K::StringArray, 9, {At<&SD::EvilItemNames>}},
+    {"EvilItemType", K::Int32Array, 9, Field<&SD::EvilItemType, &S::ZS, &ZloiScript::EvilItemType, R::Rest>},
+    {"EvilItemPrices", K::SingleArray, 9, Field<&SD::EvilItemPrices, &S::ZS, &ZloiScript::EvilItemPrices, R::Rest>},
+    {"EvilItemValues", K::SingleArray, 9, Field<&SD::EvilItemValues, &S::ZS, &ZloiScript::EvilItemValues, R::Rest>},
+    {"EvilItemActive", K::BooleanArray, 9, {At<&SD::EvilItemActive>}},
+    {"EvilItemText", K::StringArray, 9, {At<&SD::EvilItemText>}},
+    {"CardGameActive", K::Boolean, 0, Shown<&SD::CardGameActive, &S::CardGame, &::CardGame::Panel, R::CardGame>},
+    {"CurrentBoss", K::Int32, 0, Field<&SD::CurrentBoss, &S::CardGame, &::CardGame::CurrentBoss, R::CardGame>},
+    {"BCC", K::Int32Array, 3, Field<&SD::BCC, &S::CardGame, &::CardGame::BCC, R::CardGame>},
+    {"BossHand", K::Int32Array, 9, Field<&SD::BossHand, &S::CardGame, &::CardGame::BossHand, R::CardGame>},
+    {"MyCC", K::Int32Array, 3, Field<&SD::MyCC, &S::CardGame, &::CardGame::MyCC, R::CardGame>},
+    {"CardGameResult", K::Int32, 0, Field<&SD::CardGameResult, &S::CardGame, &::CardGame::CardGameResult, R::CardGame>},
+    {"Boss4Curse", K::Int32, 0, Field<&SD::Boss4Curse, &S::PA, &PlayerActions::Boss4Curse, R::Rest>},
+    {"Boss5Curse", K::Int32, 0, Field<&SD::Boss5Curse, &S::PA, &PlayerActions::Boss5Curse, R::Rest>},
+    {"Boss5MonstersMods", K::SingleArray, 10,
+     Field<&SD::Boss5MonstersMods, &S::PP, &PlayerPoints::Boss5MonstersMods, R::Rest>},
+    {"FirstStartTutorial", K::Boolean, 0,
+     Field<&SD::FirstStartTutorial, &S::Tutorial, &::Tutorial::FirstStartTutorial, R::Rest>},
+    {"FirstFightTutorial", K::Boolean, 0,
+     Field<&SD::FirstFightTutorial, &S::Tutorial, &::Tutorial::FirstFightTutorial, R::Rest>},
+    {"FirstLoseTutorial", K::Boolean, 0,
+     Field<&SD::FirstLoseTutorial, &S::Tutorial, &::Tutorial::FirstLoseTutorial, R::Rest>},
+    {"FirstLastLifeTutorial", K::Boolean, 0,
+     Field<&SD::FirstLastLifeTutorial, &S::Tutorial, &::Tutorial::FirstLastLifeTutorial, R::Rest>},
+    {"FirstDiedTutorial", K::Boolean, 0,
+     Field<&SD::FirstDiedTutorial, &S::Tutorial, &::Tutorial::FirstDiedTutorial, R::Rest>},
+    {"FirstItemDropTutorial", K::Boolean, 0,
+     Field<&SD::FirstItemDropTutorial, &S::Tutorial, &::Tutorial::FirstItemDropTutorial, R::Rest>},
+    {"FirstNewStageTutorial", K::Boolean, 0,
+     Field<&SD::FirstNewStageTutorial, &S::Tutorial, &::Tutorial::FirstNewStageTutorial, R::Rest>},
+    {"FirstLevelBossTutorial", K::Boolean, 0,
+     Field<&SD::FirstLevelBossTutorial, &S::Tutorial, &::Tutorial::FirstLevelBossTutorial, R::Rest>},
+    {"FirstCardGameTutorial", K::Boolean, 0,
+     Field<&SD::FirstCardGameTutorial, &S::Tutorial, &::Tutorial::FirstCardGameTutorial, R::Rest>},
 };
 
 static_assert(std::size(kProfile) == 14);
@@ -177,9 +252,12 @@ constexpr bool Fits(const Member<ProfileValue>& m, const Place<Data>& place) {
 static_assert(std::all_of(std::begin(kProfile), std::end(kProfile), [](const Member<ProfileValue>& m) {
     return Fits(m, m.value.stored) && Fits(m, m.value.field);
 }));
-// The hand's field has no fixed length; the row gives its least.
-static_assert(std::all_of(std::begin(kRunSave), std::end(kRunSave), [](const Member<Place<SaveData>>& m) {
-    return m.value.kind == m.kind && (m.value.length == m.length || m.name == "BossHand");
+// The hand's fields have no fixed length; the row gives its least.
+static_assert(std::all_of(std::begin(kRunSave), std::end(kRunSave), [](const Member<RunSaveValue>& m) {
+    auto fits = [&m](const auto& place) {
+        return place.kind == m.kind && (place.length == m.length || m.name == "BossHand");
+    };
+    return fits(m.value.stored) && (!m.value.field.at || fits(m.value.field));
 }));
 
 // The length of an array member that reads as its kind; 0 for a null or absent one.
@@ -316,8 +394,8 @@ const Table<ProfileValue>& Profile() {
     return t;
 }
 
-const Table<Place<SaveData>>& RunSave() {
-    static const Table<Place<SaveData>> t{"SaveData", kRunSave};
+const Table<RunSaveValue>& RunSave() {
+    static const Table<RunSaveValue> t{"SaveData", kRunSave};
     return t;
 }
 

@@ -41,8 +41,27 @@ struct ProfileValue {
     Place<ProfileState> field;
 };
 
+// When the load hands a run-save member to its owner: the order is the rules', as the
+// replays of the skills and evolutions and the fight's own steps read what came back
+// before them. The points come before the replays; the techniques and the fight after
+// them; the lives, the shop, the curses and the guide after the fight; the card game only
+// when one was being played. What the load works out for itself is only saved.
+enum class Restore { Points, Fight, Rest, CardGame, SaveOnly };
+
+// The run save keeps each member in the stored record and in its owner's field, reached
+// through the save's references to the components. A member without a field is the save's
+// own code (the inventory, the way buttons, what is shown of the shop) or never filled.
+struct RunSaveValue {
+    Place<SaveData> stored;
+    Place<SaveSerial> field{};
+    Restore when = Restore::Points;
+    // Copy the member from its owner's field into the save's `data`, and back from `LData`.
+    void (*save)(SaveSerial&) = nullptr;
+    void (*load)(SaveSerial&) = nullptr;
+};
+
 // One row of a table. `Value` is the column that says where the value lives: ProfileValue
-// for the profile, a Place of the record for the run save, read into a struct of its own.
+// for the profile, RunSaveValue for the run save.
 template <class Value>
 struct Member {
     std::string_view name;
@@ -57,8 +76,8 @@ struct Table {
     std::span<const Member<Value>> members;
 };
 
-const Table<ProfileValue>& Profile();     // "APlayer+PlayerData", 14 members
-const Table<Place<SaveData>>& RunSave();  // "SaveData", 73 members
+const Table<ProfileValue>& Profile();  // "APlayer+PlayerData", 14 members
+const Table<RunSaveValue>& RunSave();  // "SaveData", 73 members
 
 // The root is one of the two records, with exactly its members, in order, each of its
 // kind (a string or an array may be null), and no array holds itself; gives the record's

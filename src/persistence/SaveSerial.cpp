@@ -15,6 +15,7 @@
 #include "drevan_settings.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
@@ -56,9 +57,6 @@ float EvoPrice(int32_t node) {
 constexpr int32_t kLeastLifeMax = 3;
 constexpr int32_t kMostLives = 7;
 
-// A stored factor of 0 was never set: it multiplies by 1.
-float Factor(float stored) { return stored == 0 ? 1.0f : stored; }
-
 // Numbers of the kept file, each the whole word.
 bool ReadFloat(std::string_view word, float& out) {
     const std::string s(word);
@@ -74,82 +72,40 @@ bool ReadWhole(std::string_view word, int32_t& out) {
 
 }  // namespace
 
-SaveSerial::SaveSerial(Game& game) : game_(game) {}
+SaveSerial::SaveSerial(SceneContext& c) : game_(c.game) { c.SS = this; }
+
+void SaveSerial::Connect(const SceneContext& c) {
+    CardGame = c.CardGame;
+    PP = c.PP;
+    PS = c.PS;
+    PA = c.PA;
+    Tech = c.Tech;
+    Tutorial = c.Tutorial;
+    ZS = c.ZS;
+    Inventory = c.Inventory;
+    Resume = c.ResumeS;
+    NG = c.NG;
+    ES = c.ES;
+}
 
 void SaveSerial::SaveGame() {
-    data.LPoints = PP->LPoints;
-    data.Gens = PP->Gens;
-    data.Exp = PP->Exp;
-    data.StageLevel = PP->StageLevel;
-    data.StageMultiplier = PP->StageMultiplier;
-    data.StageExpMultiplier = PP->StageExpMultiplier;
-    data.StageGenMultiplier = PP->StageGenMultiplier;
-    data.PlayerPower = PP->PlayerPower;
-    data.EquipPower = PP->EquipPower;
-    data.SwordPower = PP->SwordPower;
-    data.DSteps = PP->DSteps;
-    data.TreeEvo = PP->TreeEvo;
-    data.ItemCount = Inventory->ItemCount;
+    for (const auto& m : records::RunSave().members)
+        if (m.value.save) m.value.save(*this);
     SaveInventory();
     for (int i = 0; i < skill::kCount; ++i) data.Skills[i] = PS->Skill(i);
-    data.Blessing = PA->Blessing;
-    data.Curse = PA->Curse;
-    data.MadFactor = PS->MadFactor;
-    data.OFactor = PS->OFactor;
-    data.GFactor = PS->GFactor;
-    data.SControl = Tech->SControl;
-    data.Abilities = Tech->Abilities;
-    data.MyTec = Tech->MyTec;
     const std::array<platform::UiObject*, 3> buttons{Resume->Button1, Resume->Button2, Resume->Button3};
     const std::array<platform::UiObject*, 3> captions{Resume->BText1, Resume->BText2, Resume->BText3};
     for (int i = 0; i < 3; ++i) {
         data.RButtons[i] = buttons[i]->activeSelf;
         records::Keep(data.SButtons[i], captions[i]->text);
     }
-    data.ECave = {PA->NNN, PA->RRR};
-    data.FightButton = PA->FightButton->activeSelf;
-    data.BFight = PA->BFight;
-    data.ResumeButton = PA->Resume->activeSelf;
-    data.WCount = Resume->WCount;
     data.BInt = {Resume->BInt1, Resume->BInt2, Resume->BInt3};
-    records::Keep(data.CurrentMonsterName, PA->CurrentMonsterName);
-    data.MPower = PA->MPower;
-    data.PPower = PA->PPower;
-    data.TheWay = PA->TheWay;
-    data.TimerBar = PA->TimerBar->activeSelf;
-    data.Timer = PA->Timer;
-    data.TimeLeft = PA->TimeLeft;
-    data.MChance = PA->MChance;
-    data.TAct = PA->TAct;
-    data.Sleep = PA->Sleep;
-    data.TimeSpeed = PA->TimeSpeed;
-    data.SpeedTimer = PA->SpeedTimer;
+    data.ECave = {PA->NNN, PA->RRR};
     for (int i = 0; i < ZloiScript::kPlaces; ++i) {
         records::Keep(data.EvilItemNames[i], ZS->EvilItemNames[i]);
         records::Keep(data.EvilItemText[i], ZS->EvilItemText[i]);
+        data.EvilItemActive[i] = ZS->EvilItems[i]->activeSelf;
     }
-    data.EvilItemType = ZS->EvilItemType;
-    data.EvilItemPrices = ZS->EvilItemPrices;
-    data.EvilItemValues = ZS->EvilItemValues;
-    for (int i = 0; i < ZloiScript::kPlaces; ++i) data.EvilItemActive[i] = ZS->EvilItems[i]->activeSelf;
-    data.CurrentBoss = CardGame->CurrentBoss;
-    data.CardGameActive = CardGame->Panel->activeSelf;
-    data.BCC = CardGame->BCC;
-    data.BossHand = CardGame->BossHand;
-    data.MyCC = CardGame->MyCC;
-    data.CardGameResult = CardGame->CardGameResult;
-    data.Boss4Curse = PA->Boss4Curse;
-    data.Boss5Curse = PA->Boss5Curse;
-    data.Boss5MonstersMods = PP->Boss5MonstersMods;
-    data.FirstStartTutorial = Tutorial->FirstStartTutorial;
-    data.FirstFightTutorial = Tutorial->FirstFightTutorial;
-    data.FirstLoseTutorial = Tutorial->FirstLoseTutorial;
-    data.FirstLastLifeTutorial = Tutorial->FirstLastLifeTutorial;
-    data.FirstDiedTutorial = Tutorial->FirstDiedTutorial;
-    data.FirstItemDropTutorial = Tutorial->FirstItemDropTutorial;
-    data.FirstNewStageTutorial = Tutorial->FirstNewStageTutorial;
-    data.FirstLevelBossTutorial = Tutorial->FirstLevelBossTutorial;
-    data.FirstCardGameTutorial = Tutorial->FirstCardGameTutorial;
 
     if (keepUnreadableFile_) {
         game_.engine.log.Log("Run not saved: the unreadable file stays as it is");
@@ -160,15 +116,15 @@ void SaveSerial::SaveGame() {
         const auto& members = records::RunSave().members;
         const bool unchanged = handedOver_ && handedOverAt_ == files.Changes(kFileName) && !files.Problem() &&
                                std::all_of(members.begin(), members.end(), [this](const auto& m) {
-                                   return records::Same(m.value.at(data), m.value.at(*handedOver_));
+                                   return records::Same(m.value.stored.at(data), m.value.stored.at(*handedOver_));
                                });
         if (!unchanged) {
             handedOver_ = std::make_shared<SaveData>(data);
             // Handed to the background writer as a snapshot, encoded only if it is written.
             files.Write(kFileName, [snapshot = handedOver_] {
                 nrbf::ClassBuilder record(records::RunSave().className, settings::kLibraryName);
-                for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members)
-                    records::Put(record, m.name, m.value.at(*snapshot));
+                for (const records::Member<records::RunSaveValue>& m : records::RunSave().members)
+                    records::Put(record, m.name, m.value.stored.at(*snapshot));
                 return std::move(record).Bytes();
             });
             handedOverAt_ = files.Changes(kFileName);
@@ -217,9 +173,9 @@ bool SaveSerial::ReadRun() {
             if (!named) return platform::Error{"the record is " + cls + ", not " + std::string(className)};
             LData = SaveData{};
             records::NoteUnknownMembers(*root, records::RunSave(), kFileName, notes);
-            for (const records::Member<records::Place<SaveData>>& m : records::RunSave().members) {
+            for (const records::Member<records::RunSaveValue>& m : records::RunSave().members) {
                 // A member of another type is no member of ours: it keeps the new record's value.
-                auto taken = records::Take(*root, m.name, m.value.at(LData), kFileName, notes);
+                auto taken = records::Take(*root, m.name, m.value.stored.at(LData), kFileName, notes);
                 if (!taken) notes.push_back(std::string(kFileName) + ": " + taken.error() + "; left out");
             }
             return platform::Ok();
@@ -264,24 +220,8 @@ void SaveSerial::LoadGame() {
         const SaveData& d = LData;
         // The next save starts from the stored record: a null it holds stays null.
         data = d;
-        PP->Gens = d.Gens;
-        PP->Exp = d.Exp;
-        PP->PlayerPower = d.PlayerPower;
-        PP->EquipPower = d.EquipPower;
-        PP->SwordPower = d.SwordPower;
-        PP->DSteps = d.DSteps;
-        PP->StageLevel = d.StageLevel;
-        PP->StageMultiplier = d.StageMultiplier;
-        PP->StageExpMultiplier = d.StageExpMultiplier;
-        PP->StageGenMultiplier = d.StageGenMultiplier;
-        PP->TreeEvo = d.TreeEvo;
-        PA->Blessing = d.Blessing;
-        PA->Curse = Factor(d.Curse);
-        PS->MadFactor = Factor(d.MadFactor);
-        PS->OFactor = Factor(d.OFactor);
-        PS->GFactor = Factor(d.GFactor);
-        LoadTimer();
-        Inventory->ItemCount = d.ItemCount;
+        LoadRows(records::Restore::Points);
+        if (PA->SpeedTimer > 0) PA->TimerBar->children()[0]->spriteColor = ZloiScript::kSpeedBarColor;
         LoadInventory();
         // What the hero already had comes back unheard.
         auto heard = std::exchange(game_.engine.sound, std::make_unique<platform::SilentSound>());
@@ -293,28 +233,13 @@ void SaveSerial::LoadGame() {
         PP->Gens = d.Gens;
         if (d.Boss5Curse == curse::kFlesh) LoadKept();
         // The techniques before the fight: the hero's power counts them.
-        Tech->SControl = d.SControl;
-        Tech->Abilities = d.Abilities;
-        Tech->MyTec = d.MyTec;
+        LoadRows(records::Restore::Fight);
         Tech->UpdatePlayerAbilities();
         LoadActionButtons();
-        PP->LPoints = d.LPoints;
-        LoadShop();
-        PA->Sleep = d.Sleep;
         // Before the card game: a game won before its Next goes down at once, and the floor it
         // leaves must know the guardian's curse is taken and the guide's pages are read.
-        PA->Boss4Curse = d.Boss4Curse;
-        PA->Boss5Curse = d.Boss5Curse;
-        PP->Boss5MonstersMods = d.Boss5MonstersMods;
-        Tutorial->FirstStartTutorial = d.FirstStartTutorial;
-        Tutorial->FirstFightTutorial = d.FirstFightTutorial;
-        Tutorial->FirstLoseTutorial = d.FirstLoseTutorial;
-        Tutorial->FirstLastLifeTutorial = d.FirstLastLifeTutorial;
-        Tutorial->FirstDiedTutorial = d.FirstDiedTutorial;
-        Tutorial->FirstItemDropTutorial = d.FirstItemDropTutorial;
-        Tutorial->FirstNewStageTutorial = d.FirstNewStageTutorial;
-        Tutorial->FirstLevelBossTutorial = d.FirstLevelBossTutorial;
-        Tutorial->FirstCardGameTutorial = d.FirstCardGameTutorial;
+        LoadRows(records::Restore::Rest);
+        LoadShop();
         if (d.CardGameActive && d.CurrentBoss >= 1 && d.CurrentBoss <= guardian::kCount) {
             LoadCardGame();
             // A game lost before its Next ends the run as it comes back; the rest of the load
@@ -336,17 +261,9 @@ void SaveSerial::LoadGame() {
     PP->MyLifes();
 }
 
-void SaveSerial::LoadTimer() {
-    const SaveData& d = LData;
-    PA->TheWay = d.TheWay;
-    PA->TimerBar->activeSelf = d.TimerBar;
-    PA->Timer = d.Timer;
-    PA->TimeLeft = d.TimeLeft;
-    PA->MChance = d.MChance;
-    PA->TAct = d.TAct;
-    PA->TimeSpeed = Factor(d.TimeSpeed);
-    PA->SpeedTimer = d.SpeedTimer;
-    if (PA->SpeedTimer > 0) PA->TimerBar->children()[0]->spriteColor = ZloiScript::kSpeedBarColor;
+void SaveSerial::LoadRows(records::Restore when) {
+    for (const auto& m : records::RunSave().members)
+        if (m.value.load && m.value.when == when) m.value.load(*this);
 }
 
 void SaveSerial::LoadInventory() {
@@ -404,7 +321,6 @@ void SaveSerial::LoadEvo() {
 
 void SaveSerial::LoadActionButtons() {
     const SaveData& d = LData;
-    Resume->WCount = d.WCount;
     platform::UiObject& b1 = *Resume->Button1;
     platform::UiObject& b2 = *Resume->Button2;
     platform::UiObject& b3 = *Resume->Button3;
@@ -433,11 +349,6 @@ void SaveSerial::LoadActionButtons() {
         buttons[i]->activeSelf = d.RButtons[i];
         captions[i]->text = d.SButtons[i].value_or(std::string());
     }
-    PA->FightButton->activeSelf = d.FightButton;
-    PA->BFight = d.BFight;
-    PA->Resume->activeSelf = d.ResumeButton;
-    PA->CurrentMonsterName = d.CurrentMonsterName.value_or(std::string());
-    PA->MPower = d.MPower;
     PA->MyCurrentPower();
     const float total = PA->PPower + PA->MPower;
     PA->n = total > 0 ? PA->PPower * 100 / total : 0;
@@ -457,9 +368,6 @@ void SaveSerial::LoadShop() {
         ZS->EvilItemNames[i] = d.EvilItemNames[i].value_or(std::string());
         ZS->EvilItemText[i] = d.EvilItemText[i].value_or(std::string());
     }
-    ZS->EvilItemType = d.EvilItemType;
-    ZS->EvilItemPrices = d.EvilItemPrices;
-    ZS->EvilItemValues = d.EvilItemValues;
     for (int i = 0; i < ZloiScript::kPlaces; ++i) {
         platform::UiObject& place = *ZS->EvilItems[i];
         place.activeSelf = d.EvilItemActive[i];
@@ -474,13 +382,7 @@ void SaveSerial::LoadShop() {
 }
 
 void SaveSerial::LoadCardGame() {
-    const SaveData& d = LData;
-    CardGame->Panel->activeSelf = true;
-    CardGame->CurrentBoss = d.CurrentBoss;
-    CardGame->BCC = d.BCC;
-    CardGame->BossHand = d.BossHand;
-    CardGame->MyCC = d.MyCC;
-    CardGame->CardGameResult = d.CardGameResult;
+    LoadRows(records::Restore::CardGame);
     CardGame->RefreshGameWindow();
     CardGame->UpdateCardGame();
 }

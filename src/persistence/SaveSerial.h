@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class CardGame;
 class PlayerPoints;
 class PlayerSkills;
@@ -23,6 +24,9 @@ class Inventory;
 class Resume;
 class NewGame;
 class EvoScript;
+namespace records {
+enum class Restore;
+}
 
 // The stored run, in file order. Arrays the components own have the components' lengths.
 struct SaveData {
@@ -104,7 +108,9 @@ struct SaveData {
 
 class SaveSerial : public platform::Component {
 public:
-    explicit SaveSerial(Game& game);
+    explicit SaveSerial(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     void SaveGame();
     void LoadGame();
@@ -140,10 +146,11 @@ private:
     void SaveInventory();
     // Reads the run file into LData; false when it is not there or cannot be read as a run.
     bool ReadRun();
+    // Hands the rows of one step of the load from LData to their owners' fields.
+    void LoadRows(records::Restore when);
     void LoadInventory();
     void LoadSkills();
     void LoadEvo();
-    void LoadTimer();
     void LoadActionButtons();
     void LoadShop();
     void LoadCardGame();

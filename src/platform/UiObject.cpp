@@ -101,11 +101,14 @@ std::unordered_map<std::string, UiObject*>& UiObject::Names() {
 }
 
 UiObject* UiObject::Find(const std::string& childName) {
-    if (parent_) return Search(childName);
-    auto& names = Names();
+    auto& names = Root().Names();
     auto it = names.find(childName);
     if (it == names.end()) return nullptr;
-    return it->second ? it->second : Search(childName);
+    if (!it->second) return Search(childName);
+    // A name of its own in the tree: below this object, or not below it at all.
+    for (const UiObject* o = it->second; o; o = o->parent_)
+        if (o == this) return it->second;
+    return nullptr;
 }
 
 bool UiObject::Unique(const std::string& objectName) {

@@ -113,8 +113,8 @@ public:
     // Alpha after the ancestors' group opacity.
     float EffectiveAlpha() const;
     // The first object of that name in depth-first order, below (and including) this one.
-    // A root looks names up in an index, made at its first look and kept as objects are
-    // added to its tree; a name used twice is searched for.
+    // Names are looked up in the tree's index, made at its root's first look and kept as
+    // objects are added to the tree; a name used twice is searched for.
     UiObject* Find(const std::string& childName);
     // The whole tree holds exactly one object of that name: what Find gives for it stays
     // the same however the tree is reordered.

@@ -1,7 +1,8 @@
 #include "run/IfDied.h"
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 
-IfDied::IfDied(Game& game) : game_(game) {}
+IfDied::IfDied(SceneContext& c) : game_(c.game) {}
 
 void IfDied::YouDied() { game_.engine.scenes.LoadScene("Menu"); }

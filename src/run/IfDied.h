@@ -3,10 +3,11 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 
 class IfDied : public platform::Component {
 public:
-    explicit IfDied(Game& game);
+    explicit IfDied(SceneContext& c);
 
     void YouDied();
 

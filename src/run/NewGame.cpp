@@ -1,7 +1,11 @@
 #include "run/NewGame.h"
 
+#include <iterator>
+#include <string>
+#include "cardgame/CardGame.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/EvoScript.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -42,7 +46,31 @@ constexpr std::array<int, 27> kCardGameRules = {
 
 }  // namespace
 
-NewGame::NewGame(Game& game) : game_(game) {}
+NewGame::NewGame(SceneContext& c) : game_(c.game) { c.NG = this; }
+
+void NewGame::Connect(const SceneContext& c) {
+    PP = c.PP;
+    PS = c.PS;
+    PA = c.PA;
+    Tech = c.Tech;
+    ZS = c.ZS;
+    Inventory = c.Inventory;
+    SS = c.SS;
+    ResumeS = c.ResumeS;
+    Tutorial = c.Tutorial;
+    ES = c.ES;
+    // The labels the start names in the menu's language.
+    const char* const labels[] = {"CFloor",          "DPanelText",    "EvolutionTitle",     "ShopButton",
+                                  "InventoryTitle",  "AppraisalText", "SkillsTitle",        "SkillsDescTitle",
+                                  nullptr,           "InfoTitle",     "CharacterKnowledge", "AbilitiesTitle",
+                                  "AbilityDescTitle"};
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        if (labels[i]) DText[i] = &c.Object(labels[i]);
+    ReadButtonText = &c.Object("NotesButtonText");
+    for (int i = 0; i < 3; ++i) CardText[i] = c.CardGame->CardNameText[i];
+    for (std::size_t i = 0; i < CardGameRulesText.size(); ++i)
+        CardGameRulesText[i] = &c.Object("CardRule" + std::to_string(i));
+}
 
 void NewGame::Awake() { StartNew(); }
 

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class PlayerPoints;
 class PlayerSkills;
 class PlayerActions;
@@ -23,7 +24,9 @@ class UiObject;
 
 class NewGame : public platform::Component {
 public:
-    explicit NewGame(Game& game);
+    explicit NewGame(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Runs StartNew.
     void Awake() override;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "cardgame/GuardianRows.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/Sounds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
@@ -36,7 +38,35 @@ bool Shown(const platform::UiObject* o) { return o && o->activeSelf; }
 
 }  // namespace
 
-PlayerActions::PlayerActions(Game& game) : game_(game) {}
+PlayerActions::PlayerActions(SceneContext& c) : game_(c.game) { c.PA = this; }
+
+void PlayerActions::Connect(const SceneContext& c) {
+    CardGame = c.CardGame;
+    Tutorial = c.Tutorial;
+    ZS = c.ZS;
+    ResumeS = c.ResumeS;
+    PP = c.PP;
+    PS = c.PS;
+    Tech = c.Tech;
+    Inventory = c.Inventory;
+    SS = c.SS;
+    BGanim = &c.Object("BGanim");
+    TimerBar = &c.Object("TimerBar");
+    Resume = &c.Object("Resume");
+    FightButton = &c.Object("FightButton");
+    MPanel = &c.Object("MPanel");
+    DPanel = &c.Object("DPanel");
+    Text1 = &c.Object("Text1");
+    Text2 = &c.Object("Text2");
+    Text3 = &c.Object("Text3");
+    for (std::size_t i = 0; i < PlayerLog.size(); ++i) PlayerLog[i] = &c.Object("Log" + std::to_string(i));
+    CFloor = &c.Object("CFloor");
+    StageTypePanel = &c.Object("StageTypePanel");
+    EvilRew = &c.Object("EvilRew");
+    NewLevelBossInAction = &c.Object("NewLevelBossInAction");
+    MonsterPicture = &c.Object("MonsterPicture");
+    for (int g = 1; g <= guardian::kCount; ++g) BossSprites[g - 1] = guardians::Row(g).sprite;
+}
 
 int32_t PlayerActions::StageTypeNow() const {
     const int32_t cstage = game_.profile.CStage;

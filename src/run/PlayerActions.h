@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class CardGame;
 class Tutorial;
 class ZloiScript;
@@ -26,7 +27,9 @@ class UiObject;
 
 class PlayerActions : public platform::Component {
 public:
-    explicit PlayerActions(Game& game);
+    explicit PlayerActions(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // The frame step: counts the round down, walks at every five-second mark, ends the round.
     void Update() override;

@@ -4,6 +4,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -33,7 +34,21 @@ void ShowIcon(platform::UiObject& icon, int lives, int number, platform::Color c
 
 }  // namespace
 
-PlayerPoints::PlayerPoints(Game& game) : game_(game) {}
+PlayerPoints::PlayerPoints(SceneContext& c) : game_(c.game) { c.PP = this; }
+
+void PlayerPoints::Connect(const SceneContext& c) {
+    Tutorial = c.Tutorial;
+    Inventory = c.Inventory;
+    PA = c.PA;
+    Tech = c.Tech;
+    SS = c.SS;
+    Life1 = &c.Object("Life1");
+    Life2 = &c.Object("Life2");
+    Life3 = &c.Object("Life3");
+    GenText = &c.Object("GenText");
+    ExpText = &c.Object("ExpText");
+    ZloText = &c.Object("ZloText");
+}
 
 void PlayerPoints::Start() {
     for (std::size_t k = 0; k < MonsterName.size(); ++k) MonsterName[k] = game_.texts.OtherText[text::kMonsterNames[k]];

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class Tutorial;
 class Inventory;
 class PlayerActions;
@@ -21,7 +22,9 @@ class UiObject;
 
 class PlayerPoints : public platform::Component {
 public:
-    explicit PlayerPoints(Game& game);
+    explicit PlayerPoints(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Fills the monster tables in the current language.
     void Start() override;

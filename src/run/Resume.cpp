@@ -2,6 +2,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "persistence/SaveSerial.h"
@@ -24,7 +25,20 @@ constexpr Place kPlaces[3][3] = {
 
 }  // namespace
 
-Resume::Resume(Game& game) : game_(game) {}
+Resume::Resume(SceneContext& c) : game_(c.game) { c.ResumeS = this; }
+
+void Resume::Connect(const SceneContext& c) {
+    Button1 = &c.Object("Button1");
+    Button2 = &c.Object("Button2");
+    Button3 = &c.Object("Button3");
+    BText1 = &c.Object("BText1");
+    BText2 = &c.Object("BText2");
+    BText3 = &c.Object("BText3");
+    PA = c.PA;
+    PS = c.PS;
+    Tech = c.Tech;
+    SS = c.SS;
+}
 
 void Resume::BackToActions() {
     PA->Text1->text.clear();

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class PlayerActions;
 class PlayerSkills;
 class Techniques;
@@ -19,7 +20,9 @@ class UiObject;
 
 class Resume : public platform::Component {
 public:
-    explicit Resume(Game& game);
+    explicit Resume(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     void BackToActions();
     // Schedules the madness step to run once after `timeToWait` seconds of game time.

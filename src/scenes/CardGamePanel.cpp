@@ -5,6 +5,7 @@
 
 #include "cardgame/CardGame.h"
 #include "game/Codes.h"
+#include "game/SceneContext.h"
 #include "platform/UiObject.h"
 
 namespace {
@@ -161,7 +162,9 @@ std::span<const scenes::Row> CardGameLayout() {
     return rows;
 }
 
-void WireCardGamePanel(UiObject& root, CardGame& CG) {
+void WireCardGamePanel(SceneContext& c) {
+    UiObject& root = c.scene.root;
+    CardGame& CG = *c.CardGame;
     UiObject& panel = scenes::Object(root, "CardGamePanel");
     auto object = [&panel](const std::string& name) -> UiObject& { return scenes::Object(panel, name); };
 

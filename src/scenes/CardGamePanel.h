@@ -6,11 +6,7 @@
 
 #include "scenes/Layout.h"
 
-class CardGame;
-
-namespace platform {
-class UiObject;
-}  // namespace platform
+struct SceneContext;
 
 // The hidden panel "CardGamePanel": the portrait "CardBossPortrait", the face-down cards
 // "BossCard0".."BossCard17" (nine to a row), the places "MyChoiceImg" and "BossChoiceImg",
@@ -22,5 +18,5 @@ class UiObject;
 // scene's start labels them.
 std::span<const scenes::Row> CardGameLayout();
 
-// Wires `CG` to the panel built from CardGameLayout() below `root`.
-void WireCardGamePanel(platform::UiObject& root, CardGame& CG);
+// Wires the card game to the panel built from CardGameLayout().
+void WireCardGamePanel(SceneContext& c);

@@ -4,6 +4,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/PlayerSkills.h"
 #include "growth/PlusButton.h"
 #include "growth/SActive.h"
@@ -149,20 +150,19 @@ constexpr TechniqueDescription kTechniqueDescriptions[technique::kCount] = {
 
 std::span<const scenes::Row> CharacterLayout() { return kLayout; }
 
-CharacterParts WireCharacterPanel(platform::Scene& scene, Game& game, UiObject& root, PlayerPoints& PP,
-                                  PlayerSkills& PS, Techniques& Tech, UiObject& inventoryPanel) {
+void WireCharacterPanel(SceneContext& c) {
+    platform::Scene& scene = c.scene;
+    Game& game = c.game;
+    UiObject& root = c.scene.root;
+    PlayerPoints& PP = *c.PP;
+    PlayerSkills& PS = *c.PS;
+    Techniques& Tech = *c.Tech;
+    UiObject& inventoryPanel = c.Object("InventoryPanel");
     const TextTables& texts = game.texts;
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
-    CharacterParts parts;
     UiObject& panel = object("CharacterPanel");
     UiObject& info = object("InfoPanel");
-    parts.Panel = &panel;
-    parts.SkillsTitle = &object("SkillsTitle");
-    parts.SkillsDescTitle = &object("SkillsDescTitle");
-    parts.InfoTitle = &object("InfoTitle");
-    parts.Knowledge = &object("CharacterKnowledge");
-    parts.AbilitiesTitle = &object("AbilitiesTitle");
-    parts.AbilityDescTitle = &object("AbilityDescTitle");
+    UiObject& knowledge = object("CharacterKnowledge");
     object("CharacterButtonText").text = texts.DText[text::kSkills];
     object("InfoButtonText").text = texts.DText[text::kSkillName[0]];
 
@@ -171,13 +171,12 @@ CharacterParts WireCharacterPanel(platform::Scene& scene, Game& game, UiObject& 
     pages.Butt = &object("SkillsPanel");
     pages.Butt2 = &info;
     pages.Butt3 = &inventoryPanel;
-    pages.SkillPText = parts.Knowledge;
+    pages.SkillPText = &knowledge;
     pages.PP = &PP;
     pages.AbilityPanel = &object("AbilityPanel");
     pages.SkillsPanel = &object("SkillsPanel");
     pages.SkillBook = {"switch-skills", "switch-techniques"};
     pages.Switch = &object("CharacterSwitch");
-    parts.Pages = &pages;
     // The screen shows whenever its current page does.
     object("CharacterButton").onClick.push_back([&pages, &panel] {
         pages.OnButt();
@@ -204,11 +203,10 @@ CharacterParts WireCharacterPanel(platform::Scene& scene, Game& game, UiObject& 
         plus.PP = &PP;
         plus.ThisButton = &button;
         for (int k = 0; k < 5; ++k) plus.Stars[k] = &object(name + "Star" + std::to_string(k));
-        plus.SkillPoints = parts.Knowledge;
+        plus.SkillPoints = &knowledge;
         // The labels show the new knowledge only after the purchase.
         button.onClick.push_back([&plus, buy = kPurchases[i]] { (plus.*buy)(); });
         button.onClick.push_back([&plus] { plus.UpdatePoints(); });
-        parts.Plus[i] = &plus;
     }
 
     Tech.DText = &object("AbilityDescText");
@@ -229,5 +227,4 @@ CharacterParts WireCharacterPanel(platform::Scene& scene, Game& game, UiObject& 
     }
     object("InfoButton").onClick.push_back([&PS] { PS.ShowInfo(); });
     object("InfoClose").onClick.push_back([&PS] { PS.ShowInfo(); });
-    return parts;
 }

@@ -1,6 +1,7 @@
 #include "scenes/DeathPanel.h"
 
 #include "app/DeathSummary.h"
+#include "game/SceneContext.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
@@ -28,13 +29,16 @@ const scenes::Row kLayout[] = {
 
 std::span<const scenes::Row> DeathLayout() { return kLayout; }
 
-DeathSummary& WireDeathPanel(platform::Scene& scene, Game& game, platform::UiObject& root, PlayerActions& PA,
-                             PlayerPoints& PP) {
+void WireDeathPanel(SceneContext& c) {
+    platform::Scene& scene = c.scene;
+    Game& game = c.game;
+    platform::UiObject& root = c.scene.root;
+    PlayerActions& PA = *c.PA;
+    PlayerPoints& PP = *c.PP;
     auto& summary = scene.Add<DeathSummary>(game);
     summary.PA = &PA;
     summary.PP = &PP;
     summary.CardGamePanel = &scenes::Object(root, "CardGamePanel");
     summary.Text = &scenes::Object(root, "DeathSummaryText");
     PA.onDeath = [&summary] { summary.Remember(); };
-    return summary;
 }

@@ -4,22 +4,12 @@
 
 #include "scenes/Layout.h"
 
-struct Game;
-class DeathSummary;
-class PlayerActions;
-class PlayerPoints;
-
-namespace platform {
-class Scene;
-class UiObject;
-}  // namespace platform
+struct SceneContext;
 
 // The hidden panel "DPanel" over the whole screen, taking every press; in its upper half
 // an opaque box with the title "DPanelText", the summary "DeathSummaryText" and the button
 // "DeathButton". The log below stays readable.
 std::span<const scenes::Row> DeathLayout();
 
-// Adds the summary to the scene and wires it to the panel built from DeathLayout() below
-// `root`.
-DeathSummary& WireDeathPanel(platform::Scene& scene, Game& game, platform::UiObject& root, PlayerActions& PA,
-                             PlayerPoints& PP);
+// Adds the summary to the scene and wires it to the panel built from DeathLayout().
+void WireDeathPanel(SceneContext& c);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/SceneContext.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "shell/Cheats.h"
@@ -54,8 +55,13 @@ void BuildDevPanel(UiObject& root) {
     scenes::Build(root, kPanel);
 }
 
-Cheats& WireDevPanel(platform::Scene& scene, Game& game, UiObject& root, PlayerActions& PA, PlayerPoints& PP,
-                     SaveSerial& SS) {
+void WireDevPanel(SceneContext& c) {
+    platform::Scene& scene = c.scene;
+    Game& game = c.game;
+    UiObject& root = c.scene.root;
+    PlayerActions& PA = *c.PA;
+    PlayerPoints& PP = *c.PP;
+    SaveSerial& SS = *c.SS;
     UiObject& panel = scenes::Object(root, "DevPanel");
     Cheats& cheats = scene.Add<Cheats>(game);
     cheats.PA = &PA;
@@ -75,5 +81,4 @@ Cheats& WireDevPanel(platform::Scene& scene, Game& game, UiObject& root, PlayerA
     };
     for (const auto& [name, shortcut] : shortcuts)
         scenes::Object(panel, name).onClick.push_back([&cheats, call = shortcut] { (cheats.*call)(); });
-    return cheats;
 }

@@ -3,14 +3,9 @@
 // shortcuts wired to it.
 #include "scenes/Layout.h"
 
-struct Game;
-class Cheats;
-class PlayerActions;
-class PlayerPoints;
-class SaveSerial;
+struct SceneContext;
 
 namespace platform {
-class Scene;
 class UiObject;
 }  // namespace platform
 
@@ -20,5 +15,4 @@ class UiObject;
 void BuildDevPanel(platform::UiObject& root);
 
 // Adds the shortcuts to the scene and wires them to the panel built by BuildDevPanel.
-Cheats& WireDevPanel(platform::Scene& scene, Game& game, platform::UiObject& root, PlayerActions& PA, PlayerPoints& PP,
-                     SaveSerial& SS);
+void WireDevPanel(SceneContext& c);

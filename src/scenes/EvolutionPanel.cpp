@@ -8,6 +8,7 @@
 #include "app/EvoHints.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "growth/EvoScript.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
@@ -217,14 +218,20 @@ std::span<const scenes::Row> EvolutionLayout() {
     return rows;
 }
 
-EvoScript& WireEvolutionPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& openButton,
-                              PlayerActions& PA, PlayerPoints& PP, PlayerSkills& PS) {
+void WireEvolutionPanel(SceneContext& c) {
+    platform::Scene& scene = c.scene;
+    Game& game = c.game;
+    UiObject& root = c.scene.root;
+    UiObject& openButton = c.Object("EvolutionButton");
+    PlayerActions& PA = *c.PA;
+    PlayerPoints& PP = *c.PP;
+    PlayerSkills& PS = *c.PS;
     UiObject& panel = scenes::Object(root, "EvolutionPanel");
     auto object = [&panel](const std::string& name) -> UiObject& { return scenes::Object(panel, name); };
     object("EvolutionTitle").text = game.texts.DText[text::kEvolution];
     object("EvoInfoButtonText").text = game.texts.DText[text::kDescription];
 
-    EvoScript& ES = scene.Add<EvoScript>(game);
+    EvoScript& ES = c.Add<EvoScript>();
     ES.PP = &PP;
     ES.PS = &PS;
     ES.PA = &PA;
@@ -268,5 +275,4 @@ EvoScript& WireEvolutionPanel(platform::Scene& scene, Game& game, UiObject& root
         ShowPage(panel, PP, ChoicePage(PP));
         ES.OpenEvo();
     });
-    return ES;
 }

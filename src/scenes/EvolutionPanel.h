@@ -5,16 +5,7 @@
 
 #include "scenes/Layout.h"
 
-struct Game;
-class EvoScript;
-class PlayerActions;
-class PlayerPoints;
-class PlayerSkills;
-
-namespace platform {
-class Scene;
-class UiObject;
-}  // namespace platform
+struct SceneContext;
 
 // The hidden panel "EvolutionPanel" with its title "EvolutionTitle", its close button
 // "EvolutionClose", the node buttons "EvoButton0".."EvoButton22" (captions
@@ -23,7 +14,6 @@ class UiObject;
 // "EvoDescription" with its text "EvoDescriptionText".
 std::span<const scenes::Row> EvolutionLayout();
 
-// Adds EvoScript to the scene and wires it to the panel built from EvolutionLayout() below
-// `root`; binds `openButton` to open the panel.
-EvoScript& WireEvolutionPanel(platform::Scene& scene, Game& game, platform::UiObject& root,
-                              platform::UiObject& openButton, PlayerActions& PA, PlayerPoints& PP, PlayerSkills& PS);
+// Adds EvoScript to the scene and wires it to the panel built from EvolutionLayout(); binds
+// "EvolutionButton" to open the panel.
+void WireEvolutionPanel(SceneContext& c);

@@ -16,12 +16,10 @@
 #include "cardgame/GuardianRows.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
-#include "items/AppraisalButton.h"
-#include "items/EatButton.h"
-#include "items/RemoveButton.h"
 #include "items/ZloiScript.h"
 #include "persistence/SaveSerial.h"
 #include "platform/Scene.h"
@@ -208,7 +206,8 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, PausedNoticeLayout());
     scenes::Build(root, kOverlays);
 
-    auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
+    SceneContext c(game, scene);
+    auto object = [&c](const std::string& name) -> UiObject& { return c.Object(name); };
     // The walk starts still; the captions come from the tables, in the menu's language.
     UiObject& bg = object("BGanim");
     bg.animFlags["isWalking"] = false;
@@ -216,30 +215,31 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     object("EvolutionButtonText").text = texts.DText[text::kEvolution];
     object("DeathButtonText").text = texts.DText[text::kMainMenu];
 
-    // Components, in the order their steps run.
-    auto& PA = scene.Add<PlayerActions>(game);
-    auto& PP = scene.Add<PlayerPoints>(game);
-    auto& PS = scene.Add<PlayerSkills>(game);
-    auto& Tech = scene.Add<Techniques>(game);
-    auto& ResumeS = scene.Add<Resume>(game);
-    auto& SS = scene.Add<SaveSerial>(game);
-    Tutorial& tutorial = WireTutorialPanel(scene, game, root);
-    auto& ZS = scene.Add<ZloiScript>(game);
-    auto& cardGame = scene.Add<CardGame>(game);
-    InventoryParts items = WireInventoryPanel(scene, game, root, object("InventoryButton"), PA, PP, PS);
-    CharacterParts character = WireCharacterPanel(scene, game, root, PP, PS, Tech, *items.Panel);
-    EvoScript& ES = WireEvolutionPanel(scene, game, root, object("EvolutionButton"), PA, PP, PS);
-    NotesScript& NS = WireNotesPanel(scene, game, root, object("NotesButton"));
-    WireShopPanel(scene, game, root, object("ShopButton"), ZS, PA, PP, ResumeS, *items.Inventory);
-    WireCardGamePanel(root, cardGame);
+    // Components and panels, in the order their steps run. Each takes its peers from the
+    // context once every one is added.
+    PlayerActions& PA = c.Add<PlayerActions>();
+    c.Add<PlayerPoints>();
+    c.Add<PlayerSkills>();
+    c.Add<Techniques>();
+    Resume& ResumeS = c.Add<Resume>();
+    c.Add<SaveSerial>();
+    WireTutorialPanel(c);
+    c.Add<ZloiScript>();
+    c.Add<CardGame>();
+    WireInventoryPanel(c);
+    WireCharacterPanel(c);
+    WireEvolutionPanel(c);
+    WireNotesPanel(c);
+    WireShopPanel(c);
+    WireCardGamePanel(c);
     WireSettingsPanel(game, root, object("SettingsButton"));
     WireHelpPanel(game, root, object("HelpButton"));
-    if (game.dev) WireDevPanel(scene, game, root, PA, PP, SS);
-    auto& newGame = scene.Add<NewGame>(game);
-    auto& ifDied = scene.Add<IfDied>(game);
-    auto& isDemo = scene.Add<ISDemo>(game);
+    if (game.dev) WireDevPanel(c);
+    c.Add<NewGame>();
+    auto& ifDied = c.Add<IfDied>();
+    auto& isDemo = c.Add<ISDemo>();
     WireSaveNotice(scene, game, root);
-    WirePausePanel(scene, game, root, object("SettingsButton"), PP, SS);
+    WirePausePanel(c);
     // What is shown of the log, the timer and a death follows the run's frame.
     auto& logView = scene.Add<LogView>(PA, root, texts.PAText[text::kAwfulChestChosen]);
     logView.NewestBackground = kLogNewestColor;
@@ -250,10 +250,7 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     coverNotice.Log = &logView;
     coverNotice.Notice = &object("CoverNotice");
     coverNotice.Text = &object("CoverNoticeText");
-    auto& labels = scene.Add<RunLabels>(game);
-    labels.PA = &PA;
-    labels.ResumeS = &ResumeS;
-    labels.ZS = &ZS;
+    c.Add<RunLabels>();
     auto& empty = scene.Add<EmptyPages>();
     empty.TechniquesHint = &object("TechniquesHint");
     empty.TechniquesHint->text = texts.UiText[text::kNoTechniques];
@@ -262,21 +259,15 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
     empty.NotesHint = &object("NotesHint");
     empty.NotesHint->text = texts.UiText[text::kNoNotes];
     empty.NotesText = &object("NotesText");
-    auto& lives = scene.Add<LivesView>(game);
-    lives.PP = &PP;
-    lives.Count = &object("LifeCount");
-    lives.Flash = &object("LifeFlash");
+    c.Add<LivesView>();
     scene.Add<TimerView>(object("TimerBar"));
     // Read is offered only once a note is found; till then its neighbours close up.
     scene.Add<ButtonRow>(std::vector<UiObject*>{&object("ShopButton"), &object("NotesButton"), &object("InfoButton")});
-    WireDeathPanel(scene, game, root, PA, PP);
+    WireDeathPanel(c);
 
     // Button bindings.
-    UiObject* ways[3];
-    for (int i = 0; i < 3; ++i) {
-        const int way = i + 1;
-        ways[i] = &object("Button" + std::to_string(way));
-        ways[i]->onClick.push_back([&PA, way] { PA.GoForward(way); });
+    for (int way = 1; way <= 3; ++way) {
+        object("Button" + std::to_string(way)).onClick.push_back([&PA, way] { PA.GoForward(way); });
         object("Button" + std::to_string(way) + "Key").text = std::to_string(way);
     }
     UiObject& resume = object("Resume");
@@ -284,134 +275,10 @@ void BuildGameScene(platform::Scene& scene, Game& game) {
         resume.activeSelf = false;
         ResumeS.BackToActions();
     });
-    UiObject& fight = object("FightButton");
-    fight.onClick.push_back([&PA] { PA.AFight(); });
+    object("FightButton").onClick.push_back([&PA] { PA.AFight(); });
     object("DeathButton").onClick.push_back([&ifDied] { ifDied.YouDied(); });
     object("EvilRew").onClick.push_back([&isDemo] { isDemo.RewRun(); });
     WireMotions(scene, game, root);
 
-    // References.
-    PA.CardGame = &cardGame;
-    PA.Tutorial = &tutorial;
-    PA.ZS = &ZS;
-    PA.ResumeS = &ResumeS;
-    PA.PP = &PP;
-    PA.PS = &PS;
-    PA.Tech = &Tech;
-    PA.Inventory = items.Inventory;
-    PA.SS = &SS;
-    PA.BGanim = &bg;
-    PA.TimerBar = &object("TimerBar");
-    PA.Resume = &resume;
-    PA.FightButton = &fight;
-    PA.MPanel = &object("MPanel");
-    PA.DPanel = &object("DPanel");
-    PA.Text1 = &object("Text1");
-    PA.Text2 = &object("Text2");
-    PA.Text3 = &object("Text3");
-    for (std::size_t i = 0; i < PA.PlayerLog.size(); ++i) PA.PlayerLog[i] = &object("Log" + std::to_string(i));
-    PA.CFloor = &object("CFloor");
-    PA.StageTypePanel = &object("StageTypePanel");
-    PA.EvilRew = &object("EvilRew");
-    PA.NewLevelBossInAction = &object("NewLevelBossInAction");
-    PA.MonsterPicture = &object("MonsterPicture");
-    for (int g = 1; g <= guardian::kCount; ++g) PA.BossSprites[g - 1] = guardians::Row(g).sprite;
-
-    isDemo.PP = &PP;
-    isDemo.PA = &PA;
-
-    PP.Tutorial = &tutorial;
-    PP.Inventory = items.Inventory;
-    PP.PA = &PA;
-    PP.Tech = &Tech;
-    PP.SS = &SS;
-    PP.Life1 = &object("Life1");
-    PP.Life2 = &object("Life2");
-    PP.Life3 = &object("Life3");
-    PP.GenText = &object("GenText");
-    PP.ExpText = &object("ExpText");
-    PP.ZloText = &object("ZloText");
-
-    PS.ResumeS = &ResumeS;
-    PS.PA = &PA;
-    PS.PP = &PP;
-    PS.Tech = &Tech;
-    PS.Inventory = items.Inventory;
-
-    items.Eat->NS = &NS;
-    items.Eat->PP = &PP;
-    items.Eat->PA = &PA;
-    items.Eat->PS = &PS;
-    items.Eat->Tech = &Tech;
-    items.Eat->Inventory = items.Inventory;
-    items.Remove->PA = &PA;
-    items.Remove->PP = &PP;
-    items.Remove->Tech = &Tech;
-    items.Remove->Inventory = items.Inventory;
-    items.Appraisal->IList = items.IList;
-    items.Appraisal->PS = &PS;
-    items.Appraisal->Tech = &Tech;
-    items.Appraisal->PP = &PP;
-    items.Appraisal->Inventory = items.Inventory;
-
-    Tech.PS = &PS;
-    Tech.PA = &PA;
-
-    ResumeS.Button1 = ways[0];
-    ResumeS.Button2 = ways[1];
-    ResumeS.Button3 = ways[2];
-    ResumeS.BText1 = &object("BText1");
-    ResumeS.BText2 = &object("BText2");
-    ResumeS.BText3 = &object("BText3");
-    ResumeS.PA = &PA;
-    ResumeS.PS = &PS;
-    ResumeS.Tech = &Tech;
-    ResumeS.SS = &SS;
-
-    cardGame.EvoScript = &ES;
-    cardGame.Tutorial = &tutorial;
-    cardGame.PA = &PA;
-    cardGame.PP = &PP;
-    cardGame.PS = &PS;
-    cardGame.Tech = &Tech;
-    cardGame.SS = &SS;
-
-    SS.CardGame = &cardGame;
-    SS.PP = &PP;
-    SS.PS = &PS;
-    SS.PA = &PA;
-    SS.Tech = &Tech;
-    SS.Tutorial = &tutorial;
-    SS.ZS = &ZS;
-    SS.Inventory = items.Inventory;
-    SS.Resume = &ResumeS;
-    SS.NG = &newGame;
-    SS.ES = &ES;
-
-    newGame.PP = &PP;
-    newGame.PS = &PS;
-    newGame.PA = &PA;
-    newGame.Tech = &Tech;
-    newGame.ZS = &ZS;
-    newGame.Inventory = items.Inventory;
-    newGame.SS = &SS;
-    newGame.ResumeS = &ResumeS;
-    newGame.Tutorial = &tutorial;
-    newGame.ES = &ES;
-    newGame.DText[0] = &object("CFloor");
-    newGame.DText[1] = &object("DPanelText");
-    newGame.DText[2] = &object("EvolutionTitle");
-    newGame.DText[3] = &object("ShopButton");
-    newGame.DText[4] = items.Title;
-    newGame.DText[5] = items.AppraisalText;
-    newGame.ReadButtonText = &object("NotesButtonText");
-    newGame.DText[6] = character.SkillsTitle;
-    newGame.DText[7] = character.SkillsDescTitle;
-    newGame.DText[9] = character.InfoTitle;
-    newGame.DText[10] = character.Knowledge;
-    newGame.DText[11] = character.AbilitiesTitle;
-    newGame.DText[12] = character.AbilityDescTitle;
-    for (int i = 0; i < 3; ++i) newGame.CardText[i] = cardGame.CardNameText[i];
-    for (std::size_t i = 0; i < newGame.CardGameRulesText.size(); ++i)
-        newGame.CardGameRulesText[i] = &object("CardRule" + std::to_string(i));
+    c.Connect();
 }

@@ -8,6 +8,7 @@
 #include "app/FlyOff.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/Sounds.h"
 #include "game/TextIds.h"
 #include "growth/PlayerSkills.h"
@@ -183,33 +184,29 @@ private:
 
 std::span<const scenes::Row> InventoryLayout() { return kLayout; }
 
-InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& openButton,
-                                  PlayerActions& PA, PlayerPoints& PP, PlayerSkills& PS) {
+void WireInventoryPanel(SceneContext& c) {
+    Game& game = c.game;
+    UiObject& root = c.scene.root;
+    platform::Scene& scene = c.scene;
+    UiObject& openButton = c.Object("InventoryButton");
+    PlayerPoints& PP = *c.PP;
+    PlayerSkills& PS = *c.PS;
     const TextTables& texts = game.texts;
-    InventoryParts parts;
     UiObject& panel = scenes::Object(root, "InventoryPanel");
     auto object = [&panel](const std::string& name) -> UiObject& { return scenes::Object(panel, name); };
-    parts.Panel = &panel;
-    parts.Title = &object("InventoryTitle");
-    parts.Title->text = texts.DText[text::kInventory];
-    parts.AppraisalText = &object("AppraisalText");
-    parts.AppraisalText->text = texts.DText[text::kItemAppraisal];
+    object("InventoryTitle").text = texts.DText[text::kInventory];
+    object("AppraisalText").text = texts.DText[text::kItemAppraisal];
     object("InventoryClose").onClick.push_back([&panel] { panel.activeSelf = false; });
 
-    ItemList& list = scene.Add<ItemList>(game);
+    ItemList& list = c.Add<ItemList>();
     for (int id = 0; id < ItemList::kItemKinds; ++id) {
         Item entry;
         entry.id = id;
         entry.img = items::kRows[id].sprite;
         list.items.push_back(entry);
     }
-    parts.IList = &list;
 
-    Inventory& inventory = scene.Add<Inventory>(game);
-    inventory.IList = &list;
-    inventory.PA = &PA;
-    inventory.PP = &PP;
-    parts.Inventory = &inventory;
+    Inventory& inventory = c.Add<Inventory>();
 
     for (int k = 0; k < Inventory::kSlots; ++k) {
         UiObject& o = object("Slot" + std::to_string(k));
@@ -221,9 +218,9 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
         inventory.ISlots[k] = &slot;
     }
 
-    EatButton& eatButton = scene.Add<EatButton>(game);
+    EatButton& eatButton = c.Add<EatButton>();
     object("EatButton").onDrop = [&eatButton](UiObject& dragged) { eatButton.OnDrop(dragged); };
-    RemoveButton& removeButton = scene.Add<RemoveButton>(game);
+    RemoveButton& removeButton = c.Add<RemoveButton>();
     auto& ghost = scene.Add<FlyOff>(game);
     ghost.Flyer = &object("RemoveGhost");
     UiObject& bin = object("RemoveButton");
@@ -242,22 +239,15 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
         ghost.Launch(x, y, bx - x, by - y, 0.8f);
         game.engine.sound->Play(skull ? sfx::kDescent : sfx::kCard);
     };
-    AppraisalButton& appraisalButton = scene.Add<AppraisalButton>(game);
+    AppraisalButton& appraisalButton = c.Add<AppraisalButton>();
     object("AppraisalButton").onDrop = [&appraisalButton](UiObject& dragged) { appraisalButton.OnDrop(dragged); };
     // The item names shown in the panel tell what the appraisal does.
-    appraisalButton.IList = &list;
-    appraisalButton.PS = &PS;
-    appraisalButton.PP = &PP;
-    appraisalButton.Inventory = &inventory;
     appraisalButton.DPanel = &object("ItemDescriptionPanel");
     appraisalButton.ItemDescription = &object("ItemDescription");
     object("AppraisalButton").onClick.push_back([&appraisalButton] { appraisalButton.OnClick(); });
     object("ItemDescriptionClose").onClick.push_back([&appraisalButton] {
         appraisalButton.DPanel->activeSelf = false;
     });
-    parts.Eat = &eatButton;
-    parts.Remove = &removeButton;
-    parts.Appraisal = &appraisalButton;
 
     ItemHints& hints = scene.Add<ItemHints>(object("InventoryItemName"), object("ItemTooltip"), appraisalButton,
                                             texts.UiText[text::kInventoryHint]);
@@ -301,5 +291,4 @@ InventoryParts WireInventoryPanel(platform::Scene& scene, Game& game, UiObject& 
         for (int k = 0; k < 5; ++k)
             if (PS.Intelligence > k) PS.SEquip[k]->activeSelf = true;
     });
-    return parts;
 }

@@ -1,8 +1,8 @@
 #include "scenes/Layout.h"
 
-#include <map>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 namespace scenes {
 
@@ -37,13 +37,19 @@ void SetText(platform::UiObject& o, const Row& row) {
 }  // namespace
 
 void Build(platform::UiObject& root, std::span<const Row> rows) {
-    std::map<std::string, platform::UiObject*> built;
+    // Keyed by the built objects' own names, which stay where they are while the objects live.
+    std::unordered_map<std::string_view, platform::UiObject*> built;
+    std::size_t objects = 0;
+    for (const Row& row : rows) objects += static_cast<std::size_t>(row.count);
+    built.reserve(objects);
     for (const Row& row : rows) {
+        const bool numbered = std::string_view(row.parent).find('#') != std::string_view::npos;
         for (int i = 0; i < row.count; ++i) {
             const int number = row.first + i;
             platform::UiObject* parent = &root;
             if (!row.parent.Empty()) {
-                auto found = built.find(Numbered(row.parent, number));
+                const std::string name = numbered ? Numbered(row.parent, number) : std::string();
+                auto found = built.find(numbered ? std::string_view(name) : std::string_view(row.parent));
                 if (found == built.end())
                     throw std::logic_error("layout: " + std::string(row.name) + " before its parent");
                 parent = found->second;

@@ -7,6 +7,7 @@
 #include "drevan_settings.h"
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "persistence/APlayer.h"
 #include "platform/Scene.h"
 #include "platform/Sound.h"
@@ -102,9 +103,10 @@ const scenes::Row kLayout[] = {
 
 void BuildMenuScene(platform::Scene& scene, Game& game) {
     // Creation order matters: the texts, then the profile, before the menu shows them.
+    SceneContext c(game, scene);
     auto& texts = scene.Add<LManager>(game);
     scene.Add<APlayer>(game);
-    auto& menu = scene.Add<MenuControls>(game);
+    auto& menu = c.Add<MenuControls>();
 
     UiObject& root = scene.root;
     root.rect = kCanvas;
@@ -116,23 +118,7 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     scenes::Build(root, SaveNoticeLayout());
     WireSaveNotice(scene, game, root);
 
-    // References.
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
-    menu.TextItems[0] = &object("PlayText");
-    menu.TextItems[1] = &object("NameCaption");
-    menu.TextItems[2] = &object("SetNameText");
-    menu.TextItems[3] = &object("MsgText");
-    menu.TextItems[4] = &object("MessageText");
-    menu.NameField = &object("NameField");
-    menu.ZloPoints = &object("ZloPoints");
-    menu.DeathCount = &object("DeathCount");
-    menu.NotesCount = &object("NotesCount");
-    menu.StageTypePanel = &object("StageTypePanel");
-    menu.ExitText = &object("ExitText");
-    menu.Msg = &object("Msg");
-    menu.NameSaved = &object("NameSaved");
-    for (int t = 0; t < stage::kTypes; ++t) menu.STSprites[t] = "stage-" + std::to_string(t);
-    menu.STSprites[stage::kTypes] = "stage-unreached";
 
     // Button bindings; the chat button shows only in a build with a chat link.
     object("SetNameButton").onClick.push_back([&menu] { menu.SetNewName(); });
@@ -168,4 +154,5 @@ void BuildMenuScene(platform::Scene& scene, Game& game) {
     WireHallOfFame(game, root, object("HallOfFameButton"));
     // No floor is under the menu.
     game.engine.sound->SetAmbient(-1);
+    c.Connect();
 }

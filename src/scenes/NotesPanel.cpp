@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/SceneContext.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "shell/NotesScript.h"
@@ -39,11 +40,13 @@ const scenes::Row kLayout[] = {
 
 std::span<const scenes::Row> NotesLayout() { return kLayout; }
 
-NotesScript& WireNotesPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& openButton) {
+NotesScript& WireNotesPanel(SceneContext& c) {
+    UiObject& root = c.scene.root;
+    UiObject& openButton = c.Object("NotesButton");
     UiObject& panel = scenes::Object(root, "NotesPanel");
     auto object = [&panel](const std::string& name) -> UiObject& { return scenes::Object(panel, name); };
 
-    NotesScript& NS = scene.Add<NotesScript>(game);
+    NotesScript& NS = c.Add<NotesScript>();
     NS.Panel = &panel;
     NS.Text1 = &object("NotesText");
     NS.Img1 = &object("NotesImage");

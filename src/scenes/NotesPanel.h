@@ -4,20 +4,14 @@
 
 #include "scenes/Layout.h"
 
-struct Game;
+struct SceneContext;
 class NotesScript;
-
-namespace platform {
-class Scene;
-class UiObject;
-}  // namespace platform
 
 // The hidden panel "NotesPanel", with its close button "NotesClose", the note's text
 // "NotesText" and illustration "NotesImage", and the paging buttons "NotesPrev" and
 // "NotesNext".
 std::span<const scenes::Row> NotesLayout();
 
-// Adds the notes reader to the scene, wires it to the panel built from NotesLayout() below
-// `root` and binds `openButton` to open the reader.
-NotesScript& WireNotesPanel(platform::Scene& scene, Game& game, platform::UiObject& root,
-                            platform::UiObject& openButton);
+// Adds the notes reader to the scene, wires it to the panel built from NotesLayout() and
+// binds "NotesButton" to open the reader.
+NotesScript& WireNotesPanel(SceneContext& c);

@@ -4,6 +4,7 @@
 
 #include "app/PauseMenu.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
@@ -52,8 +53,13 @@ std::span<const scenes::Row> PauseButtonLayout() { return kButton; }
 std::span<const scenes::Row> PauseLayout() { return kPanel; }
 std::span<const scenes::Row> PausedNoticeLayout() { return kNotice; }
 
-void WirePausePanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& settingsButton, PlayerPoints& PP,
-                    SaveSerial& SS) {
+void WirePausePanel(SceneContext& c) {
+    platform::Scene& scene = c.scene;
+    Game& game = c.game;
+    UiObject& root = c.scene.root;
+    UiObject& settingsButton = c.Object("SettingsButton");
+    PlayerPoints& PP = *c.PP;
+    SaveSerial& SS = *c.SS;
     auto object = [&root](const std::string& name) -> UiObject& { return scenes::Object(root, name); };
     const auto& ui = game.texts.UiText;
     UiObject& panel = object("PausePanel");

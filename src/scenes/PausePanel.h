@@ -6,14 +6,7 @@
 
 #include "scenes/Layout.h"
 
-struct Game;
-class PlayerPoints;
-class SaveSerial;
-
-namespace platform {
-class Scene;
-class UiObject;
-}  // namespace platform
+struct SceneContext;
 
 // "PauseButton", with its icon "PauseButtonIcon", in the dungeon view's top-left corner;
 // built with the screen, so that every panel covers it.
@@ -28,7 +21,6 @@ std::span<const scenes::Row> PauseLayout();
 // every panel, and takes no presses.
 std::span<const scenes::Row> PausedNoticeLayout();
 
-// Wires the panel and the notice built below `root`. "PauseSettings" does what
-// `settingsButton` does, so the settings panel opens over the pause panel. Both panels pause.
-void WirePausePanel(platform::Scene& scene, Game& game, platform::UiObject& root, platform::UiObject& settingsButton,
-                    PlayerPoints& PP, SaveSerial& SS);
+// Wires the panel and the notice. "PauseSettings" does what "SettingsButton" does, so the
+// settings panel opens over the pause panel. Both panels pause.
+void WirePausePanel(SceneContext& c);

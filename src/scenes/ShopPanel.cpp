@@ -4,6 +4,7 @@
 
 #include "app/FlyOff.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "items/ZloiScript.h"
 #include "platform/NumberFormat.h"
 #include "platform/Scene.h"
@@ -77,8 +78,16 @@ void MarkDearOffers(const Game& game, const ZloiScript& ZS) {
 
 std::span<const scenes::Row> ShopLayout() { return kLayout; }
 
-void WireShopPanel(platform::Scene& scene, Game& game, UiObject& root, UiObject& openButton, ZloiScript& ZS,
-                   PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory) {
+void WireShopPanel(SceneContext& c) {
+    platform::Scene& scene = c.scene;
+    Game& game = c.game;
+    UiObject& root = c.scene.root;
+    UiObject& openButton = c.Object("ShopButton");
+    ZloiScript& ZS = *c.ZS;
+    PlayerActions& PA = *c.PA;
+    PlayerPoints& PP = *c.PP;
+    Resume& ResumeS = *c.ResumeS;
+    Inventory& inventory = *c.Inventory;
     UiObject& panel = scenes::Object(root, "ShopPanel");
     scenes::Object(panel, "ShopTitle").text = game.texts.DText[text::kEvilShop];
     scenes::Object(panel, "ShopClose").onClick.push_back([&panel] { panel.activeSelf = false; });

@@ -4,17 +4,7 @@
 
 #include "scenes/Layout.h"
 
-struct Game;
-class ZloiScript;
-class PlayerActions;
-class PlayerPoints;
-class Resume;
-class Inventory;
-
-namespace platform {
-class Scene;
-class UiObject;
-}  // namespace platform
+struct SceneContext;
 
 // The hidden panel "ShopPanel", with its title "ShopTitle", its close button "ShopClose" and
 // the board of nine places "ShopPlace0".."ShopPlace8", three by three, read row by row. Each
@@ -23,9 +13,8 @@ class UiObject;
 // shopkeeper's picture "ShopKeeper".
 std::span<const scenes::Row> ShopLayout();
 
-// Wires the shop to the panel built from ShopLayout() below `root`: its places, the
-// pictures of the kinds and the components it calls. Binds `openButton` to open the panel
+// Wires the shop to the panel built from ShopLayout(): its places, the pictures of
+// the kinds and the components it calls. Binds "ShopButton" to open the panel
 // and every offer place to buy its offer; on opening and after every press, an offer the
 // evil points do not reach is dimmed, its price in red; a bought offer's price flies off.
-void WireShopPanel(platform::Scene& scene, Game& game, platform::UiObject& root, platform::UiObject& openButton,
-                   ZloiScript& ZS, PlayerActions& PA, PlayerPoints& PP, Resume& ResumeS, Inventory& inventory);
+void WireShopPanel(SceneContext& c);

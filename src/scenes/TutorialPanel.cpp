@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/SceneContext.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "shell/Tutorial.h"
@@ -32,11 +33,11 @@ const scenes::Row kLayout[] = {
 
 std::span<const scenes::Row> TutorialLayout() { return kLayout; }
 
-Tutorial& WireTutorialPanel(platform::Scene& scene, Game& game, UiObject& root) {
+void WireTutorialPanel(SceneContext& c) {
+    UiObject& root = c.scene.root;
     UiObject& panel = scenes::Object(root, "TutorialPanel");
-    Tutorial& tutorial = scene.Add<Tutorial>(game);
+    Tutorial& tutorial = c.Add<Tutorial>();
     tutorial.Panel = &panel;
     tutorial.Text1 = &scenes::Object(panel, "TutorialText");
     scenes::Object(panel, "TutorialNext").onClick.push_back([&tutorial] { tutorial.ShowTutorial(); });
-    return tutorial;
 }

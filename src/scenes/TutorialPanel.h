@@ -4,19 +4,12 @@
 
 #include "scenes/Layout.h"
 
-struct Game;
-class Tutorial;
-
-namespace platform {
-class Scene;
-class UiObject;
-}  // namespace platform
+struct SceneContext;
 
 // The hidden panel "TutorialPanel" over the whole screen, taking every press while shown;
 // its first child "TutorialBox" holds the page "TutorialText" and the page button
 // "TutorialNext".
 std::span<const scenes::Row> TutorialLayout();
 
-// Adds the tutorial to the scene and wires it to the panel built from TutorialLayout()
-// below `root`.
-Tutorial& WireTutorialPanel(platform::Scene& scene, Game& game, platform::UiObject& root);
+// Adds the tutorial to the scene and wires it to the panel built from TutorialLayout().
+void WireTutorialPanel(SceneContext& c);

@@ -5,13 +5,19 @@
 
 #include "drevan_settings.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
 #include "platform/UiObject.h"
 #include "run/PlayerActions.h"
 #include "run/PlayerPoints.h"
 
-ISDemo::ISDemo(Game& game) : game_(game) {}
+ISDemo::ISDemo(SceneContext& c) : game_(c.game) {}
+
+void ISDemo::Connect(const SceneContext& c) {
+    PP = c.PP;
+    PA = c.PA;
+}
 
 void ISDemo::Start() {
     platform::RewardedVideo& video = *game_.engine.video;

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 class PlayerActions;
 class PlayerPoints;
 
@@ -17,7 +18,9 @@ public:
     static constexpr int kShowStyle = 32;
     static constexpr float kMaxReward = 15001;
 
-    explicit ISDemo(Game& game);
+    explicit ISDemo(SceneContext& c);
+    // Takes the peers it keeps from the scene's context, once every one is added.
+    void Connect(const SceneContext& c);
 
     // Initialises the provider with the build's key and listens for finished videos.
     void Start() override;

@@ -4,6 +4,7 @@
 
 #include "drevan_settings.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "game/TextIds.h"
 #include "persistence/APlayer.h"
 #include "platform/NumberFormat.h"
@@ -15,7 +16,25 @@ constexpr platform::Color kWhite{255, 255, 255, 255};
 
 }  // namespace
 
-MenuControls::MenuControls(Game& game) : game_(game) {}
+MenuControls::MenuControls(SceneContext& c) : game_(c.game) {}
+
+void MenuControls::Connect(const SceneContext& c) {
+    TextItems[0] = &c.Object("PlayText");
+    TextItems[1] = &c.Object("NameCaption");
+    TextItems[2] = &c.Object("SetNameText");
+    TextItems[3] = &c.Object("MsgText");
+    TextItems[4] = &c.Object("MessageText");
+    NameField = &c.Object("NameField");
+    ZloPoints = &c.Object("ZloPoints");
+    DeathCount = &c.Object("DeathCount");
+    NotesCount = &c.Object("NotesCount");
+    StageTypePanel = &c.Object("StageTypePanel");
+    ExitText = &c.Object("ExitText");
+    Msg = &c.Object("Msg");
+    NameSaved = &c.Object("NameSaved");
+    for (int t = 0; t < stage::kTypes; ++t) STSprites[t] = "stage-" + std::to_string(t);
+    STSprites[stage::kTypes] = "stage-unreached";
+}
 
 void MenuControls::Start() {
     const ProfileState& p = game_.profile;

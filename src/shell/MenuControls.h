@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 
 namespace platform {
 class UiObject;
@@ -15,7 +16,9 @@ class UiObject;
 
 class MenuControls : public platform::Component {
 public:
-    explicit MenuControls(Game& game);
+    explicit MenuControls(SceneContext& c);
+    // Takes the objects it keeps from the scene's context, once every one is built.
+    void Connect(const SceneContext& c);
 
     // The menu start, after the profile and the texts have started.
     void Start() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "platform/UiObject.h"
 
 namespace {
@@ -20,7 +21,7 @@ int Illustration(int id) {
 
 }  // namespace
 
-NotesScript::NotesScript(Game& game) : game_(game) {}
+NotesScript::NotesScript(SceneContext& c) : game_(c.game) { c.NS = this; }
 
 void NotesScript::Start() { ReadButton->activeSelf = game_.profile.MyDrevanNotes[0] != 0; }
 

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 
 namespace platform {
 class UiObject;
@@ -17,7 +18,7 @@ class NotesScript : public platform::Component {
 public:
     static constexpr int kNotes = 10;
 
-    explicit NotesScript(Game& game);
+    explicit NotesScript(SceneContext& c);
     void Start() override;
 
     // Finds a note, new or already found, and opens it.

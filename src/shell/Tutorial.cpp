@@ -4,6 +4,7 @@
 
 #include "game/Codes.h"
 #include "game/Game.h"
+#include "game/SceneContext.h"
 #include "platform/Preferences.h"
 #include "platform/UiObject.h"
 
@@ -33,7 +34,7 @@ constexpr Chapter kChapters[] = {
 
 }  // namespace
 
-Tutorial::Tutorial(Game& game) : game_(game) {}
+Tutorial::Tutorial(SceneContext& c) : game_(c.game) { c.Tutorial = this; }
 
 bool Tutorial::Hidden(const platform::Preferences& prefs) { return prefs.GetString(kHiddenKey) == "1"; }
 

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 
 struct Game;
+struct SceneContext;
 
 namespace platform {
 class Preferences;
@@ -14,7 +15,7 @@ class UiObject;
 
 class Tutorial : public platform::Component {
 public:
-    explicit Tutorial(Game& game);
+    explicit Tutorial(SceneContext& c);
 
     // Shows the page of the profile's counter, or closes the panel at a chapter's end, and
     // moves the counter on. With the guide turned off the page stays hidden; the counter and

@@ -35,7 +35,7 @@ TEST_F(ItemListTest, CatalogueTakesItsTextsFromTheTableAsStored) {
         {30, "Ability tablet", "Difficult to learn but worth it.",
          "You need to find previous parts to use the ability of the required level."},
     };
-    const auto& items = parts.IList->items;
+    const auto& items = IList->items;
     ASSERT_GE(items.size(), static_cast<size_t>(items::kKinds));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -50,10 +50,10 @@ TEST_F(ItemListTest, CatalogueTakesItsTextsFromTheTableAsStored) {
 }
 
 TEST_F(ItemListTest, UpdateListRewritesTextsInTheCurrentLanguageAndKeepsIdsAndPictures) {
-    const std::string picture = parts.IList->items[item::kScarySkull].img;
+    const std::string picture = IList->items[item::kScarySkull].img;
     SetLanguage("ru_RU");
-    parts.IList->UpdateList();
-    const auto& items = parts.IList->items;
+    IList->UpdateList();
+    const auto& items = IList->items;
     EXPECT_EQ(items.size(), static_cast<size_t>(items::kKinds));
     EXPECT_EQ(items[item::kFirstBook].name, "Как сделать выбор?");
     EXPECT_EQ(items[item::kScarySkull].description2, "Даёт силу, очки зла, гены и знания. Отнимает от 0 до 6 жизней.");

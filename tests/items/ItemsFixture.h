@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/Codes.h"
+#include "game/SceneContext.h"
 #include "growth/PlayerSkills.h"
 #include "growth/Techniques.h"
 #include "items/Inventory.h"
@@ -26,18 +27,22 @@ protected:
     void SetUp() override {
         SetLanguage("en_US");
         h.Load("Items", [this](platform::Scene& scene, Game& game) {
-            PA = &scene.Add<PlayerActions>(game);
-            PP = &scene.Add<PlayerPoints>(game);
-            PS = &scene.Add<PlayerSkills>(game);
-            Tech = &scene.Add<Techniques>(game);
+            // The run's components are added without their peers: the test gives them theirs.
+            SceneContext c(game, scene);
+            PA = &scene.Add<PlayerActions>(c);
+            PP = &scene.Add<PlayerPoints>(c);
+            PS = &scene.Add<PlayerSkills>(c);
+            Tech = &scene.Add<Techniques>(c);
             PA->PP = PP;
             PA->PS = PS;
             PA->Tech = Tech;
             for (int i = 0; i < 15; ++i) PA->PlayerLog[i] = &scene.root.AddChild("Log" + std::to_string(i));
-            platform::UiObject& open = scene.root.AddChild("InventoryButton");
+            scene.root.AddChild("InventoryButton");
             scenes::Build(scene.root, InventoryLayout());
-            parts = WireInventoryPanel(scene, game, scene.root, open, *PA, *PP, *PS);
-            inv = parts.Inventory;
+            WireInventoryPanel(c);
+            c.Connect();
+            IList = c.IList;
+            inv = c.Inventory;
         });
         PP->StageMultiplier = 1;
     }
@@ -95,5 +100,5 @@ protected:
     PlayerSkills* PS = nullptr;
     Techniques* Tech = nullptr;
     Inventory* inv = nullptr;
-    InventoryParts parts;
+    ItemList* IList = nullptr;
 };

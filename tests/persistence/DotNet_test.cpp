@@ -91,7 +91,7 @@ std::string Encode(const records::Table<Value>& table, Data& data, records::Plac
     return std::move(b).Bytes();
 }
 
-records::Place<SaveData> RunPlace(const records::Place<SaveData>& p) { return p; }
+records::Place<SaveData> RunPlace(const records::RunSaveValue& p) { return p.stored; }
 records::Place<PlayerData> ProfilePlace(const records::ProfileValue& p) { return p.stored; }
 
 // Reads a record as the game does; the members it could not take, by name.

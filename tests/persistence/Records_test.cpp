@@ -29,11 +29,11 @@ TEST(Records, TheGamesTwoRecordsPass) {
 }
 
 // The run save with its member list changed by `edit`.
-Document RunSaveWith(const std::function<void(std::vector<Member<Place<SaveData>>>&)>& edit,
+Document RunSaveWith(const std::function<void(std::vector<Member<RunSaveValue>>&)>& edit,
                      std::string_view className = "SaveData") {
-    std::vector<Member<Place<SaveData>>> members(RunSave().members.begin(), RunSave().members.end());
+    std::vector<Member<RunSaveValue>> members(RunSave().members.begin(), RunSave().members.end());
     edit(members);
-    return nrbf::samples::Filled(Table<Place<SaveData>>{className, members});
+    return nrbf::samples::Filled(Table<RunSaveValue>{className, members});
 }
 
 TEST(Records, ARecordThatDiffersIsRejectedWithTheReason) {
@@ -88,7 +88,7 @@ TEST(Records, ANumberThatIsNoneIsRejected) {
         SaveData d;
         c.edit(d);
         nrbf::ClassBuilder b("SaveData", "L");
-        for (const auto& m : RunSave().members) Put(b, m.name, m.value.at(d));
+        for (const auto& m : RunSave().members) Put(b, m.name, m.value.stored.at(d));
         auto checked = CheckKnownRecord(b.Build());
         ASSERT_FALSE(checked.ok());
         EXPECT_EQ(checked.error(), c.error);

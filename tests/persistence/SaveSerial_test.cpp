@@ -46,14 +46,14 @@ protected:
         SaveData d;
         std::vector<std::string> notes;
         for (const auto& m : records::RunSave().members)
-            EXPECT_TRUE(records::Take(*root, m.name, m.value.at(d), "", notes));
+            EXPECT_TRUE(records::Take(*root, m.name, m.value.stored.at(d), "", notes));
         EXPECT_TRUE(notes.empty());
         return d;
     }
 
     std::string Bytes(SaveData d) {
         nrbf::ClassBuilder b("SaveData", "L");
-        for (const auto& m : records::RunSave().members) records::Put(b, m.name, m.value.at(d));
+        for (const auto& m : records::RunSave().members) records::Put(b, m.name, m.value.stored.at(d));
         return nrbf::Write(b.Build());
     }
 };
@@ -92,6 +92,25 @@ TEST_F(SaveSerialTest, AFightRestoresItsMonsterPowerAndChance) {
     EXPECT_FLOAT_EQ(PA->n, power * 100 / (power + 50));
     const auto& pa = G().texts.PAText;
     EXPECT_EQ(PA->Text1->text, pa[16] + "???" + pa[22] + "???") << "the fight is shown again";
+}
+
+// Another writer may leave a factor at 0, never set: it multiplies by 1, and any other
+// value comes back as it was.
+TEST_F(SaveSerialTest, AFactorLeftAtZeroComesBackAsOne) {
+    for (const float stored : {0.0f, 0.5f}) {
+        StartRun();
+        SS->SaveGame();
+        SaveData d = Stored();
+        d.Curse = d.MadFactor = d.OFactor = d.GFactor = d.TimeSpeed = stored;
+        h.Engine().files.Write(SaveSerial::kFileName, Bytes(d));
+        h.Engine().files.Flush();
+        h.LoadGameScene("Game");
+        FindComponents();
+        const float loaded = stored == 0 ? 1.0f : stored;
+        // MadFactor is left out: the madness works it out again as the run comes back.
+        const float factors[] = {PA->Curse, PS->OFactor, PS->GFactor, PA->TimeSpeed};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(factors[i], loaded) << "stored " << stored << ", factor " << i;
+    }
 }
 
 TEST_F(SaveSerialTest, TwoWaysComeBackAtTheirPlacesWithTheirCaptions) {
@@ -412,7 +431,7 @@ TEST_F(SaveSerialTest, ARunReadInPartKeepsItsOriginalBeside) {
         nrbf::ClassBuilder b("SaveData", "L");
         for (const auto& m : records::RunSave().members) {
             if (m.name == "DSteps") c.odd(b);
-            else records::Put(b, m.name, m.value.at(d));
+            else records::Put(b, m.name, m.value.stored.at(d));
         }
         const std::string bytes = nrbf::Write(b.Build());
         h.Engine().files.Write(SaveSerial::kFileName, bytes);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/SceneContext.h"
 #include "platform/Scene.h"
 #include "platform/UiObject.h"
 #include "scenes/NotesPanel.h"
@@ -19,9 +20,10 @@ protected:
         texts.CLanguage = "en_US";
         texts.LLText();
         h.Load("Notes", [this](platform::Scene& scene, Game& game) {
-            platform::UiObject& open = scene.root.AddChild("NotesButton");
+            scene.root.AddChild("NotesButton");
             scenes::Build(scene.root, NotesLayout());
-            NS = &WireNotesPanel(scene, game, scene.root, open);
+            SceneContext c(game, scene);
+            NS = &WireNotesPanel(c);
         });
     }
 
