@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The page around the game: loads the browser's store and the font, runs the frames, and
 // hands the game its pointer, touch and key events.
 "use strict";
