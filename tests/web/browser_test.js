@@ -146,6 +146,13 @@ async function main() {
     await load();
     check(await shown("PlayButton"), "the menu is shown in the phone's viewport");
     check(await page.evaluate(`!document.getElementById("loading")`), "the loading screen has gone");
+    // The first start's files reach the browser's store by themselves, once the menu is up.
+    const storedNames = () => page.evaluate(`new Promise((r) => { const q = indexedDB.open("drevan");
+      q.onsuccess = () => { const k = q.result.transaction("files").objectStore("files").getAllKeys();
+        k.onsuccess = () => { q.result.close(); r(k.result.map(String)); }; }; })`);
+    let names = await storedNames();
+    for (let i = 0; i < 30 && !names.some((n) => /preferences/.test(n)); ++i) { await sleep(100); names = await storedNames(); }
+    check(names.some((n) => /preferences/.test(n)), `the first start's files are in the browser's store (${names})`);
     const english = (await probe("PlayText")).text;
     check(/[а-я]/i.test(russian) && !/[а-я]/i.test(english), `the first start speaks the browser's language (${english}, ${russian})`);
     check(fallback === english && /Russian texts did not load/.test(cutNotice),

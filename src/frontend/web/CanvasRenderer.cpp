@@ -67,17 +67,19 @@ EM_JS(void, dv_font, (int size), { Module.dvMeasure = Module.dvMeasure || docume
 EM_JS(int, dv_measure, (const char* text), { return Math.round(Module.dvMeasure.measureText(UTF8ToString(text)).width); });
 // The font's line height at the size last set, as its own ascent and descent give it.
 EM_JS(int, dv_line_skip, (void), { const m = Module.dvMeasure.measureText("Hg"); return Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent); });
-EM_JS(int, dv_text_begin, (int w, int h), {
+// A text's picture, drawn in `size` (the font is set once for all its pieces).
+EM_JS(int, dv_text_begin, (int w, int h, int size), {
     const c = document.createElement("canvas");
     c.width = w; c.height = h;
+    const ctx = c.getContext("2d");
+    ctx.font = size + "px DejaVuSans";
+    ctx.textBaseline = "top";
     const id = Module.dvFree.length ? Module.dvFree.pop() : Module.dvImages.length;
     Module.dvImages[id] = c;
     return id;
 });
-EM_JS(void, dv_text_piece, (int id, const char* text, int x, int y, int size, int r, int g, int b, float a), {
+EM_JS(void, dv_text_piece, (int id, const char* text, int x, int y, int r, int g, int b, float a), {
     const ctx = Module.dvImages[id].getContext("2d");
-    ctx.font = size + "px DejaVuSans";
-    ctx.textBaseline = "top";
     ctx.globalAlpha = a;
     ctx.fillStyle = "rgb(" + r + "," + g + "," + b + ")";
     ctx.fillText(UTF8ToString(text), x, y);
@@ -179,7 +181,7 @@ const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int s
         const platform::TextLayout layout = layOut();
         const int lineSkip = dv_line_skip();
         const int h = std::max(1, lineSkip * static_cast<int>(layout.lines.size()));
-        Image image{dv_text_begin(layout.width, h), layout.width, h, 0};
+        Image image{dv_text_begin(layout.width, h, size), layout.width, h, 0};
         for (size_t l = 0; l < layout.lines.size(); ++l) {
             int offset = 0;
             if (align == platform::TextAlign::Center) offset = (layout.width - layout.widths[l]) / 2;
@@ -187,7 +189,7 @@ const CanvasRenderer::Image* CanvasRenderer::Text(const std::string& text, int s
             for (const auto& p : layout.lines[l]) {
                 if (p.text.empty() || p.text == " ") continue;
                 const Color lifted = platform::LiftToContrast(p.color, backdrop, contrast);
-                dv_text_piece(image.id, p.text.c_str(), p.x + offset, static_cast<int>(l) * lineSkip, size, lifted.r,
+                dv_text_piece(image.id, p.text.c_str(), p.x + offset, static_cast<int>(l) * lineSkip, lifted.r,
                               lifted.g, lifted.b, p.color.a / 255.0f);
             }
         }

@@ -50,7 +50,10 @@ execFileSync("pyftsubset", [font, `--text-file=${path.join(scratch, "letters.txt
 put("DejaVuSans.woff2", fs.readFileSync(path.join(scratch, "font.woff2")));
 fs.rmSync(scratch, { recursive: true, force: true });
 
-for (const f of ["drevan.js", "drevan.wasm"]) put(f, fs.readFileSync(path.join(build, f)));
+// The glue's functions are nearly all called on the way to the menu: compiled while it downloads,
+// not one by one at their first call.
+put("drevan.js", "//# allFunctionsCalledOnLoad\n" + fs.readFileSync(path.join(build, "drevan.js"), "utf8"));
+put("drevan.wasm", fs.readFileSync(path.join(build, "drevan.wasm")));
 // The texts, a file for each language: the page fetches the player's with the game, and the
 // other once the menu is up.
 for (const f of fs.readdirSync(path.join(source, "data/text")).filter((f) => f.endsWith(".txt")).sort())

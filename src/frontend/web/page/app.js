@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The page around the game: loads the browser's store and the font, runs the frames, and
 // hands the game its pointer, touch and key events.
 "use strict";
@@ -24,7 +25,11 @@ var Module = {
   };
 
   // Copies the data folder into the browser's store (store.js); the game learns whether it took it.
-  Module.dvSyncStore = () => DrevanStore.save().then(() => document.dispatchEvent(new Event("drevan-synced")));
+  // The first visit's files go in once the menu is on the screen (or the page is hidden), so
+  // the copy does not hold up its first paint.
+  let onScreen;
+  const painted = new Promise((resolve) => { onScreen = resolve; });
+  Module.dvSyncStore = () => painted.then(() => DrevanStore.save()).then(() => document.dispatchEvent(new Event("drevan-synced")));
   const newSeed = () => Math.floor(Math.random() * 2 ** 52);
   // A tab that hands the store to another stops its game, and starts it anew from the
   // store's files when it takes the store back.
@@ -56,9 +61,9 @@ var Module = {
     document.addEventListener("visibilitychange", () => {
       Module._drevan_away(document.hidden ? 1 : 0);
       nudge();
-      if (document.hidden) { Module.dvSyncStore(); keepLanguage(); }
+      if (document.hidden) { onScreen(); Module.dvSyncStore(); keepLanguage(); }
     });
-    window.addEventListener("pagehide", () => { Module.dvSyncStore(); keepLanguage(); });
+    window.addEventListener("pagehide", () => { onScreen(); Module.dvSyncStore(); keepLanguage(); });
   }
 
   // The texts come one language at a time (index.html starts the first); a language's file
@@ -133,6 +138,9 @@ var Module = {
     console.log("drevan: first frame shown after " + Math.round(window.drevanFirstFrame) + " ms");
     const loading = document.getElementById("loading");
     if (loading) loading.remove();
+    // The frame is painted before the next one's callbacks end; a tab in the background paints none.
+    requestAnimationFrame(() => setTimeout(onScreen));
+    setTimeout(onScreen, 1000);
     if (window.requestIdleCallback) requestIdleCallback(sound, { timeout: 2000 }); else setTimeout(sound, 200);
     guardBack();
     // The other language, for a switch in the menu; the service worker, which keeps every

@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The browser's store behind the game's data folder: the files in IndexedDB, written by our
 // own transactions, each of which ends in a completion, an error, an abort or the time limit,
 // and nothing else. One tab owns the store at a time (a Web Lock); another shows that the
