@@ -18,10 +18,10 @@ constexpr platform::Rect kRulesTurn{390, 405, 200, 100};
 constexpr platform::Rect kRulesPage{0, 0, 1000, 930};
 constexpr float kRulesPageLift = -115;
 constexpr float kRulesLift = -80;
-// The keys' lines, seven a column, each with room for two lines of the larger text.
-constexpr float kHelpTop = 305, kHelpStep = 107, kHelpLineH = 105, kHelpColumn = 520;
+// The keys' lines, eight a column, each with room for two lines of the larger text.
+constexpr float kHelpTop = 314, kHelpStep = 105, kHelpLineH = 103, kHelpColumn = 520;
 constexpr platform::Rect HelpLine(int i) {
-    return {i < 7 ? -kHelpColumn : kHelpColumn, kHelpTop - kHelpStep * static_cast<float>(i % 7), 960, kHelpLineH};
+    return {i < 8 ? -kHelpColumn : kHelpColumn, kHelpTop - kHelpStep * static_cast<float>(i % 8), 960, kHelpLineH};
 }
 // A floor's cell in the menu's overview, five a row, and its label under it.
 constexpr platform::Rect StageCell(int i) {
@@ -157,6 +157,7 @@ const Place kGame[] = {
     {"HelpLine11", HelpLine(11)},
     {"HelpLine12", HelpLine(12)},
     {"HelpLine13", HelpLine(13)},
+    {"HelpLine14", HelpLine(14)},
     // The guardian's side on the left: its picture, the rules button, its cards and this
     // round's two. The log, the hero's hand and Confirm on the right, where the rules open,
     // so that the guardian's side stays in sight beside them.
@@ -267,6 +268,7 @@ const Place kMenu[] = {
     {"HelpLine11", HelpLine(11)},
     {"HelpLine12", HelpLine(12)},
     {"HelpLine13", HelpLine(13)},
+    {"HelpLine14", HelpLine(14)},
     // The best runs on the left, the last ones on the right; a run's record over both.
     {"HallOfFamePanel", kWide, -20},
     // Each list in two columns of its own: its first runs on the left, the others on the right.
