@@ -143,7 +143,7 @@ void Bot::Frame() {
 
 template <class T>
 T* Bot::Find() {
-    Items();
+    if (foundAt_ != driver_.ScenesLeft()) Items();
     // A type's name is hashed by std::type_index; the address of its info is enough here.
     const std::type_info* type = &typeid(T);
     for (const auto& [t, found] : found_)
