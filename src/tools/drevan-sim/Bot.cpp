@@ -48,10 +48,16 @@ uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 
 // What the screen shows: hidden parts do not count. Only ever compared within the process,
 // so the library's string hash does, a word at a time.
+size_t HashText(const std::string& s) {
+    // Most objects have no text or no sprite.
+    static const size_t empty = std::hash<std::string>{}(std::string());
+    return s.empty() ? empty : std::hash<std::string>{}(s);
+}
+
 void HashShown(const platform::UiObject& o, uint64_t& h) {
     h = Mix(h, o.activeSelf);
     if (!o.activeSelf) return;
-    h = Mix(Mix(h, std::hash<std::string>{}(o.text)), std::hash<std::string>{}(o.sprite));
+    h = Mix(Mix(h, HashText(o.text)), HashText(o.sprite));
     for (const auto& c : o.children()) HashShown(*c, h);
 }
 
@@ -119,6 +125,13 @@ std::vector<std::string> SavedMembers(const std::string& bytes) {
     return out;
 }
 
+template <class Components, class T>
+void FirstOfType(const Components& components, T*& found) {
+    found = nullptr;
+    for (const auto& c : components)
+        if ((found = dynamic_cast<T*>(c.get()))) return;
+}
+
 int64_t WearKey(const UIItem& item, int slot) { return static_cast<int64_t>(item.ItemNumber) * 256 + slot; }
 
 int32_t TrailingNumber(const std::string& s) {
@@ -143,25 +156,19 @@ void Bot::Frame() {
 
 template <class T>
 T* Bot::Find() {
-    Items();
-    // A type's name is hashed by std::type_index; the address of its info is enough here.
-    const std::type_info* type = &typeid(T);
-    for (const auto& [t, found] : found_)
-        if (t == type) return static_cast<T*>(found);
-    T* found = nullptr;
-    for (const auto& c : game_.engine.scenes.Current()->Components())
-        if ((found = dynamic_cast<T*>(c.get()))) break;
-    found_.emplace_back(type, found);
-    return found;
+    if (foundAt_ != driver_.ScenesLeft()) Items();
+    return std::get<T*>(parts_);
 }
 
 const std::vector<UIItem*>& Bot::Items() {
     if (foundAt_ == driver_.ScenesLeft()) return items_;
     foundAt_ = driver_.ScenesLeft();
-    found_.clear();
     items_.clear();
-    for (const auto& c : game_.engine.scenes.Current()->Components())
+    const auto& components = game_.engine.scenes.Current()->Components();
+    for (const auto& c : components)
         if (auto* item = dynamic_cast<UIItem*>(c.get())) items_.push_back(item);
+    // Each part is the scene's first component of its type.
+    std::apply([&](auto*&... part) { (FirstOfType(components, part), ...); }, parts_);
     return items_;
 }
 

@@ -27,7 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <typeinfo>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -37,6 +37,13 @@
 
 struct Game;
 class UIItem;
+class PlayerActions;
+class PlayerPoints;
+class PlayerSkills;
+class Techniques;
+class Inventory;
+class CardGame;
+class ZloiScript;
 
 struct RunResult {
     uint64_t seed = 0;
@@ -151,7 +158,7 @@ private:
     uint64_t runFileChangedAt_ = UINT64_MAX;  // the run file's changes at the last look
     // What Find and Items found in the scene, until it is left: a scene's components are
     // all made as it is built.
-    std::vector<std::pair<const std::type_info*, void*>> found_;
+    std::tuple<PlayerActions*, PlayerPoints*, PlayerSkills*, Techniques*, Inventory*, CardGame*, ZloiScript*> parts_{};
     std::vector<UIItem*> items_;
     std::vector<UIItem*> carried_;  // TendInventory's look into the bag
     uint64_t foundAt_ = UINT64_MAX;

@@ -47,18 +47,31 @@ platform::UiObject* Driver::Shown(const std::string& name) {
     return o && o->ActiveInHierarchy() ? o : nullptr;
 }
 
+size_t Driver::Home(const char* literal) {
+    return ((reinterpret_cast<uintptr_t>(literal) >> 3) * 0x9E3779B97F4A7C15ull) >> 56;
+}
+
 platform::UiObject* Driver::Named(const char* literal) {
     platform::Scene* scene = engine_.scenes.Current();
     if (!scene) return nullptr;
+    // Most lookups find their name at its home slot: kept free of calls, so cheap.
+    if (indexedAt_ == scenesLeft_) {
+        const Literal& slot = literals_[Home(literal)];
+        if (slot.name == literal) return slot.object;
+    }
+    return Index(*scene, literal);
+}
+
+platform::UiObject* Driver::Index(platform::Scene& scene, const char* literal) {
     Refresh();
-    const uint64_t hash = (reinterpret_cast<uintptr_t>(literal) >> 3) * 0x9E3779B97F4A7C15ull;
+    const size_t home = Home(literal);
     for (size_t probe = 0; probe < literals_.size(); ++probe) {
-        Literal& slot = literals_[((hash >> 56) + probe) & (literals_.size() - 1)];
+        Literal& slot = literals_[(home + probe) & (literals_.size() - 1)];
         if (slot.name == literal) return slot.object;
         if (slot.name) continue;
-        platform::UiObject* found = scene->Find(literal);
+        platform::UiObject* found = scene.Find(literal);
         // A name used twice is looked up each time: which comes first may change.
-        if (found && !scene->root.Unique(literal)) return found;
+        if (found && !scene.root.Unique(literal)) return found;
         slot = {literal, found};
         return slot.object;
     }

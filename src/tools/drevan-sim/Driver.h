@@ -43,6 +43,9 @@ private:
     platform::UiObject& Root();
     // Forgets the literals looked up once the scene has been left.
     void Refresh();
+    static size_t Home(const char* literal);
+    // Named's lookup past the literal's home slot, and its first lookup in the scene.
+    platform::UiObject* Index(platform::Scene& scene, const char* literal);
 
     platform::Engine& engine_;
     platform::PointerInput pointer_;
