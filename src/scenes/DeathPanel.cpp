@@ -16,11 +16,11 @@ const scenes::Row kLayout[] = {
     {.name = "DPanel", .rect = {0, 0, 1080, 1920}, .background = {0, 0, 0, 80}, .shown = false,
         .raycastTarget = true},
     {.name = "DeathBox", .parent = "DPanel", .rect = {0, 420, 1000, 840}, .background = {20, 12, 16, 255}},
-    {.name = "DPanelText", .parent = "DeathBox", .kind = Label, .rect = {0, 290, 940, 200}, .fontSize = 96,
+    {.name = "DPanelText", .parent = "DeathBox", .kind = Label, .rect = {0, 320, 940, 140}, .fontSize = 96,
         .textColor = {220, 50, 50, 255}},
     // Eight lines: the floor, the cause, rounds, fights won and lost, evolution, skills, evil.
-    {.name = "DeathSummaryText", .parent = "DeathBox", .kind = Label, .rect = {0, -20, 920, 400}, .fontSize = 30},
-    {.name = "DeathButton", .parent = "DeathBox", .kind = Button, .rect = {0, -300, 520, 150},
+    {.name = "DeathSummaryText", .parent = "DeathBox", .kind = Label, .rect = {0, -2, 920, 500}, .fontSize = 36},
+    {.name = "DeathButton", .parent = "DeathBox", .kind = Button, .rect = {0, -335, 520, 150},
         .background = {90, 30, 40, 255}, .fontSize = 48, .caption = "DeathButtonText"},
 };
 // clang-format on

@@ -77,10 +77,10 @@ const scenes::Row kScreen[] = {
     // counter wide enough for seven digits.
     {.name = "TopBar", .rect = {0, 905, 1080, 110}, .background = {22, 20, 28, 255}},
     {.name = "CFloor", .parent = "TopBar", .kind = Label, .rect = {-407, 0, 226, 90}, .fontSize = 36, .align = Left},
-    {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-268, 0, 44, 44}, .count = 3, .first = 1,
+    {.name = "Life#", .parent = "TopBar", .kind = Picture, .rect = {-268, 13, 44, 44}, .count = 3, .first = 1,
         .step = {48, 0}, .sprite = "life-full", .tint = kWhite},
-    // Above three lives the count stands under the last socket.
-    {.name = "LifeCount", .parent = "TopBar", .kind = Label, .rect = {-172, -40, 40, 28}, .fontSize = 28,
+    // Above three lives the count stands under the last socket; the lives sit a little high for it.
+    {.name = "LifeCount", .parent = "TopBar", .kind = Label, .rect = {-172, -33, 56, 44}, .fontSize = 36,
         .shown = false},
     {.name = "GenIcon", .parent = "TopBar", .kind = Picture, .rect = {-129, 0, 30, 30}, .sprite = "icon-gens",
         .tint = kGensColor},

@@ -36,6 +36,8 @@ constexpr platform::Rect kCardCount{80, 125, 110, 52};
 // A duel's second page: its three rules under the title and the turn, the middle one with
 // room for a fifth line of the larger text.
 constexpr platform::Rect kSecondPage[] = {{0, 235, 940, 230}, {0, -12, 940, 260}, {0, -305, 940, 320}};
+// The right column of the inventory under its title's row.
+constexpr platform::Rect kItemBox{520, -57.5f, 1000, 825};
 // The top bar in two rows, so that its counters have room for seven digits of the larger text.
 constexpr float kBarTop = 28, kBarBottom = -28, kBarRow = 52;
 // An information page across the panel, under the title and the sections' buttons.
@@ -102,8 +104,19 @@ const Place kGame[] = {
     {"SaveNotice", {0, 450, 1080, 120}},
     // Left of the panels' box, over the dungeon view.
     {"PausedNotice", {-800, 290, 520, 110}},
-    // Slots on the left; the description and the drop targets on the right.
+    // The slots, the item's name and the drop targets on the left; the description, or the
+    // tooltip, takes the right column from the title's row down, for the larger text.
     {"InventoryPanel", kWide, -100},
+    {"InventoryItemName", {-520, -175, 1000, 110}},
+    {"EatButton", {-850, -355, 280, 120}},
+    {"RemoveButton", {-520, -355, 280, 120}},
+    {"AppraisalButton", {-190, -355, 280, 120}},
+    {"ItemDescriptionPanel", kItemBox},
+    {"ItemDescription", {-45, 0, 890, 790}},
+    {"ItemDescriptionClose", {455, 365, 70, 70}},
+    {"ItemTooltip", kItemBox},
+    {"ItemTooltipName", {0, 360, 960, 105}},
+    {"ItemTooltipText", {0, -52.5f, 980, 720}},
     {"ShopPanel", kWide, 170},
     {"CharacterPanel", kWide, 0},
     // Windows on the left, the description of the one pressed on the right.
@@ -289,8 +302,7 @@ const Place kMenu[] = {
 
 bool KeepsPortraitText(const std::string& name) {
     const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
-    static const std::set<std::string> kBlocks = {"EvoTree", "AbilityWindow", "InventoryItemName",
-                                                  "ItemDescriptionPanel", "ItemTooltip"};
+    static const std::set<std::string> kBlocks = {"EvoTree", "AbilityWindow"};
     return kBlocks.count(base) > 0;
 }
 

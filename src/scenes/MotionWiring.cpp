@@ -17,7 +17,7 @@ using enum scenes::Kind;
 // clang-format off
 // Built into the top bar: a socket rings each life; a lost life leaves its socket empty.
 const scenes::Row kTopBar[] = {
-    {.name = "LifeSocket#", .kind = Picture, .rect = {-268, 0, 48, 48}, .count = 3, .first = 1,
+    {.name = "LifeSocket#", .kind = Picture, .rect = {-268, 13, 48, 48}, .count = 3, .first = 1,
         .step = {48, 0}, .sprite = "life-empty"},
 };
 // Built into the monster's place, over the foe.

@@ -101,31 +101,36 @@ TEST_F(InventoryLayout, LabelsHoldTheirLongestTextInBothLanguages) {
     }
 }
 
-TEST_F(InventoryLayout, DescriptionKeepsClearOfTheSlotsAndTheDropTargets) {
+TEST_F(InventoryLayout, DescriptionKeepsClearOfTheSlotsAndTheDropTargetsInEveryWindow) {
     StartRun();
     auto inside = [](const Box& in, const Box& out) {
         return in.left >= out.left && in.right <= out.right && in.bottom >= out.bottom && in.top <= out.top;
     };
-    const Box panel = WorldBox(h.Object("InventoryPanel"));
-    const Box description = WorldBox(h.Object("ItemDescriptionPanel"));
-    EXPECT_TRUE(inside(description, panel));
-    EXPECT_TRUE(inside(WorldBox(h.Object("ItemDescription")), description));
-    EXPECT_TRUE(inside(WorldBox(h.Object("ItemDescriptionClose")), description));
-    EXPECT_FALSE(Overlap(WorldBox(h.Object("ItemDescription")), WorldBox(h.Object("ItemDescriptionClose"))));
-    // The tooltip lies where the description does, its name above its text.
-    const Box tooltip = WorldBox(h.Object("ItemTooltip"));
-    EXPECT_TRUE(inside(tooltip, description) && inside(description, tooltip));
-    EXPECT_TRUE(inside(WorldBox(h.Object("ItemTooltipName")), tooltip));
-    EXPECT_TRUE(inside(WorldBox(h.Object("ItemTooltipText")), tooltip));
-    EXPECT_FALSE(Overlap(WorldBox(h.Object("ItemTooltipName")), WorldBox(h.Object("ItemTooltipText"))));
-    std::vector<std::string> others = {"InventoryTitle", "InventoryClose",  "EatButton",
-                                       "RemoveButton",   "AppraisalButton", "InventoryItemName"};
-    for (int k = 0; k < Inventory::kSlots; ++k) others.push_back("Slot" + std::to_string(k));
-    for (const std::string& name : others) {
-        const Box box = WorldBox(h.Object(name));
-        EXPECT_TRUE(inside(box, panel)) << name;
-        EXPECT_FALSE(Overlap(box, description)) << name;
-    }
+    // Upright, and on a window's side where the drop targets leave the description its column.
+    auto check = [&] {
+        const Box panel = WorldBox(h.Object("InventoryPanel"));
+        const Box description = WorldBox(h.Object("ItemDescriptionPanel"));
+        EXPECT_TRUE(inside(description, panel));
+        EXPECT_TRUE(inside(WorldBox(h.Object("ItemDescription")), description));
+        EXPECT_TRUE(inside(WorldBox(h.Object("ItemDescriptionClose")), description));
+        EXPECT_FALSE(Overlap(WorldBox(h.Object("ItemDescription")), WorldBox(h.Object("ItemDescriptionClose"))));
+        // The tooltip lies where the description does, its name above its text.
+        const Box tooltip = WorldBox(h.Object("ItemTooltip"));
+        EXPECT_TRUE(inside(tooltip, description) && inside(description, tooltip));
+        EXPECT_TRUE(inside(WorldBox(h.Object("ItemTooltipName")), tooltip));
+        EXPECT_TRUE(inside(WorldBox(h.Object("ItemTooltipText")), tooltip));
+        EXPECT_FALSE(Overlap(WorldBox(h.Object("ItemTooltipName")), WorldBox(h.Object("ItemTooltipText"))));
+        std::vector<std::string> others = {"InventoryTitle", "InventoryClose",  "EatButton",
+                                           "RemoveButton",   "AppraisalButton", "InventoryItemName"};
+        for (int k = 0; k < Inventory::kSlots; ++k) others.push_back("Slot" + std::to_string(k));
+        for (const std::string& name : others) {
+            const Box box = WorldBox(h.Object(name));
+            EXPECT_TRUE(inside(box, panel)) << name;
+            EXPECT_FALSE(Overlap(box, description)) << name;
+        }
+    };
+    check();
+    testing_support::ForEachWindow(h.Scene(), check);
 }
 
 }  // namespace

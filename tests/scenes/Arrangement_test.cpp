@@ -299,7 +299,7 @@ TEST_F(Arrangement, EveryPanelOnItsSideKeepsToTheGameFrameAndToTheTextsSize) {
     }
 }
 
-TEST_F(Arrangement, TheTopBarOnItsSideHoldsItsCountersApart) {
+TEST_F(Arrangement, TheTopBarHoldsItsCountersApartUprightAndOnItsSide) {
     StartRun({way::kGoAhead});
     // Every counter shown, the life count too.
     PP->LMax = 7;
@@ -307,7 +307,8 @@ TEST_F(Arrangement, TheTopBarOnItsSideHoldsItsCountersApart) {
     h.Frame(0.016f);
     scenes::WindowLayout layout(h.Engine());
     const platform::UiObject& bar = h.Object("TopBar");
-    for (const auto& [w, hgt] : {std::pair{915.0f, 412.0f}, std::pair{640.0f, 360.0f}, std::pair{1280.0f, 720.0f}}) {
+    for (const auto& [w, hgt] : {std::pair{360.0f, 640.0f}, std::pair{915.0f, 412.0f}, std::pair{640.0f, 360.0f},
+                                 std::pair{1280.0f, 720.0f}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(hgt)));
         layout.Update(layout.CanvasFor(w, hgt, 100));
         std::vector<const platform::UiObject*> shown;

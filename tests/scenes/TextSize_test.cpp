@@ -18,14 +18,11 @@ namespace {
 using platform::UiObject;
 
 constexpr float kLeastCssPx = 12;
-// Upright, the life count beside the hearts and the death summary keep their smaller size.
-const std::set<std::string> kSmallerUpright = {"LifeCount", "DeathSummaryText"};
 
 // Blocks whose rows have no room yet for 12 px on a 640 x 360 phone's side, where they keep
-// their portrait size at 10.7 px: the evolution tree's nodes, the techniques' windows, the
-// item's name, description and tooltip (numbered ones by their name without the number).
-const std::set<std::string> kSmallerOnASmallPhonesSide = {"EvoTree", "AbilityWindow", "InventoryItemName",
-                                                          "ItemDescriptionPanel", "ItemTooltip"};
+// their portrait size at 10.7 px: the evolution tree's nodes and the techniques' windows
+// (numbered ones by their name without the number).
+const std::set<std::string> kSmallerOnASmallPhonesSide = {"EvoTree", "AbilityWindow"};
 constexpr float kLeastCssPxInThoseBlocks = 10;
 
 bool InASmallerBlock(const UiObject& o) {
@@ -53,7 +50,6 @@ void ExpectReadable(platform::Scene& scene) {
         arrangement.Apply(c);
         const float pxPerUnit = std::min(w / c.w, h / c.h) * c.textScale;
         ForEachText(scene.root, [&](const UiObject& o) {
-            if (!c.landscape && kSmallerUpright.count(o.name)) return;
             const bool smaller = w == 640 && InASmallerBlock(o);
             EXPECT_GE(o.fontSize * pxPerUnit, smaller ? kLeastCssPxInThoseBlocks : kLeastCssPx)
                 << o.name << " at " << w << "x" << h;
