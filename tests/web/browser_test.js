@@ -273,6 +273,8 @@ async function main() {
 
     const full = await slotsWithItems();
     check(full.length > 0, "the hero carries an item");
+    // A guide page the last round brought up is read first: it lies over the buttons.
+    for (let k = 0; k < 10 && (await shown("TutorialNext")); ++k) await tap("TutorialNext");
     await tap("InventoryButton");
     check(await shown("InventoryPanel"), "the inventory opens");
     // Into an empty slot, or, with none, onto another item, which it swaps with.
