@@ -45,7 +45,7 @@ void DeathSummary::Start() { lastZlo_ = game_.profile.Zlo; }
 void DeathSummary::Update() {
     // Spending in the shop takes nothing from what the run earned.
     const float zlo = game_.profile.Zlo;
-    earned_ += std::max(0.0f, zlo - lastZlo_);
+    PA->EvilEarned += std::max(0.0f, zlo - lastZlo_);
     lastZlo_ = zlo;
     if (PA->DPanel->activeSelf) return;
     floorNumber_ = PP->StageLevel + 1;
@@ -57,7 +57,7 @@ void DeathSummary::Update() {
 
 void DeathSummary::Remember() {
     const float zlo = game_.profile.Zlo;
-    earned_ += std::max(0.0f, zlo - lastZlo_);
+    PA->EvilEarned += std::max(0.0f, zlo - lastZlo_);
     lastZlo_ = zlo;
     // A trap, a spring or a meal that took the last life said so in the log as it did.
     const uint64_t fresh = std::min<uint64_t>(PA->LinesLogged - logSeen_, static_cast<uint64_t>(PA->LogLength));
@@ -75,7 +75,7 @@ void DeathSummary::Remember() {
     run.cause = cause::Text(game_.texts, cause_);
     run.evolution = evolution_;
     std::copy(skills_.begin(), skills_.end(), run.skills.begin());
-    run.evil = Whole(earned_);
+    run.evil = Whole(PA->EvilEarned);
     run.death = game_.profile.DCount;
     Text->text = DescribeRun(game_.texts, run);
     history::Append(game_.engine.files, game_.engine.log, run, game_.historyWritten);

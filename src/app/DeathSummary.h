@@ -43,7 +43,6 @@ private:
 
     Game& game_;
     float lastZlo_ = 0;
-    float earned_ = 0;
     double floorNumber_ = 1;
     std::string cause_;
     std::string evolution_;

@@ -70,6 +70,19 @@ bool ReadWhole(std::string_view word, int32_t& out) {
     return ec == std::errc() && end == word.data() + word.size();
 }
 
+// The words of a kept file, apart by any white space; none when it cannot be read.
+std::vector<std::string_view> Words(const platform::Result<std::string>& bytes) {
+    std::vector<std::string_view> words;
+    const std::string_view text = bytes ? std::string_view(*bytes) : std::string_view();
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    for (std::size_t at = text.find_first_not_of(kSpace); at != std::string_view::npos;) {
+        const std::size_t stop = std::min(text.find_first_of(kSpace, at), text.size());
+        words.push_back(text.substr(at, stop - at));
+        at = text.find_first_not_of(kSpace, stop);
+    }
+    return words;
+}
+
 }  // namespace
 
 SaveSerial::SaveSerial(SceneContext& c) : game_(c.game) { c.SS = this; }
@@ -137,6 +150,14 @@ void SaveSerial::SaveGame() {
             keptWritten_ = kept;
             game_.engine.files.Write(kKeptFileName, "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " +
                                                         std::to_string(PP->LMax) + "\n");
+        }
+        std::string tally = "Death " + std::to_string(game_.profile.DCount) + "\nFloor " +
+                            nrbf::ShortestText(PP->StageLevel) + "\nRounds " + std::to_string(PA->Rounds) +
+                            "\nFightsWon " + std::to_string(PA->FightsWon) + "\nFightsLost " +
+                            std::to_string(PA->FightsLost) + "\nEvil " + nrbf::ShortestText(PA->EvilEarned) + "\n";
+        if (tally != tallyWritten_) {
+            tallyWritten_ = tally;
+            game_.engine.files.Write(kTallyFileName, std::move(tally));
         }
     }
     APlayer::SaveYourData(game_);
@@ -232,6 +253,7 @@ void SaveSerial::LoadGame() {
         PP->Exp = d.Exp;
         PP->Gens = d.Gens;
         if (d.Boss5Curse == curse::kFlesh) LoadKept();
+        LoadTally();
         // The techniques before the fight: the hero's power counts them.
         LoadRows(records::Restore::Fight);
         Tech->UpdatePlayerAbilities();
@@ -390,16 +412,9 @@ void SaveSerial::LoadCardGame() {
 void SaveSerial::LoadKept() {
     platform::Engine& engine = game_.engine;
     if (!engine.files.Exists(kKeptFileName)) return;
-    auto bytes = engine.files.Read(kKeptFileName);
-    // "EPower <power> LMax <lives>", the words apart by any white space.
-    std::vector<std::string_view> words;
-    const std::string_view text = bytes ? std::string_view(*bytes) : std::string_view();
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    for (std::size_t at = text.find_first_not_of(kSpace); at != std::string_view::npos;) {
-        const std::size_t stop = std::min(text.find_first_of(kSpace, at), text.size());
-        words.push_back(text.substr(at, stop - at));
-        at = text.find_first_not_of(kSpace, stop);
-    }
+    const auto bytes = engine.files.Read(kKeptFileName);
+    // "EPower <power> LMax <lives>".
+    const std::vector<std::string_view> words = Words(bytes);
     float power = 0;
     int32_t lives = 0;
     const bool read = words.size() == 4 && words[0] == "EPower" && ReadFloat(words[1], power) && words[2] == "LMax" &&
@@ -413,6 +428,32 @@ void SaveSerial::LoadKept() {
     PP->LMax = lives;
 }
 
+void SaveSerial::LoadTally() {
+    platform::Engine& engine = game_.engine;
+    if (!engine.files.Exists(kTallyFileName)) return;
+    const auto bytes = engine.files.Read(kTallyFileName);
+    // "Death <n> Floor <floor> Rounds <n> FightsWon <n> FightsLost <n> Evil <points>".
+    const std::vector<std::string_view> words = Words(bytes);
+    int32_t death = 0, rounds = 0, won = 0, lost = 0;
+    float floor = 0, evil = 0;
+    // A run only goes down: a tally deeper than the run is another run's.
+    const bool read = words.size() == 12 && words[0] == "Death" && ReadWhole(words[1], death) &&
+                      death == game_.profile.DCount && words[2] == "Floor" && ReadFloat(words[3], floor) &&
+                      floor <= PP->StageLevel && words[4] == "Rounds" && ReadWhole(words[5], rounds) && rounds >= 0 &&
+                      words[6] == "FightsWon" && ReadWhole(words[7], won) && won >= 0 && words[8] == "FightsLost" &&
+                      ReadWhole(words[9], lost) && lost >= 0 && words[10] == "Evil" && ReadFloat(words[11], evil) &&
+                      std::isfinite(evil) && evil >= 0;
+    if (!read) {
+        engine.log.Log(std::string(kTallyFileName) +
+                       " unreadable or of another run: the run's figures count from here");
+        return;
+    }
+    PA->Rounds = rounds;
+    PA->FightsWon = won;
+    PA->FightsLost = lost;
+    PA->EvilEarned = evil;
+}
+
 void SaveSerial::StartNewGame() { NG->NewRun(); }
 
 void SaveSerial::ResetData() {
@@ -423,6 +464,9 @@ void SaveSerial::ResetData() {
     engine.files.Delete(kKeptFileName);
     keptWritten_.reset();
     engine.files.Delete(std::string(kKeptFileName) + ".bak");
+    engine.files.Delete(kTallyFileName);
+    tallyWritten_.clear();
+    engine.files.Delete(std::string(kTallyFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);
         engine.log.Log("Data reset complete!");

@@ -123,6 +123,9 @@ public:
     // Beside the run file, written and deleted with it: the evolution power and the life
     // maximum, which the fifth guardian's flesh curse leaves and the run file cannot hold.
     static constexpr const char* kKeptFileName = "MySaveData.evo";
+    // Beside the run file too: the run's rounds, fights and evil earned for its record, with
+    // the death number and floor it was written at, so that it is only read with its own run.
+    static constexpr const char* kTallyFileName = "MySaveData.tally";
 
     // References, supplied by the scene.
     ::CardGame* CardGame = nullptr;
@@ -156,12 +159,15 @@ private:
     void LoadCardGame();
     // After the flesh curse, puts back what the companion file kept, when it can be read.
     void LoadKept();
+    // Puts back the run's figures when the file beside holds them for this run; else from 0.
+    void LoadTally();
 
     Game& game_;
     // The run file could not be read nor kept aside: it is not written over.
     bool keepUnreadableFile_ = false;
     // What this scene last wrote to the file beside the run: EPower's bits and LMax.
     std::optional<std::pair<uint32_t, int32_t>> keptWritten_;
+    std::string tallyWritten_;
     // The record this scene last handed over, and the run file's changes just after.
     std::shared_ptr<SaveData> handedOver_;
     uint64_t handedOverAt_ = 0;

@@ -117,10 +117,12 @@ public:
     int32_t LogLength = 0;
     // Lines logged since the scene started, for tools that follow the log; never saved.
     uint64_t LinesLogged = 0;
-    // The run's rounds and fights for the Hall of Fame, since the scene started; never saved.
+    // The run's rounds, fights and evil points earned for the Hall of Fame; the run file has
+    // no place for them, the save keeps them beside it.
     int32_t Rounds = 0;
     int32_t FightsWon = 0;
     int32_t FightsLost = 0;
+    float EvilEarned = 0;
     std::string str;
 
     // Fight state.

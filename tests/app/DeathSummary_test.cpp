@@ -115,6 +115,63 @@ TEST_F(DeathSummaryTest, TheEndedRunGoesIntoTheHistoryOnce) {
     EXPECT_EQ(run.when.size(), 19u);
 }
 
+// A run saved, closed and continued in a fresh scene tells the figures of the whole run,
+// and the next run counts from nothing.
+TEST_F(DeathSummaryTest, AContinuedRunTellsTheWholeRun) {
+    PP->PlayerPower = 100;
+    MeetSkeleton(100);
+    QueueWonPress();
+    QueueEmptyVictory();
+    ASSERT_TRUE(h.Press(*PA->FightButton));
+    MeetSkeleton(100);
+    QueueLostPress();
+    QueueBeating();
+    ASSERT_TRUE(h.Press(*PA->FightButton));
+    PA->TimerEnd();
+    h.Frame(0.016f);
+    G().profile.Zlo += 40;
+    h.Frame(0.016f);
+    SS->SaveGame();
+    h.Engine().files.Flush();
+
+    h.LoadGameScene("Game");
+    FindComponents();
+    ASSERT_EQ(h.Script().Pending(), 0u) << h.Script().History();
+    PP->PlayerPower = 100;
+    MeetSkeleton(100);
+    QueueWonPress();
+    QueueEmptyVictory();
+    ASSERT_TRUE(h.Press(*PA->FightButton));
+    PA->TimerEnd();
+    G().profile.Zlo += 2;
+    Die();
+
+    const auto runs = history::Load(h.Engine().files, G().profile.DCount);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].rounds, 2);
+    EXPECT_EQ(runs[0].fightsWon, 2);
+    EXPECT_EQ(runs[0].fightsLost, 1);
+    EXPECT_EQ(runs[0].evil, 42);
+    const auto& ui = G().texts.UiText;
+    for (const std::string& part : {ui[text::kRunRounds] + "2\n", ui[text::kRunFightsWon] + "2\n",
+                                    ui[text::kRunFightsLost] + "1\n", ui[text::kEvilEarned] + "42"})
+        EXPECT_NE(Summary().find(part), std::string::npos) << part << " in " << Summary();
+    h.Engine().files.Flush();
+    EXPECT_FALSE(h.Engine().files.Exists(SaveSerial::kTallyFileName)) << "the ended run's figures go with it";
+
+    // Even left behind, an old tally is no part of the next run's.
+    h.Engine().files.Write(SaveSerial::kTallyFileName,
+                           "Death 0\nFloor 0\nRounds 9\nFightsWon 9\nFightsLost 9\nEvil 9\n");
+    StartRun();
+    const auto fresh = h.Engine().files.Read(SaveSerial::kTallyFileName);
+    EXPECT_EQ(fresh ? fresh->find("Rounds 9") : std::string::npos, std::string::npos)
+        << (fresh ? *fresh : fresh.error());
+    EXPECT_EQ(PA->Rounds, 0);
+    EXPECT_EQ(PA->FightsWon, 0);
+    EXPECT_EQ(PA->FightsLost, 0);
+    EXPECT_EQ(PA->EvilEarned, 0);
+}
+
 TEST_F(DeathSummaryTest, TheRunIsOnDiskBeforeTheProfileCountsIt) {
     // The moment the profile's write starts, the death's line is there already: a kill at
     // any instant leaves the history in step or one death ahead, which its reader settles.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <algorithm>
 #include <functional>
@@ -567,6 +568,64 @@ TEST_F(SaveSerialTest, AfterTheFleshCurseTheEvolutionsPowerAndLivesComeBack) {
     EXPECT_EQ(PP->LMax, 3);
 }
 
+// The run's figures beside the run: read back only for the run they were written with, and
+// a file that cannot vouch for them never stands in the way of the run.
+TEST_F(SaveSerialTest, TheRunsFiguresComeBackOnlyWhenTheFileBesideVouchesForThem) {
+    struct Case {
+        const char* name;
+        std::string tally;  // what the file beside the run holds; "-": it is gone, "": as saved
+        int32_t rounds, won, lost;
+        float evil;
+    };
+    const std::string death = std::to_string(G().profile.DCount);
+    auto tally = [&](const std::string& d, const std::string& floor, const std::string& rounds,
+                     const std::string& evil) {
+        return "Death " + d + "\nFloor " + floor + "\nRounds " + rounds + "\nFightsWon 3\nFightsLost 2\nEvil " + evil +
+               "\n";
+    };
+    const Case cases[] = {
+        {"as the save wrote it", "", 5, 3, 2, 120.5f},
+        {"an earlier save of the run", tally(death, "2", "4", "100"), 4, 3, 2, 100},
+        {"gone", "-", 0, 0, 0, 0},
+        {"another death's run", tally(death + "1", "4", "5", "1"), 0, 0, 0, 0},
+        {"deeper than the run", tally(death, "5", "5", "1"), 0, 0, 0, 0},
+        {"negative rounds", tally(death, "4", "-5", "1"), 0, 0, 0, 0},
+        {"rounds beyond counting", tally(death, "4", "99999999999", "1"), 0, 0, 0, 0},
+        {"evil not a number", tally(death, "4", "5", "nan"), 0, 0, 0, 0},
+        {"endless evil", tally(death, "4", "5", "inf"), 0, 0, 0, 0},
+        {"negative evil", tally(death, "4", "5", "-1"), 0, 0, 0, 0},
+        {"cut short", "Death " + death + "\nFloor 4\nRounds 5\n", 0, 0, 0, 0},
+        {"bytes of nothing", std::string("\xff\x00\x01\x02", 4), 0, 0, 0, 0},
+        {"larger than a game file", std::string(std::size_t{2} << 20, '7'), 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRun();
+        PP->StageLevel = 4;
+        PA->Rounds = 5;
+        PA->FightsWon = 3;
+        PA->FightsLost = 2;
+        PA->EvilEarned = 120.5f;
+        SS->SaveGame();
+        h.Engine().files.Flush();
+        if (c.tally == "-") {
+            h.Engine().files.Delete(SaveSerial::kTallyFileName);
+        } else if (!c.tally.empty()) {
+            // Straight to the folder: the game itself writes nothing over its files' limit.
+            std::ofstream(h.DataDir() + "/" + SaveSerial::kTallyFileName, std::ios::binary) << c.tally;
+        }
+        h.ClearDebugLines();
+        h.LoadGameScene("Game");
+        FindComponents();
+        EXPECT_EQ(PP->StageLevel, 4) << "the run goes on";
+        EXPECT_EQ(PA->Rounds, c.rounds);
+        EXPECT_EQ(PA->FightsWon, c.won);
+        EXPECT_EQ(PA->FightsLost, c.lost);
+        EXPECT_EQ(PA->EvilEarned, c.evil);
+        EXPECT_FALSE(h.Engine().files.Problem());
+    }
+}
+
 TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     StartRun();
     h.Engine().files.Write("MySaveData.dat.bak", *h.Engine().files.Read(SaveSerial::kFileName));
@@ -577,6 +636,7 @@ TEST_F(SaveSerialTest, ResetDataDeletesTheRunSaveOnlyWhenThere) {
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat"));
     EXPECT_FALSE(h.Engine().files.Exists("MySaveData.dat.bak")) << "an ended run never comes back";
     EXPECT_FALSE(h.Engine().files.Exists(SaveSerial::kKeptFileName));
+    EXPECT_FALSE(h.Engine().files.Exists(SaveSerial::kTallyFileName));
     EXPECT_TRUE(h.Engine().files.Exists(APlayer::kFileName)) << "the profile outlives the run";
 
     h.ClearDebugLines();
