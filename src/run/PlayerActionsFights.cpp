@@ -1,7 +1,7 @@
 // Monsters and fights of the run controller.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "cardgame/CardGame.h"
 #include "game/Codes.h"
@@ -31,7 +31,7 @@ struct MonsterCell {
 
 // The kinds met by the floor reached, ten floors a row; the last row holds from 90 on.
 // clang-format off
-const std::vector<MonsterCell> kMonsterTable[10] = {
+constexpr std::initializer_list<MonsterCell> kMonsterTable[10] = {
     {{899, 0, 0}, {988, 1, 1}, {998, 2, 2}, {999, 3, 9}},
     {{499, 0, 0}, {899, 1, 1}, {988, 2, 2}, {998, 3, 3}, {999, 4, 9}},
     {{299, 0, 0}, {599, 1, 1}, {899, 2, 2}, {988, 3, 3}, {998, 4, 4}, {999, 5, 9}},

@@ -137,7 +137,7 @@ Arrangement::Arrangement(platform::Scene& scene) : root_(scene.root) {
     };
     for (const Place& place : places) {
         // The dev panel's objects are there only in a dev game.
-        platform::UiObject* o = root_.Find(place.name);
+        platform::UiObject* o = root_.Find(std::string(place.name));
         if (!o) continue;
         portrait_.emplace_back(o, o->rect);
         landscape_.emplace_back(o, place.rect);

@@ -31,8 +31,10 @@ using platform::Color;
 using platform::UiObject;
 using enum scenes::Kind;
 
-// The picture of item k is the sprite "item-k".
-std::string ItemSprite(int id) { return "item-" + std::to_string(id); }
+// The picture of item k is the sprite "item-k". The equipment's are written out, so that the
+// table below needs no code at start-up.
+static_assert(item::kSword == 24 && item::kHat == 25 && item::kCloak == 26 && item::kPanties == 27 &&
+              item::kSlippers == 28);
 
 constexpr Color kSlotColor{50, 50, 62, 255};
 constexpr Color kEquipmentSlotColor{70, 45, 45, 255};
@@ -90,15 +92,15 @@ const scenes::Row kLayout[] = {
         .step = {200, 0}, .background = kEquipmentSlotColor, .shown = false},
     // A faint picture of the slot's own kind shows what belongs there.
     {.name = "Slot10Hint", .parent = "Slot10", .kind = Picture, .rect = {0, 0, 120, 120},
-        .sprite = ItemSprite(item::kSword), .groupAlpha = 0.25f},
+        .sprite = "item-24", .groupAlpha = 0.25f},
     {.name = "Slot11Hint", .parent = "Slot11", .kind = Picture, .rect = {0, 0, 120, 120},
-        .sprite = ItemSprite(item::kHat), .groupAlpha = 0.25f},
+        .sprite = "item-25", .groupAlpha = 0.25f},
     {.name = "Slot12Hint", .parent = "Slot12", .kind = Picture, .rect = {0, 0, 120, 120},
-        .sprite = ItemSprite(item::kCloak), .groupAlpha = 0.25f},
+        .sprite = "item-26", .groupAlpha = 0.25f},
     {.name = "Slot13Hint", .parent = "Slot13", .kind = Picture, .rect = {0, 0, 120, 120},
-        .sprite = ItemSprite(item::kPanties), .groupAlpha = 0.25f},
+        .sprite = "item-27", .groupAlpha = 0.25f},
     {.name = "Slot14Hint", .parent = "Slot14", .kind = Picture, .rect = {0, 0, 120, 120},
-        .sprite = ItemSprite(item::kSlippers), .groupAlpha = 0.25f},
+        .sprite = "item-28", .groupAlpha = 0.25f},
 
     {.name = "Slot#Takes", .parent = "Slot#", .rect = {0, 0, 150, 150}, .count = 15, .background = kTakesColor,
         .shown = false},

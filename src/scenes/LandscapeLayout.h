@@ -5,13 +5,15 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/UiObject.h"
 
 namespace scenes {
 
 struct Place {
-    std::string name;
+    // A view of a literal, so that the tables are laid down by the compiler, not at start-up.
+    std::string_view name;
     platform::Rect rect;
     // A panel laid out in two columns: its children that stand at or above this height in
     // portrait fill the left column from the top, the rest the right one below the title's

@@ -119,13 +119,13 @@ std::map<std::string, platform::Rect> Rects(platform::UiObject& o, std::map<std:
 // Every place names an object of the scene, and the scene comes back to its portrait places.
 void ExpectRoundTrip(platform::Scene& scene) {
     for (const scenes::Place& place : scenes::LandscapeLayout(scene.Name()))
-        EXPECT_NE(scene.root.Find(place.name), nullptr) << place.name;
+        EXPECT_NE(scene.root.Find(std::string(place.name)), nullptr) << place.name;
     const auto portrait = Rects(scene.root);
     scenes::Arrangement arrangement(scene);
     arrangement.Apply(CanvasFor(1920, 1080, 100));
     EXPECT_EQ(scene.root.rect.w, 2773);
     for (const scenes::Place& place : scenes::LandscapeLayout(scene.Name()))
-        EXPECT_EQ(scene.root.Find(place.name)->rect.x, place.rect.x) << place.name;
+        EXPECT_EQ(scene.root.Find(std::string(place.name))->rect.x, place.rect.x) << place.name;
     arrangement.Apply(Canvas{});
     const auto back = Rects(scene.root);
     ASSERT_EQ(back.size(), portrait.size());
