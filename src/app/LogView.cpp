@@ -84,6 +84,27 @@ void LogView::Update() {
     const int last = std::max(0, newest - back_);
     const Rows fitted = Fitted();
     const int first = std::max(0, last - fitted.shown + 1);
+    // A row's text is written only with a logged line, so the rows need work only when what they
+    // are laid out from moves, or another hand (a window's arrangement) moved or showed one.
+    const Laid laid{PA_.LinesLogged,
+                    unseenFrom_,
+                    unseenTo_,
+                    PA_.LogLength,
+                    back_,
+                    PA_.PlayerLog[0]->parent()->rect.h,
+                    PA_.PlayerLog[0]->rect.h,
+                    NewestBackground,
+                    WarningBackground,
+                    UnseenBackground};
+    bool asLaid = laidOut_ && laid == laid_;
+    for (int i = 0; i < rows && asLaid; ++i) {
+        const platform::UiObject& row = *PA_.PlayerLog[i];
+        asLaid = row.activeSelf == (i >= first && i <= last) &&
+                 row.rect.y == fitted.top + fitted.step * static_cast<float>(i - first);
+    }
+    if (asLaid) return;
+    laid_ = laid;
+    laidOut_ = true;
     classified_.resize(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         platform::UiObject& row = *PA_.PlayerLog[i];

@@ -61,4 +61,14 @@ private:
         bool known = false;
     };
     std::vector<Classified> classified_;  // by row: the text last seen there and whether it warns
+    // What the rows were last laid out from.
+    struct Laid {
+        uint64_t linesLogged, unseenFrom, unseenTo;
+        int logLength, back;
+        float panelH, rowH;
+        platform::Color newest, warning, unseen;
+        bool operator==(const Laid&) const = default;
+    };
+    Laid laid_{};
+    bool laidOut_ = false;
 };

@@ -96,7 +96,13 @@ void PlayerActions::Update() {
     }
 
     TimerBar->children()[0]->fillAmount = Timer > 0 ? 1 - TimeLeft / Timer : 1;
-    TimerBar->children()[1]->text = platform::FormatHash(TimeLeft);
+    std::string& shown = TimerBar->children()[1]->text;
+    const double whole = platform::RoundHalfEven(TimeLeft);
+    if (whole != timerWhole_) {
+        timerText_ = platform::FormatHash(TimeLeft);
+        timerWhole_ = whole;
+    }
+    if (shown != timerText_) shown = timerText_;
 }
 
 void PlayerActions::TimerEnd() {

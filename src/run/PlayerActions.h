@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/Component.h"
@@ -158,4 +159,7 @@ private:
     Game& game_;
     std::array<std::string, 16> LogArray;
     float m = 0;  // title factor of a titled monster
+    // The timer's text reads the whole seconds left: it is made again only when they change.
+    double timerWhole_ = std::numeric_limits<double>::quiet_NaN();
+    std::string timerText_;
 };

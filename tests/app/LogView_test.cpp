@@ -3,6 +3,7 @@
 // page keys; its warnings and the lines a panel hid marked.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/KeyBindings.h"
 #include "app/LogView.h"
@@ -96,6 +97,22 @@ TEST_F(LogViewTest, OnAWindowsSideItsTallerRowsShowFewerLinesInsideThePanel) {
         // The newest stays in sight.
         EXPECT_TRUE(PA->PlayerLog[14]->activeSelf);
         EXPECT_EQ(shown, w > hgt ? 5 : LogView::kShown);
+    }
+}
+
+// A window's arrangement puts every row back at its own place without a line being logged.
+TEST_F(LogViewTest, RowsPutBackByAnotherHandAreLaidOutAgain) {
+    Write(15);
+    std::vector<std::pair<bool, float>> laid;
+    for (const platform::UiObject* row : PA->PlayerLog) laid.emplace_back(row->activeSelf, row->rect.y);
+    for (platform::UiObject* row : PA->PlayerLog) {
+        row->rect.y = 0;
+        row->activeSelf = true;
+    }
+    h.Frame(0.016f);
+    for (size_t i = 0; i < laid.size(); ++i) {
+        EXPECT_EQ(PA->PlayerLog[i]->activeSelf, laid[i].first) << i;
+        EXPECT_EQ(PA->PlayerLog[i]->rect.y, laid[i].second) << i;
     }
 }
 

@@ -416,3 +416,22 @@ TEST_F(Round, StageTintFollowsTheCurrentFloorsType) {
         EXPECT_EQ(h.DebugLines().back(), "Stage - 4 StageType=" + std::to_string(c.type));
     }
 }
+
+TEST_F(Round, TheTimerReadsTheWholeSecondsLeft) {
+    SetRound(kChest, 30, 5, 100);
+    platform::UiObject& label = *PA->TimerBar->children()[1];
+    const struct {
+        float left;
+        const char* text;
+        bool overwritten;  // by another hand since the last frame
+    } cases[] = {{29.6f, "30", false}, {29.4f, "29", false}, {29.2f, "29", false}, {29.1f, "29", true},
+                 {12.5f, "12", false}, {0.6f, "1", false},   {0.4f, "", false},    {0.3f, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        PA->TimeLeft = c.left;
+        PA->TAct[0] = 0;  // no step to walk
+        if (c.overwritten) label.text = "7";
+        h.Frame(0);
+        EXPECT_EQ(label.text, c.text);
+    }
+}
