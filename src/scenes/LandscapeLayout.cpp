@@ -141,6 +141,12 @@ const Place kGame[] = {
     {"EvoPage0", {0, 0, 1040, 880}, {}, 0.6f},
     {"EvoPage1", {0, 0, 1040, 880}, {}, 0.6f},
     {"EvoPage2", {0, 0, 1040, 880}, {}, 0.6f},
+    // The body as tall as the other nodes, so that the gens label, riding the hero's form in its
+    // price's place, stays clear of each node's rows.
+    {"EvoButton0", {-350, 0, 260, 110}},
+    {"EvoButton0Text", {0, 0, 240, 100}},
+    {"EvoButton0Cost", {0, 81, 260, 46}},
+    {"GenToEvo", {0, 83, 300, 46}},
     {"EvoPagePrevious", {-170, 410, 110, 110}},
     {"EvoPageNext", {-40, 410, 110, 110}},
     {"EvoDescription", {520, -50, 960, 790}},

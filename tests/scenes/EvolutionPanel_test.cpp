@@ -41,37 +41,50 @@ TEST_F(EvolutionPanel, LabelsHoldTheirLongestTextInBothLanguages) {
     }
 }
 
-// A page at a time: each node lies inside the panel, clear of the panel's buttons and of
-// the nodes on its page, and so does the gens label riding 120 above it.
-TEST_F(EvolutionPanel, NodesAndTheGensLabelKeepClearOfEachOtherOnTheirPage) {
+// A page at a time, in every window: each node and each price lies inside the panel, clear
+// of the panel's buttons and of the nodes and prices on its page, and so does the gens label
+// by the hero's form, whose own price is gone once bought.
+TEST_F(EvolutionPanel, NodesPricesAndTheGensLabelKeepClearOfEachOtherOnTheirPage) {
     StartRun();
+    h.Object("TutorialPanel").activeSelf = false;
+    ASSERT_TRUE(h.Press("EvolutionButton"));
     const EvoScript& ES = Get<EvoScript>();
-    const auto panel = WorldBox(h.Object("EvolutionPanel"));
     std::vector<const platform::UiObject*> controls = {&h.Object("EvolutionTitle"),
                                                        &h.Object("EvolutionClose"),
                                                        &h.Object("EvoPagePrevious"),
                                                        &h.Object("EvoPageNext"),
                                                        ES.infoButton,
                                                        &h.Object("EvoRefusal")};
-    auto clear = [&](const platform::UiObject& o, const platform::UiObject* page, const std::string& what) {
+    auto price = [&](int n) -> const platform::UiObject& { return h.Object("EvoButton" + std::to_string(n) + "Cost"); };
+    auto page = [&](int n) { return ES.EvoButtons[n]->parent(); };
+    // `o` against the controls and the nodes and prices of page `p`, its own `node` and `form`'s price aside.
+    auto clear = [&](const platform::UiObject& o, const platform::UiObject* p, int node, int form,
+                     const std::string& what) {
         const auto box = WorldBox(o);
-        EXPECT_TRUE(testing_support::Inside(box, panel)) << what;
+        EXPECT_TRUE(testing_support::Inside(box, WorldBox(h.Object("EvolutionPanel")))) << what;
         for (const platform::UiObject* c : controls) EXPECT_FALSE(Overlap(box, WorldBox(*c))) << what << " " << c->name;
-        for (const platform::UiObject* b : ES.EvoButtons) {
-            if (b != &o && b->parent() == page) {
-                EXPECT_FALSE(Overlap(box, WorldBox(*b))) << what << " " << b->name;
+        for (int m = 0; m < evo::kNodes; ++m) {
+            if (page(m) != p) continue;
+            if (ES.EvoButtons[m] != &o) {
+                EXPECT_FALSE(Overlap(box, WorldBox(*ES.EvoButtons[m]))) << what << " node " << m;
+            }
+            if (m != node && m != form && &price(m) != &o) {
+                EXPECT_FALSE(Overlap(box, WorldBox(price(m)))) << what << " price " << m;
             }
         }
     };
-    platform::UiObject& label = *ES.GenToEvo;
-    for (int n = 0; n < evo::kNodes; ++n) {
-        const platform::UiObject* page = ES.EvoButtons[n]->parent();
-        clear(*ES.EvoButtons[n], page, "node " + std::to_string(n));
-        if (n > evo::kEquipped) continue;
-        label.rect.x = ES.EvoButtons[n]->rect.x;
-        label.rect.y = ES.EvoButtons[n]->rect.y + 120;
-        clear(label, page, "gens above " + std::to_string(n));
-    }
+    testing_support::ForEachWindow(h.Scene(), [&] {
+        for (int n = 0; n < evo::kNodes; ++n) {
+            clear(*ES.EvoButtons[n], page(n), n, -1, "node " + std::to_string(n));
+            clear(price(n), page(n), n, -1, "price " + std::to_string(n));
+        }
+        for (int form = 0; form <= evo::kEquipped; ++form) {
+            PP->CEvo = form;
+            ASSERT_TRUE(h.Press("EvolutionClose"));
+            ASSERT_TRUE(h.Press("EvolutionButton"));
+            clear(*ES.GenToEvo, page(form), -1, form, "gens by " + std::to_string(form));
+        }
+    });
 }
 
 }  // namespace
