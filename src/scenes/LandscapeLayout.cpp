@@ -40,6 +40,15 @@ constexpr platform::Rect kSecondPage[] = {{0, 235, 940, 230}, {0, -12, 940, 260}
 constexpr platform::Rect kItemBox{520, -57.5f, 1000, 825};
 // The top bar in two rows, so that its counters have room for seven digits of the larger text.
 constexpr float kBarTop = 28, kBarBottom = -28, kBarRow = 52;
+// An evolution node's name and price, by the node's width: the body and the last two tiers are
+// wider, for their longest names in two lines of the larger text.
+constexpr float kFirstPageNode = 260, kWideNode = 480;
+// A node of the last two tiers, in its column and its row of the squeezed page.
+constexpr platform::Rect LastTiersNode(int column, int row) {
+    return {column == 0 ? -270.0f : 270.0f, 270 - 180 * static_cast<float>(row), kWideNode, 110};
+}
+constexpr platform::Rect NodeName(float w) { return {0, 0, w - 20, 106}; }
+constexpr platform::Rect NodePrice(float w) { return {0, 83, w, 52}; }
 // An information page across the panel, under the title and the sections' buttons.
 constexpr platform::Rect kInfoText{0, -10, 1600, 460};
 // Four rows of settings need less.
@@ -142,11 +151,72 @@ const Place kGame[] = {
     {"EvoPage1", {0, 0, 1040, 880}, {}, 0.6f},
     {"EvoPage2", {0, 0, 1040, 880}, {}, 0.6f},
     // The body as tall as the other nodes, so that the gens label, riding the hero's form in its
-    // price's place, stays clear of each node's rows.
-    {"EvoButton0", {-350, 0, 260, 110}},
-    {"EvoButton0Text", {0, 0, 240, 100}},
-    {"EvoButton0Cost", {0, 81, 260, 46}},
-    {"GenToEvo", {0, 83, 300, 46}},
+    // price's place, stays clear of the rows above. Names with room for two lines of the larger
+    // text, prices and the label for one.
+    {"EvoButton0", {-280, 0, kWideNode, 110}},
+    {"EvoButton7", LastTiersNode(0, 0)},
+    {"EvoButton8", LastTiersNode(0, 1)},
+    {"EvoButton9", LastTiersNode(0, 2)},
+    {"EvoButton10", LastTiersNode(0, 3)},
+    {"EvoButton11", LastTiersNode(0, 0)},
+    {"EvoButton12", LastTiersNode(0, 1)},
+    {"EvoButton13", LastTiersNode(0, 2)},
+    {"EvoButton14", LastTiersNode(0, 3)},
+    {"EvoButton15", LastTiersNode(1, 0)},
+    {"EvoButton16", LastTiersNode(1, 1)},
+    {"EvoButton17", LastTiersNode(1, 0)},
+    {"EvoButton18", LastTiersNode(1, 1)},
+    {"EvoButton19", LastTiersNode(1, 3)},
+    {"EvoButton20", LastTiersNode(1, 2)},
+    {"EvoButton21", LastTiersNode(1, 2)},
+    {"EvoButton22", LastTiersNode(1, 3)},
+    {"EvoButton0Text", NodeName(kWideNode)},
+    {"EvoButton0Cost", NodePrice(kWideNode)},
+    {"EvoButton1Text", NodeName(kFirstPageNode)},
+    {"EvoButton1Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton2Text", NodeName(kFirstPageNode)},
+    {"EvoButton2Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton3Text", NodeName(kFirstPageNode)},
+    {"EvoButton3Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton4Text", NodeName(kFirstPageNode)},
+    {"EvoButton4Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton5Text", NodeName(kFirstPageNode)},
+    {"EvoButton5Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton6Text", NodeName(kFirstPageNode)},
+    {"EvoButton6Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton7Text", NodeName(kWideNode)},
+    {"EvoButton7Cost", NodePrice(kWideNode)},
+    {"EvoButton8Text", NodeName(kWideNode)},
+    {"EvoButton8Cost", NodePrice(kWideNode)},
+    {"EvoButton9Text", NodeName(kWideNode)},
+    {"EvoButton9Cost", NodePrice(kWideNode)},
+    {"EvoButton10Text", NodeName(kWideNode)},
+    {"EvoButton10Cost", NodePrice(kWideNode)},
+    {"EvoButton11Text", NodeName(kWideNode)},
+    {"EvoButton11Cost", NodePrice(kWideNode)},
+    {"EvoButton12Text", NodeName(kWideNode)},
+    {"EvoButton12Cost", NodePrice(kWideNode)},
+    {"EvoButton13Text", NodeName(kWideNode)},
+    {"EvoButton13Cost", NodePrice(kWideNode)},
+    {"EvoButton14Text", NodeName(kWideNode)},
+    {"EvoButton14Cost", NodePrice(kWideNode)},
+    {"EvoButton15Text", NodeName(kWideNode)},
+    {"EvoButton15Cost", NodePrice(kWideNode)},
+    {"EvoButton16Text", NodeName(kWideNode)},
+    {"EvoButton16Cost", NodePrice(kWideNode)},
+    {"EvoButton17Text", NodeName(kWideNode)},
+    {"EvoButton17Cost", NodePrice(kWideNode)},
+    {"EvoButton18Text", NodeName(kWideNode)},
+    {"EvoButton18Cost", NodePrice(kWideNode)},
+    {"EvoButton19Text", NodeName(kWideNode)},
+    {"EvoButton19Cost", NodePrice(kWideNode)},
+    {"EvoButton20Text", NodeName(kWideNode)},
+    {"EvoButton20Cost", NodePrice(kWideNode)},
+    {"EvoButton21Text", NodeName(kWideNode)},
+    {"EvoButton21Cost", NodePrice(kWideNode)},
+    {"EvoButton22Text", NodeName(kWideNode)},
+    {"EvoButton22Cost", NodePrice(kWideNode)},
+    {"GenToEvo", NodePrice(340)},
     {"EvoPagePrevious", {-170, 410, 110, 110}},
     {"EvoPageNext", {-40, 410, 110, 110}},
     {"EvoDescription", {520, -50, 960, 790}},
@@ -308,7 +378,7 @@ const Place kMenu[] = {
 
 bool KeepsPortraitText(const std::string& name) {
     const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
-    static const std::set<std::string> kBlocks = {"EvoTree", "AbilityWindow"};
+    static const std::set<std::string> kBlocks = {"AbilityWindow"};
     return kBlocks.count(base) > 0;
 }
 

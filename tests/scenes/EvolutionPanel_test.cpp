@@ -1,5 +1,5 @@
-// The evolution panel's layout: every label holds its longest text in both languages, and
-// the tree's nodes and the gens label keep clear of each other.
+// The evolution panel's layout in every window: every label holds its longest text in both
+// languages, and the tree's nodes, their prices and the gens label keep clear of each other.
 #include <string>
 #include <vector>
 
@@ -26,18 +26,23 @@ TEST_F(EvolutionPanel, LabelsHoldTheirLongestTextInBothLanguages) {
         StartRun({way::kGoAhead}, language);
         const EvoScript& ES = Get<EvoScript>();
         const TextTables& t = G().texts;
-        for (int n = 0; n < evo::kNodes; ++n) ExpectFits(*ES.EBText[n], ES.EBText[n]->text);
-        ExpectFits(h.Object("EvolutionTitle"), t.DText[4]);
-        ExpectFits(h.Object("EvoInfoButtonText"), t.DText[9]);
-        ExpectFits(h.Object("EvolutionButtonText"), t.DText[4]);
-        ExpectFits(*ES.GenToEvo, "999999/100000");
-        // The longest description: a node, its two children and the headings.
-        auto d = [&t](int n) { return n <= evo::kEquipped ? t.EvoText[n + 1] : t.EvoText[n + 24]; };
-        for (int n = 0; n <= evo::kObservant; ++n) {
-            const EvoScript::Node& node = EvoScript::kTree[n];
-            ExpectFits(*ES.EDText, t.EvoText[0] + "\n" + d(n) + "\n\n" + t.EvoText[16] + "\n" + d(node.child1) + "\n" +
-                                       d(node.child2));
-        }
+        testing_support::ForEachWindow(h.Scene(), [&] {
+            for (int n = 0; n < evo::kNodes; ++n) {
+                ExpectFits(*ES.EBText[n], ES.EBText[n]->text);
+                ExpectFits(h.Object("EvoButton" + std::to_string(n) + "Cost"), "100000");
+            }
+            ExpectFits(h.Object("EvolutionTitle"), t.DText[4]);
+            ExpectFits(h.Object("EvoInfoButtonText"), t.DText[9]);
+            ExpectFits(h.Object("EvolutionButtonText"), t.DText[4]);
+            ExpectFits(*ES.GenToEvo, "999999/100000");
+            // The longest description: a node, its two children and the headings.
+            auto d = [&t](int n) { return n <= evo::kEquipped ? t.EvoText[n + 1] : t.EvoText[n + 24]; };
+            for (int n = 0; n <= evo::kObservant; ++n) {
+                const EvoScript::Node& node = EvoScript::kTree[n];
+                ExpectFits(*ES.EDText, t.EvoText[0] + "\n" + d(n) + "\n\n" + t.EvoText[16] + "\n" + d(node.child1) +
+                                           "\n" + d(node.child2));
+            }
+        });
     }
 }
 
@@ -107,7 +112,6 @@ TEST_F(EvolutionHints, OfferedNodesShowTheirPriceAndARefusalIsSaid) {
     EXPECT_EQ(cost.text, "100");
     EXPECT_FALSE(h.Object("EvoButton3Cost").ActiveInHierarchy());  // not offered yet
     EXPECT_FALSE(h.Object("EvoButton0Cost").activeSelf);           // the body is never bought
-    for (int n = 0; n < evo::kNodes; ++n) ExpectFits(h.Object("EvoButton" + std::to_string(n) + "Cost"), "100000");
 
     const platform::UiObject& refusal = h.Object("EvoRefusal");
     PP->Gens = 100;  // a node of 100 wants more than 100

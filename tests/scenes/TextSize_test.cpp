@@ -20,9 +20,9 @@ using platform::UiObject;
 constexpr float kLeastCssPx = 12;
 
 // Blocks whose rows have no room yet for 12 px on a 640 x 360 phone's side, where they keep
-// their portrait size at 10.7 px: the evolution tree's nodes and the techniques' windows
-// (numbered ones by their name without the number).
-const std::set<std::string> kSmallerOnASmallPhonesSide = {"EvoTree", "AbilityWindow"};
+// their portrait size at 10.7 px: the techniques' windows (numbered ones by their name without
+// the number).
+const std::set<std::string> kSmallerOnASmallPhonesSide = {"AbilityWindow"};
 constexpr float kLeastCssPxInThoseBlocks = 10;
 
 bool InASmallerBlock(const UiObject& o) {
