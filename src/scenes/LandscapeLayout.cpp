@@ -1,7 +1,5 @@
 #include "scenes/LandscapeLayout.h"
 
-#include <set>
-
 namespace scenes {
 
 namespace {
@@ -49,6 +47,9 @@ constexpr platform::Rect LastTiersNode(int column, int row) {
 }
 constexpr platform::Rect NodeName(float w) { return {0, 0, w - 20, 106}; }
 constexpr platform::Rect NodePrice(float w) { return {0, 83, w, 52}; }
+// A technique's window: its name with room for two lines of the larger text over a lower row of parts.
+constexpr platform::Rect kTechniqueName{0, 22, 460, 104};
+constexpr platform::Rect TechniquePart(int k) { return {-120 + 60 * static_cast<float>(k), -52, 42, 42}; }
 // An information page across the panel, under the title and the sections' buttons.
 constexpr platform::Rect kInfoText{0, -10, 1600, 460};
 // Four rows of settings need less.
@@ -131,6 +132,66 @@ const Place kGame[] = {
     // Windows on the left, the description of the one pressed on the right.
     {"SkillsPanel", kWide, -150},
     {"AbilityPanel", kWide, -150},
+    {"AbilityWindow0Name", kTechniqueName},
+    {"AbilityWindow0Part0", TechniquePart(0)},
+    {"AbilityWindow0Part1", TechniquePart(1)},
+    {"AbilityWindow0Part2", TechniquePart(2)},
+    {"AbilityWindow0Part3", TechniquePart(3)},
+    {"AbilityWindow0Part4", TechniquePart(4)},
+    {"AbilityWindow1Name", kTechniqueName},
+    {"AbilityWindow1Part0", TechniquePart(0)},
+    {"AbilityWindow1Part1", TechniquePart(1)},
+    {"AbilityWindow1Part2", TechniquePart(2)},
+    {"AbilityWindow1Part3", TechniquePart(3)},
+    {"AbilityWindow1Part4", TechniquePart(4)},
+    {"AbilityWindow2Name", kTechniqueName},
+    {"AbilityWindow2Part0", TechniquePart(0)},
+    {"AbilityWindow2Part1", TechniquePart(1)},
+    {"AbilityWindow2Part2", TechniquePart(2)},
+    {"AbilityWindow2Part3", TechniquePart(3)},
+    {"AbilityWindow2Part4", TechniquePart(4)},
+    {"AbilityWindow3Name", kTechniqueName},
+    {"AbilityWindow3Part0", TechniquePart(0)},
+    {"AbilityWindow3Part1", TechniquePart(1)},
+    {"AbilityWindow3Part2", TechniquePart(2)},
+    {"AbilityWindow3Part3", TechniquePart(3)},
+    {"AbilityWindow3Part4", TechniquePart(4)},
+    {"AbilityWindow4Name", kTechniqueName},
+    {"AbilityWindow4Part0", TechniquePart(0)},
+    {"AbilityWindow4Part1", TechniquePart(1)},
+    {"AbilityWindow4Part2", TechniquePart(2)},
+    {"AbilityWindow4Part3", TechniquePart(3)},
+    {"AbilityWindow4Part4", TechniquePart(4)},
+    {"AbilityWindow5Name", kTechniqueName},
+    {"AbilityWindow5Part0", TechniquePart(0)},
+    {"AbilityWindow5Part1", TechniquePart(1)},
+    {"AbilityWindow5Part2", TechniquePart(2)},
+    {"AbilityWindow5Part3", TechniquePart(3)},
+    {"AbilityWindow5Part4", TechniquePart(4)},
+    {"AbilityWindow6Name", kTechniqueName},
+    {"AbilityWindow6Part0", TechniquePart(0)},
+    {"AbilityWindow6Part1", TechniquePart(1)},
+    {"AbilityWindow6Part2", TechniquePart(2)},
+    {"AbilityWindow6Part3", TechniquePart(3)},
+    {"AbilityWindow6Part4", TechniquePart(4)},
+    {"AbilityWindow7Name", kTechniqueName},
+    {"AbilityWindow7Part0", TechniquePart(0)},
+    {"AbilityWindow7Part1", TechniquePart(1)},
+    {"AbilityWindow7Part2", TechniquePart(2)},
+    {"AbilityWindow7Part3", TechniquePart(3)},
+    {"AbilityWindow7Part4", TechniquePart(4)},
+    {"AbilityWindow8Name", kTechniqueName},
+    {"AbilityWindow8Part0", TechniquePart(0)},
+    {"AbilityWindow8Part1", TechniquePart(1)},
+    {"AbilityWindow8Part2", TechniquePart(2)},
+    {"AbilityWindow8Part3", TechniquePart(3)},
+    {"AbilityWindow8Part4", TechniquePart(4)},
+    {"AbilityWindow9Name", kTechniqueName},
+    {"AbilityWindow9Part0", TechniquePart(0)},
+    {"AbilityWindow9Part1", TechniquePart(1)},
+    {"AbilityWindow9Part2", TechniquePart(2)},
+    {"AbilityWindow9Part3", TechniquePart(3)},
+    {"AbilityWindow9Part4", TechniquePart(4)},
     // The title and the sections' buttons keep their row, the page goes across under them.
     {"InfoPanel", kWide, {}, 1, -270},
     {"InfoClose", kClose},
@@ -375,12 +436,6 @@ const Place kMenu[] = {
 // clang-format on
 
 }  // namespace
-
-bool KeepsPortraitText(const std::string& name) {
-    const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
-    static const std::set<std::string> kBlocks = {"AbilityWindow"};
-    return kBlocks.count(base) > 0;
-}
 
 std::span<const Place> LandscapeLayout(const std::string& sceneName) {
     if (sceneName == "Game") return kGame;
