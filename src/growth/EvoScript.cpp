@@ -18,8 +18,6 @@ constexpr platform::Color kBoughtLabel{255, 0, 0, 255};
 constexpr platform::Color kPassedPicture{79, 79, 79, 255};
 constexpr platform::Color kPassedLabel{77, 51, 51, 255};
 constexpr float kAvailable = 0.33f;
-// The gens label floats this far above the current node.
-constexpr float kGensLift = 120;
 
 }  // namespace
 
@@ -192,8 +190,5 @@ const std::string& EvoScript::Description(int32_t n) const {
     return t[text::kFormAbout[n]];
 }
 
-void EvoScript::PlaceGenToEvo() {
-    const platform::UiObject& node = *EvoButtons[PP->CEvo];
-    GenToEvo->rect.x = node.rect.x;
-    GenToEvo->rect.y = node.rect.y + kGensLift;
-}
+// The label rides the hero's form, where the layout stands it above the node in every window.
+void EvoScript::PlaceGenToEvo() { GenToEvo->SetParent(*EvoButtons[PP->CEvo]); }

@@ -38,7 +38,6 @@ void Collect(platform::UiObject& o, std::vector<platform::UiObject*>& covers) {
 
 void CollectFonts(platform::UiObject& o, std::vector<std::pair<platform::UiObject*, float>>& fonts) {
     for (auto& child : o.children()) {
-        if (KeepsPortraitText(child->name)) continue;
         if (child->fontSize < kLeastLandscapeFont) fonts.emplace_back(child.get(), child->fontSize);
         CollectFonts(*child, fonts);
     }

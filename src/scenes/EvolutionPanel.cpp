@@ -31,6 +31,7 @@ constexpr float kSmallFont = 36;
 // A phone shows the tree a page at a time: the root with the next two tiers, then each
 // half of the last two tiers, its third-tier nodes down the left and their children beside
 // them. Four rows a page leave the gens label, 120 above a node, clear of the node above.
+constexpr float kGensLift = 120;
 constexpr int kPages = 3;
 constexpr std::array<float, 4> kRowY{450, 150, -150, -450};
 constexpr std::array<float, 3> kFirstPageX{-350, 0, 350};
@@ -149,10 +150,11 @@ std::vector<scenes::Row> MakeLayout() {
                         .fontSize = kSmallFont,
                         .textColor = kGensColor});
     }
+    // It rides the hero's form, the body at first.
     rows.push_back({.name = "GenToEvo",
-                    .parent = "EvoTree",
+                    .parent = "EvoButton0",
                     .kind = Label,
-                    .rect = {-350, 120, 300, 46},
+                    .rect = {0, kGensLift, 300, 46},
                     .fontSize = kSmallFont,
                     .textColor = kGensColor});
     // The description lies over the lower right of the tree; its button stays free beside it.
@@ -186,12 +188,10 @@ std::vector<scenes::Row> MakeLayout() {
     return rows;
 }
 
-// Shows one page of the tree; the gens label goes along to the page of the hero's form,
-// where it stands by that node.
-void ShowPage(UiObject& panel, const PlayerPoints& PP, int page) {
+// Shows one page of the tree; the gens label is seen with the hero's form.
+void ShowPage(UiObject& panel, int page) {
     page = std::clamp(page, 0, kPages - 1);
     for (int p = 0; p < kPages; ++p) scenes::Object(panel, PageName(p)).activeSelf = p == page;
-    scenes::Object(panel, "GenToEvo").SetParent(scenes::Object(panel, PageName(Page(PP.CEvo))));
     UiObject& previous = scenes::Object(panel, "EvoPagePrevious");
     UiObject& next = scenes::Object(panel, "EvoPageNext");
     previous.interactable = page > 0;
@@ -262,17 +262,17 @@ void WireEvolutionPanel(SceneContext& c) {
         button.onClick.push_back([&hints, n] { hints.BeforePress(n); });
         button.onClick.push_back([&ES, n] { (ES.*kBuy[n])(); });
         button.onClick.push_back([&hints, n] { hints.AfterPress(n); });
-        button.onClick.push_back([&panel, &PP] { ShowPage(panel, PP, ChoicePage(PP)); });
+        button.onClick.push_back([&panel, &PP] { ShowPage(panel, ChoicePage(PP)); });
         button.onHold = [&hints, n] { hints.Preview(n); };
         button.onHoldEnd = [&hints] { hints.EndPreview(); };
     }
     ES.infoButton->onClick.push_back([&ES] { ES.infoButt(); });
     object("EvolutionClose").onClick.push_back([&panel] { panel.activeSelf = false; });
-    object("EvoPagePrevious").onClick.push_back([&panel, &PP] { ShowPage(panel, PP, ShownPage(panel) - 1); });
-    object("EvoPageNext").onClick.push_back([&panel, &PP] { ShowPage(panel, PP, ShownPage(panel) + 1); });
+    object("EvoPagePrevious").onClick.push_back([&panel] { ShowPage(panel, ShownPage(panel) - 1); });
+    object("EvoPageNext").onClick.push_back([&panel] { ShowPage(panel, ShownPage(panel) + 1); });
     openButton.onClick.push_back([&panel, &ES, &PP] {
         panel.activeSelf = true;
-        ShowPage(panel, PP, ChoicePage(PP));
+        ShowPage(panel, ChoicePage(PP));
         ES.OpenEvo();
     });
 }

@@ -1,7 +1,5 @@
 #include "scenes/LandscapeLayout.h"
 
-#include <set>
-
 namespace scenes {
 
 namespace {
@@ -40,6 +38,18 @@ constexpr platform::Rect kSecondPage[] = {{0, 235, 940, 230}, {0, -12, 940, 260}
 constexpr platform::Rect kItemBox{520, -57.5f, 1000, 825};
 // The top bar in two rows, so that its counters have room for seven digits of the larger text.
 constexpr float kBarTop = 28, kBarBottom = -28, kBarRow = 52;
+// An evolution node's name and price, by the node's width: the body and the last two tiers are
+// wider, for their longest names in two lines of the larger text.
+constexpr float kFirstPageNode = 260, kWideNode = 480;
+// A node of the last two tiers, in its column and its row of the squeezed page.
+constexpr platform::Rect LastTiersNode(int column, int row) {
+    return {column == 0 ? -270.0f : 270.0f, 270 - 180 * static_cast<float>(row), kWideNode, 110};
+}
+constexpr platform::Rect NodeName(float w) { return {0, 0, w - 20, 106}; }
+constexpr platform::Rect NodePrice(float w) { return {0, 83, w, 52}; }
+// A technique's window: its name with room for two lines of the larger text over a lower row of parts.
+constexpr platform::Rect kTechniqueName{0, 22, 460, 104};
+constexpr platform::Rect TechniquePart(int k) { return {-120 + 60 * static_cast<float>(k), -52, 42, 42}; }
 // An information page across the panel, under the title and the sections' buttons.
 constexpr platform::Rect kInfoText{0, -10, 1600, 460};
 // Four rows of settings need less.
@@ -122,6 +132,66 @@ const Place kGame[] = {
     // Windows on the left, the description of the one pressed on the right.
     {"SkillsPanel", kWide, -150},
     {"AbilityPanel", kWide, -150},
+    {"AbilityWindow0Name", kTechniqueName},
+    {"AbilityWindow0Part0", TechniquePart(0)},
+    {"AbilityWindow0Part1", TechniquePart(1)},
+    {"AbilityWindow0Part2", TechniquePart(2)},
+    {"AbilityWindow0Part3", TechniquePart(3)},
+    {"AbilityWindow0Part4", TechniquePart(4)},
+    {"AbilityWindow1Name", kTechniqueName},
+    {"AbilityWindow1Part0", TechniquePart(0)},
+    {"AbilityWindow1Part1", TechniquePart(1)},
+    {"AbilityWindow1Part2", TechniquePart(2)},
+    {"AbilityWindow1Part3", TechniquePart(3)},
+    {"AbilityWindow1Part4", TechniquePart(4)},
+    {"AbilityWindow2Name", kTechniqueName},
+    {"AbilityWindow2Part0", TechniquePart(0)},
+    {"AbilityWindow2Part1", TechniquePart(1)},
+    {"AbilityWindow2Part2", TechniquePart(2)},
+    {"AbilityWindow2Part3", TechniquePart(3)},
+    {"AbilityWindow2Part4", TechniquePart(4)},
+    {"AbilityWindow3Name", kTechniqueName},
+    {"AbilityWindow3Part0", TechniquePart(0)},
+    {"AbilityWindow3Part1", TechniquePart(1)},
+    {"AbilityWindow3Part2", TechniquePart(2)},
+    {"AbilityWindow3Part3", TechniquePart(3)},
+    {"AbilityWindow3Part4", TechniquePart(4)},
+    {"AbilityWindow4Name", kTechniqueName},
+    {"AbilityWindow4Part0", TechniquePart(0)},
+    {"AbilityWindow4Part1", TechniquePart(1)},
+    {"AbilityWindow4Part2", TechniquePart(2)},
+    {"AbilityWindow4Part3", TechniquePart(3)},
+    {"AbilityWindow4Part4", TechniquePart(4)},
+    {"AbilityWindow5Name", kTechniqueName},
+    {"AbilityWindow5Part0", TechniquePart(0)},
+    {"AbilityWindow5Part1", TechniquePart(1)},
+    {"AbilityWindow5Part2", TechniquePart(2)},
+    {"AbilityWindow5Part3", TechniquePart(3)},
+    {"AbilityWindow5Part4", TechniquePart(4)},
+    {"AbilityWindow6Name", kTechniqueName},
+    {"AbilityWindow6Part0", TechniquePart(0)},
+    {"AbilityWindow6Part1", TechniquePart(1)},
+    {"AbilityWindow6Part2", TechniquePart(2)},
+    {"AbilityWindow6Part3", TechniquePart(3)},
+    {"AbilityWindow6Part4", TechniquePart(4)},
+    {"AbilityWindow7Name", kTechniqueName},
+    {"AbilityWindow7Part0", TechniquePart(0)},
+    {"AbilityWindow7Part1", TechniquePart(1)},
+    {"AbilityWindow7Part2", TechniquePart(2)},
+    {"AbilityWindow7Part3", TechniquePart(3)},
+    {"AbilityWindow7Part4", TechniquePart(4)},
+    {"AbilityWindow8Name", kTechniqueName},
+    {"AbilityWindow8Part0", TechniquePart(0)},
+    {"AbilityWindow8Part1", TechniquePart(1)},
+    {"AbilityWindow8Part2", TechniquePart(2)},
+    {"AbilityWindow8Part3", TechniquePart(3)},
+    {"AbilityWindow8Part4", TechniquePart(4)},
+    {"AbilityWindow9Name", kTechniqueName},
+    {"AbilityWindow9Part0", TechniquePart(0)},
+    {"AbilityWindow9Part1", TechniquePart(1)},
+    {"AbilityWindow9Part2", TechniquePart(2)},
+    {"AbilityWindow9Part3", TechniquePart(3)},
+    {"AbilityWindow9Part4", TechniquePart(4)},
     // The title and the sections' buttons keep their row, the page goes across under them.
     {"InfoPanel", kWide, {}, 1, -270},
     {"InfoClose", kClose},
@@ -141,6 +211,73 @@ const Place kGame[] = {
     {"EvoPage0", {0, 0, 1040, 880}, {}, 0.6f},
     {"EvoPage1", {0, 0, 1040, 880}, {}, 0.6f},
     {"EvoPage2", {0, 0, 1040, 880}, {}, 0.6f},
+    // The body as tall as the other nodes, so that the gens label, riding the hero's form in its
+    // price's place, stays clear of the rows above. Names with room for two lines of the larger
+    // text, prices and the label for one.
+    {"EvoButton0", {-280, 0, kWideNode, 110}},
+    {"EvoButton7", LastTiersNode(0, 0)},
+    {"EvoButton8", LastTiersNode(0, 1)},
+    {"EvoButton9", LastTiersNode(0, 2)},
+    {"EvoButton10", LastTiersNode(0, 3)},
+    {"EvoButton11", LastTiersNode(0, 0)},
+    {"EvoButton12", LastTiersNode(0, 1)},
+    {"EvoButton13", LastTiersNode(0, 2)},
+    {"EvoButton14", LastTiersNode(0, 3)},
+    {"EvoButton15", LastTiersNode(1, 0)},
+    {"EvoButton16", LastTiersNode(1, 1)},
+    {"EvoButton17", LastTiersNode(1, 0)},
+    {"EvoButton18", LastTiersNode(1, 1)},
+    {"EvoButton19", LastTiersNode(1, 3)},
+    {"EvoButton20", LastTiersNode(1, 2)},
+    {"EvoButton21", LastTiersNode(1, 2)},
+    {"EvoButton22", LastTiersNode(1, 3)},
+    {"EvoButton0Text", NodeName(kWideNode)},
+    {"EvoButton0Cost", NodePrice(kWideNode)},
+    {"EvoButton1Text", NodeName(kFirstPageNode)},
+    {"EvoButton1Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton2Text", NodeName(kFirstPageNode)},
+    {"EvoButton2Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton3Text", NodeName(kFirstPageNode)},
+    {"EvoButton3Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton4Text", NodeName(kFirstPageNode)},
+    {"EvoButton4Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton5Text", NodeName(kFirstPageNode)},
+    {"EvoButton5Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton6Text", NodeName(kFirstPageNode)},
+    {"EvoButton6Cost", NodePrice(kFirstPageNode)},
+    {"EvoButton7Text", NodeName(kWideNode)},
+    {"EvoButton7Cost", NodePrice(kWideNode)},
+    {"EvoButton8Text", NodeName(kWideNode)},
+    {"EvoButton8Cost", NodePrice(kWideNode)},
+    {"EvoButton9Text", NodeName(kWideNode)},
+    {"EvoButton9Cost", NodePrice(kWideNode)},
+    {"EvoButton10Text", NodeName(kWideNode)},
+    {"EvoButton10Cost", NodePrice(kWideNode)},
+    {"EvoButton11Text", NodeName(kWideNode)},
+    {"EvoButton11Cost", NodePrice(kWideNode)},
+    {"EvoButton12Text", NodeName(kWideNode)},
+    {"EvoButton12Cost", NodePrice(kWideNode)},
+    {"EvoButton13Text", NodeName(kWideNode)},
+    {"EvoButton13Cost", NodePrice(kWideNode)},
+    {"EvoButton14Text", NodeName(kWideNode)},
+    {"EvoButton14Cost", NodePrice(kWideNode)},
+    {"EvoButton15Text", NodeName(kWideNode)},
+    {"EvoButton15Cost", NodePrice(kWideNode)},
+    {"EvoButton16Text", NodeName(kWideNode)},
+    {"EvoButton16Cost", NodePrice(kWideNode)},
+    {"EvoButton17Text", NodeName(kWideNode)},
+    {"EvoButton17Cost", NodePrice(kWideNode)},
+    {"EvoButton18Text", NodeName(kWideNode)},
+    {"EvoButton18Cost", NodePrice(kWideNode)},
+    {"EvoButton19Text", NodeName(kWideNode)},
+    {"EvoButton19Cost", NodePrice(kWideNode)},
+    {"EvoButton20Text", NodeName(kWideNode)},
+    {"EvoButton20Cost", NodePrice(kWideNode)},
+    {"EvoButton21Text", NodeName(kWideNode)},
+    {"EvoButton21Cost", NodePrice(kWideNode)},
+    {"EvoButton22Text", NodeName(kWideNode)},
+    {"EvoButton22Cost", NodePrice(kWideNode)},
+    {"GenToEvo", NodePrice(340)},
     {"EvoPagePrevious", {-170, 410, 110, 110}},
     {"EvoPageNext", {-40, 410, 110, 110}},
     {"EvoDescription", {520, -50, 960, 790}},
@@ -299,12 +436,6 @@ const Place kMenu[] = {
 // clang-format on
 
 }  // namespace
-
-bool KeepsPortraitText(const std::string& name) {
-    const std::string base = name.substr(0, name.find_last_not_of("0123456789") + 1);
-    static const std::set<std::string> kBlocks = {"EvoTree", "AbilityWindow"};
-    return kBlocks.count(base) > 0;
-}
 
 std::span<const Place> LandscapeLayout(const std::string& sceneName) {
     if (sceneName == "Game") return kGame;

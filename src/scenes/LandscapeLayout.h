@@ -35,11 +35,6 @@ constexpr float kLine = 4;
 // sizes are raised to it.
 constexpr float kLeastLandscapeFont = 41;
 
-// Blocks whose rows have no room yet for that size (the evolution tree's nodes and the
-// techniques' windows): their text keeps its
-// portrait size. A numbered name ("AbilityWindow0") counts by its name without the number.
-bool KeepsPortraitText(const std::string& name);
-
 // The places of the scene of that name ("Game", "Menu"); none for another scene.
 std::span<const Place> LandscapeLayout(const std::string& sceneName);
 

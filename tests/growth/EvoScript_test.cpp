@@ -41,7 +41,7 @@ TEST_F(EvoScriptTest, StartsWithTheBodyBoughtAndTheFirstTwoOffered) {
     EXPECT_TRUE(Offered(2));
     for (int n = 3; n < evo::kNodes; ++n) EXPECT_FALSE(Button(n).activeSelf) << n;
     EXPECT_EQ(ES->GenToEvo->text, "0/100");
-    EXPECT_EQ(ES->GenToEvo->rect.y, Button(0).rect.y + 120);
+    EXPECT_EQ(ES->GenToEvo->parent(), &Button(0));
 }
 
 TEST_F(EvoScriptTest, GensMustBeStrictlyAboveThePrice) {
@@ -58,8 +58,7 @@ TEST_F(EvoScriptTest, GensMustBeStrictlyAboveThePrice) {
     EXPECT_EQ(PP->Gens, 0.5f);
     EXPECT_EQ(PP->GenText->text, "0");  // a half rounds to the even neighbour
     EXPECT_EQ(ES->GenToEvo->text, "0/1000");
-    EXPECT_EQ(ES->GenToEvo->rect.x, Button(1).rect.x);
-    EXPECT_EQ(ES->GenToEvo->rect.y, Button(1).rect.y + 120);
+    EXPECT_EQ(ES->GenToEvo->parent(), &Button(1));
     EXPECT_EQ(PP->PlayerEvo, "Fragile Skeleton");
 
     // A price of 10000 absorbs a fraction in single precision: 10000.0001 is 10000.
@@ -137,7 +136,7 @@ TEST_F(EvoScriptTest, OpeningShowsTheNextTiersPrice) {
         PP->Gens = 7.4f;
         h.Press("EvolutionButton");
         EXPECT_EQ(ES->GenToEvo->text, c.label);
-        EXPECT_EQ(ES->GenToEvo->rect.y, Button(c.path.back()).rect.y + 120);
+        EXPECT_EQ(ES->GenToEvo->parent(), &Button(c.path.back()));
     }
 }
 

@@ -1,5 +1,5 @@
-// The evolution panel's layout: every label holds its longest text in both languages, and
-// the tree's nodes and the gens label keep clear of each other.
+// The evolution panel's layout in every window: every label holds its longest text in both
+// languages, and the tree's nodes, their prices and the gens label keep clear of each other.
 #include <string>
 #include <vector>
 
@@ -26,52 +26,70 @@ TEST_F(EvolutionPanel, LabelsHoldTheirLongestTextInBothLanguages) {
         StartRun({way::kGoAhead}, language);
         const EvoScript& ES = Get<EvoScript>();
         const TextTables& t = G().texts;
-        for (int n = 0; n < evo::kNodes; ++n) ExpectFits(*ES.EBText[n], ES.EBText[n]->text);
-        ExpectFits(h.Object("EvolutionTitle"), t.DText[4]);
-        ExpectFits(h.Object("EvoInfoButtonText"), t.DText[9]);
-        ExpectFits(h.Object("EvolutionButtonText"), t.DText[4]);
-        ExpectFits(*ES.GenToEvo, "999999/100000");
-        // The longest description: a node, its two children and the headings.
-        auto d = [&t](int n) { return n <= evo::kEquipped ? t.EvoText[n + 1] : t.EvoText[n + 24]; };
-        for (int n = 0; n <= evo::kObservant; ++n) {
-            const EvoScript::Node& node = EvoScript::kTree[n];
-            ExpectFits(*ES.EDText, t.EvoText[0] + "\n" + d(n) + "\n\n" + t.EvoText[16] + "\n" + d(node.child1) + "\n" +
-                                       d(node.child2));
-        }
+        testing_support::ForEachWindow(h.Scene(), [&] {
+            for (int n = 0; n < evo::kNodes; ++n) {
+                ExpectFits(*ES.EBText[n], ES.EBText[n]->text);
+                ExpectFits(h.Object("EvoButton" + std::to_string(n) + "Cost"), "100000");
+            }
+            ExpectFits(h.Object("EvolutionTitle"), t.DText[4]);
+            ExpectFits(h.Object("EvoInfoButtonText"), t.DText[9]);
+            ExpectFits(h.Object("EvolutionButtonText"), t.DText[4]);
+            ExpectFits(*ES.GenToEvo, "999999/100000");
+            // The longest description: a node, its two children and the headings.
+            auto d = [&t](int n) { return n <= evo::kEquipped ? t.EvoText[n + 1] : t.EvoText[n + 24]; };
+            for (int n = 0; n <= evo::kObservant; ++n) {
+                const EvoScript::Node& node = EvoScript::kTree[n];
+                ExpectFits(*ES.EDText, t.EvoText[0] + "\n" + d(n) + "\n\n" + t.EvoText[16] + "\n" + d(node.child1) +
+                                           "\n" + d(node.child2));
+            }
+        });
     }
 }
 
-// A page at a time: each node lies inside the panel, clear of the panel's buttons and of
-// the nodes on its page, and so does the gens label riding 120 above it.
-TEST_F(EvolutionPanel, NodesAndTheGensLabelKeepClearOfEachOtherOnTheirPage) {
+// A page at a time, in every window: each node and each price lies inside the panel, clear
+// of the panel's buttons and of the nodes and prices on its page, and so does the gens label
+// by the hero's form, whose own price is gone once bought.
+TEST_F(EvolutionPanel, NodesPricesAndTheGensLabelKeepClearOfEachOtherOnTheirPage) {
     StartRun();
+    h.Object("TutorialPanel").activeSelf = false;
+    ASSERT_TRUE(h.Press("EvolutionButton"));
     const EvoScript& ES = Get<EvoScript>();
-    const auto panel = WorldBox(h.Object("EvolutionPanel"));
     std::vector<const platform::UiObject*> controls = {&h.Object("EvolutionTitle"),
                                                        &h.Object("EvolutionClose"),
                                                        &h.Object("EvoPagePrevious"),
                                                        &h.Object("EvoPageNext"),
                                                        ES.infoButton,
                                                        &h.Object("EvoRefusal")};
-    auto clear = [&](const platform::UiObject& o, const platform::UiObject* page, const std::string& what) {
+    auto price = [&](int n) -> const platform::UiObject& { return h.Object("EvoButton" + std::to_string(n) + "Cost"); };
+    auto page = [&](int n) { return ES.EvoButtons[n]->parent(); };
+    // `o` against the controls and the nodes and prices of page `p`, its own `node` and `form`'s price aside.
+    auto clear = [&](const platform::UiObject& o, const platform::UiObject* p, int node, int form,
+                     const std::string& what) {
         const auto box = WorldBox(o);
-        EXPECT_TRUE(testing_support::Inside(box, panel)) << what;
+        EXPECT_TRUE(testing_support::Inside(box, WorldBox(h.Object("EvolutionPanel")))) << what;
         for (const platform::UiObject* c : controls) EXPECT_FALSE(Overlap(box, WorldBox(*c))) << what << " " << c->name;
-        for (const platform::UiObject* b : ES.EvoButtons) {
-            if (b != &o && b->parent() == page) {
-                EXPECT_FALSE(Overlap(box, WorldBox(*b))) << what << " " << b->name;
+        for (int m = 0; m < evo::kNodes; ++m) {
+            if (page(m) != p) continue;
+            if (ES.EvoButtons[m] != &o) {
+                EXPECT_FALSE(Overlap(box, WorldBox(*ES.EvoButtons[m]))) << what << " node " << m;
+            }
+            if (m != node && m != form && &price(m) != &o) {
+                EXPECT_FALSE(Overlap(box, WorldBox(price(m)))) << what << " price " << m;
             }
         }
     };
-    platform::UiObject& label = *ES.GenToEvo;
-    for (int n = 0; n < evo::kNodes; ++n) {
-        const platform::UiObject* page = ES.EvoButtons[n]->parent();
-        clear(*ES.EvoButtons[n], page, "node " + std::to_string(n));
-        if (n > evo::kEquipped) continue;
-        label.rect.x = ES.EvoButtons[n]->rect.x;
-        label.rect.y = ES.EvoButtons[n]->rect.y + 120;
-        clear(label, page, "gens above " + std::to_string(n));
-    }
+    testing_support::ForEachWindow(h.Scene(), [&] {
+        for (int n = 0; n < evo::kNodes; ++n) {
+            clear(*ES.EvoButtons[n], page(n), n, -1, "node " + std::to_string(n));
+            clear(price(n), page(n), n, -1, "price " + std::to_string(n));
+        }
+        for (int form = 0; form <= evo::kEquipped; ++form) {
+            PP->CEvo = form;
+            ASSERT_TRUE(h.Press("EvolutionClose"));
+            ASSERT_TRUE(h.Press("EvolutionButton"));
+            clear(*ES.GenToEvo, page(form), -1, form, "gens by " + std::to_string(form));
+        }
+    });
 }
 
 }  // namespace
@@ -94,7 +112,6 @@ TEST_F(EvolutionHints, OfferedNodesShowTheirPriceAndARefusalIsSaid) {
     EXPECT_EQ(cost.text, "100");
     EXPECT_FALSE(h.Object("EvoButton3Cost").ActiveInHierarchy());  // not offered yet
     EXPECT_FALSE(h.Object("EvoButton0Cost").activeSelf);           // the body is never bought
-    for (int n = 0; n < evo::kNodes; ++n) ExpectFits(h.Object("EvoButton" + std::to_string(n) + "Cost"), "100000");
 
     const platform::UiObject& refusal = h.Object("EvoRefusal");
     PP->Gens = 100;  // a node of 100 wants more than 100

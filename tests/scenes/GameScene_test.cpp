@@ -173,8 +173,6 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
         // titles, the knowledge.
         for (int i = 0; i < 10; ++i) {
             all.push_back({&h.Object("SkillWindow" + std::to_string(i) + "Name"), {t.DText[10 + i]}});
-            testing_support::ExpectFits(h.Object("AbilityWindow" + std::to_string(i) + "Name"),
-                                        t.TechniquesText[4 * i]);
         }
         all.push_back({&h.Object("CharacterButtonText"), {t.DText[8]}});
         all.push_back({&h.Object("InfoButtonText"), {t.DText[10]}});
@@ -198,6 +196,22 @@ TEST_F(GameScene, LabelsHaveRoomForTheirLongestText) {
             for (const Need& n : all)
                 for (const std::string& text : n.texts)
                     EXPECT_LE(TextWidth(text, n.label->fontSize), n.label->rect.w) << n.label->name << ": " << text;
+            // A technique's name on up to two lines, over its row of parts, inside its window.
+            for (int i = 0; i < 10; ++i) {
+                const platform::UiObject& window = h.Object("AbilityWindow" + std::to_string(i));
+                const platform::UiObject& name = h.Object("AbilityWindow" + std::to_string(i) + "Name");
+                testing_support::ExpectFits(name, t.TechniquesText[4 * i]);
+                for (const auto& part : window.children()) {
+                    EXPECT_TRUE(
+                        testing_support::Inside(testing_support::WorldBox(*part), testing_support::WorldBox(window)))
+                        << part->name;
+                    if (part.get() != &name) {
+                        EXPECT_FALSE(
+                            testing_support::Overlap(testing_support::WorldBox(*part), testing_support::WorldBox(name)))
+                            << part->name;
+                    }
+                }
+            }
         });
     }
 }

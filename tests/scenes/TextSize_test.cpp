@@ -1,11 +1,10 @@
 // Every text of both scenes drawn large enough to read on a small phone without zooming:
 // 12 CSS pixels tall on a 360 x 640 screen held upright, and on a 640 x 360 and a 915 x 412 one
-// on their side, in both languages; a few blocks' rows hold less there (below).
+// on their side, in both languages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -18,20 +17,6 @@ namespace {
 using platform::UiObject;
 
 constexpr float kLeastCssPx = 12;
-
-// Blocks whose rows have no room yet for 12 px on a 640 x 360 phone's side, where they keep
-// their portrait size at 10.7 px: the evolution tree's nodes and the techniques' windows
-// (numbered ones by their name without the number).
-const std::set<std::string> kSmallerOnASmallPhonesSide = {"EvoTree", "AbilityWindow"};
-constexpr float kLeastCssPxInThoseBlocks = 10;
-
-bool InASmallerBlock(const UiObject& o) {
-    for (const UiObject* p = &o; p; p = p->parent()) {
-        const std::string base = p->name.substr(0, p->name.find_last_not_of("0123456789") + 1);
-        if (kSmallerOnASmallPhonesSide.count(base)) return true;
-    }
-    return false;
-}
 
 // Each object with a text below `o`, shown or not: a hidden label with its text set is shown
 // at some moment.
@@ -50,9 +35,7 @@ void ExpectReadable(platform::Scene& scene) {
         arrangement.Apply(c);
         const float pxPerUnit = std::min(w / c.w, h / c.h) * c.textScale;
         ForEachText(scene.root, [&](const UiObject& o) {
-            const bool smaller = w == 640 && InASmallerBlock(o);
-            EXPECT_GE(o.fontSize * pxPerUnit, smaller ? kLeastCssPxInThoseBlocks : kLeastCssPx)
-                << o.name << " at " << w << "x" << h;
+            EXPECT_GE(o.fontSize * pxPerUnit, kLeastCssPx) << o.name << " at " << w << "x" << h;
         });
     }
     arrangement.Apply(scenes::Canvas{});
