@@ -151,13 +151,21 @@ void SaveSerial::SaveGame() {
             game_.engine.files.Write(kKeptFileName, "EPower " + nrbf::ShortestText(PP->EPower) + "\nLMax " +
                                                         std::to_string(PP->LMax) + "\n");
         }
-        std::string tally = "Death " + std::to_string(game_.profile.DCount) + "\nFloor " +
-                            nrbf::ShortestText(PP->StageLevel) + "\nRounds " + std::to_string(PA->Rounds) +
-                            "\nFightsWon " + std::to_string(PA->FightsWon) + "\nFightsLost " +
-                            std::to_string(PA->FightsLost) + "\nEvil " + nrbf::ShortestText(PA->EvilEarned) + "\n";
+        // The figures change at most once a round: like the file above, this one is told
+        // and written again only when they do, bit for bit.
+        std::array<uint32_t, 6> tally{static_cast<uint32_t>(game_.profile.DCount), 0,
+                                      static_cast<uint32_t>(PA->Rounds),           static_cast<uint32_t>(PA->FightsWon),
+                                      static_cast<uint32_t>(PA->FightsLost),       0};
+        std::memcpy(&tally[1], &PP->StageLevel, sizeof tally[1]);
+        std::memcpy(&tally[5], &PA->EvilEarned, sizeof tally[5]);
         if (tally != tallyWritten_) {
             tallyWritten_ = tally;
-            game_.engine.files.Write(kTallyFileName, std::move(tally));
+            game_.engine.files.Write(kTallyFileName, "Death " + std::to_string(game_.profile.DCount) + "\nFloor " +
+                                                         nrbf::ShortestText(PP->StageLevel) + "\nRounds " +
+                                                         std::to_string(PA->Rounds) + "\nFightsWon " +
+                                                         std::to_string(PA->FightsWon) + "\nFightsLost " +
+                                                         std::to_string(PA->FightsLost) + "\nEvil " +
+                                                         nrbf::ShortestText(PA->EvilEarned) + "\n");
         }
     }
     APlayer::SaveYourData(game_);
@@ -465,7 +473,7 @@ void SaveSerial::ResetData() {
     keptWritten_.reset();
     engine.files.Delete(std::string(kKeptFileName) + ".bak");
     engine.files.Delete(kTallyFileName);
-    tallyWritten_.clear();
+    tallyWritten_.reset();
     engine.files.Delete(std::string(kTallyFileName) + ".bak");
     if (engine.files.Exists(kFileName)) {
         engine.files.Delete(kFileName);

@@ -167,7 +167,7 @@ private:
     bool keepUnreadableFile_ = false;
     // What this scene last wrote to the file beside the run: EPower's bits and LMax.
     std::optional<std::pair<uint32_t, int32_t>> keptWritten_;
-    std::string tallyWritten_;
+    std::optional<std::array<uint32_t, 6>> tallyWritten_;
     // The record this scene last handed over, and the run file's changes just after.
     std::shared_ptr<SaveData> handedOver_;
     uint64_t handedOverAt_ = 0;

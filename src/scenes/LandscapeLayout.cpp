@@ -1,5 +1,7 @@
 #include "scenes/LandscapeLayout.h"
 
+#include "game/TextIds.h"
+
 namespace scenes {
 
 namespace {
@@ -58,7 +60,7 @@ constexpr platform::Rect kSettings{0, 0, 2080, 700};
 // clang-format off
 // Left: the dungeon view over the log. Right: the top bar, the timer, the fight information,
 // the choice area and the panel buttons. Both columns 1080 wide, as in portrait.
-const Place kGame[] = {
+constexpr Place kGame[] = {
     {"DungeonView", {-540, 290, 1080, 380}},
     {"PlayerLog", {-540, -210, 1080, 540}},
     // Its rows taller, so five of them show two lines of the larger text; the log stands them
@@ -360,7 +362,7 @@ const Place kGame[] = {
 
 // Left: the title, the name and the counters. Right: the floors' overview, Play, the
 // languages and the bottom row.
-const Place kMenu[] = {
+constexpr Place kMenu[] = {
     {"Title", {-540, 420, 1000, 180}},
     {"NameCaption", {-540, 250, 900, 70}},
     {"NameField", {-540, 150, 960, 100}},
@@ -434,6 +436,15 @@ const Place kMenu[] = {
     {"HelpButton", {110, -278, 100, 100}},
 };
 // clang-format on
+
+// The keys' page has a place for each of its lines in both scenes: a line added without one
+// would lie over another.
+constexpr std::size_t HelpLinePlaces(std::span<const Place> places) {
+    std::size_t n = 0;
+    for (const Place& p : places) n += p.name.starts_with("HelpLine");
+    return n;
+}
+static_assert(HelpLinePlaces(kGame) == text::kHelpLine.size() && HelpLinePlaces(kMenu) == text::kHelpLine.size());
 
 }  // namespace
 

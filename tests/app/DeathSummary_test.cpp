@@ -35,6 +35,17 @@ protected:
         const auto first = s.find('\n'), second = s.find('\n', first + 1), last = s.rfind('\n');
         return s.substr(0, second + 1) + s.substr(last + 1);
     }
+    // Two skeletons met: the first fight won, the second lost.
+    void WinThenLose() {
+        MeetSkeleton(100);
+        QueueWonPress();
+        QueueEmptyVictory();
+        ASSERT_TRUE(h.Press(*PA->FightButton));
+        MeetSkeleton(100);
+        QueueLostPress();
+        QueueBeating();
+        ASSERT_TRUE(h.Press(*PA->FightButton));
+    }
 };
 
 TEST_F(DeathSummaryTest, NamesTheMonsterOfTheFightLost) {
@@ -81,14 +92,7 @@ TEST_F(DeathSummaryTest, CountsEvilGainedButNotSpent) {
 TEST_F(DeathSummaryTest, TheEndedRunGoesIntoTheHistoryOnce) {
     G().profile.Pname = "Ann \"the\" Bold";
     PP->PlayerPower = 100;
-    MeetSkeleton(100);
-    QueueWonPress();
-    QueueEmptyVictory();
-    ASSERT_TRUE(h.Press(*PA->FightButton));
-    MeetSkeleton(100);
-    QueueLostPress();
-    QueueBeating();
-    ASSERT_TRUE(h.Press(*PA->FightButton));
+    ASSERT_NO_FATAL_FAILURE(WinThenLose());
     const std::string monster = PA->CurrentMonsterName;
     PA->TimerEnd();
     PS->Skill(9) = 4;
@@ -119,14 +123,7 @@ TEST_F(DeathSummaryTest, TheEndedRunGoesIntoTheHistoryOnce) {
 // and the next run counts from nothing.
 TEST_F(DeathSummaryTest, AContinuedRunTellsTheWholeRun) {
     PP->PlayerPower = 100;
-    MeetSkeleton(100);
-    QueueWonPress();
-    QueueEmptyVictory();
-    ASSERT_TRUE(h.Press(*PA->FightButton));
-    MeetSkeleton(100);
-    QueueLostPress();
-    QueueBeating();
-    ASSERT_TRUE(h.Press(*PA->FightButton));
+    ASSERT_NO_FATAL_FAILURE(WinThenLose());
     PA->TimerEnd();
     h.Frame(0.016f);
     G().profile.Zlo += 40;
