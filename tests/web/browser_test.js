@@ -145,6 +145,20 @@ async function main() {
 
     await load();
     check(await shown("PlayButton"), "the menu is shown in the phone's viewport");
+    // The caption is drawn, not only set: its letters stand several pixels tall on the screen.
+    const play = await shown("PlayButton");
+    const litRows = await page.evaluate(`(() => {
+      const c = document.getElementById("game"), r = devicePixelRatio;
+      const w = Math.round(60 * r), h = Math.round(20 * r);
+      const d = c.getContext("2d").getImageData(Math.round(${play.x} * r) - w, Math.round(${play.y} * r) - h, 2 * w, 2 * h).data;
+      let rows = 0;
+      for (let y = 0; y < 2 * h; ++y) {
+        let lit = false;
+        for (let x = 0; x < 2 * w && !lit; ++x) { const i = 4 * (y * 2 * w + x); lit = d[i] + d[i + 1] + d[i + 2] > 540; }
+        rows += lit;
+      }
+      return rows; })()`);
+    check(litRows >= 6, `the menu's captions are drawn (${litRows} lit rows across Play)`);
     check(await page.evaluate(`!document.getElementById("loading")`), "the loading screen has gone");
     // The first start's files reach the browser's store by themselves, once the menu is up.
     const storedNames = () => page.evaluate(`new Promise((r) => { const q = indexedDB.open("drevan");

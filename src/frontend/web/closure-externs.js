@@ -17,3 +17,8 @@ var FSFound = {};
 FSFound.node;
 FSFound.exists;
 FSFound.mode;
+// The text metrics the renderer reads a font's line height from, newer than the compiler's
+// own list of the browser's names.
+var FontMetrics = {};
+FontMetrics.fontBoundingBoxAscent;
+FontMetrics.fontBoundingBoxDescent;
